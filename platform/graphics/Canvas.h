@@ -1,0 +1,181 @@
+// TCanvas: pen, brush and font drawing onto a TSurface through an origin and a clip rectangle.
+//
+// Pixel contract (coordinates are the canvas's own, before the origin is applied):
+// - a filled rectangle (x1, y1)-(x2, y2) covers x1 <= x < x2 and y1 <= y < y2;
+// - the outlines of Rectangle and RoundRect lie on the outermost pixels of that area;
+// - LineTo leaves out its end point and moves the current position there;
+// - empty or inverted rectangles draw nothing; nothing is ever drawn outside the clip.
+#pragma once
+
+#include "Colors.h"
+#include "Font.h"
+#include "Surface.h"
+#include "platform/core/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TCanvas;
+class TGraphic;
+using HDC = TCanvas*;
+
+enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenMode : std::uint8_t { pmCopy, pmNot, pmXor };
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+class TPen {
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value) { FColor = value; }
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle value) { FStyle = value; }
+    TPenMode Mode() const { return FMode; }
+    void SetMode(TPenMode value) { FMode = value; }
+    int Width() const { return FWidth; }
+    void SetWidth(int value) { FWidth = value < 1 ? 1 : value; }
+
+private:
+    TColor FColor = clBlack;
+    TPenStyle FStyle = psSolid;
+    TPenMode FMode = pmCopy;
+    int FWidth = 1;
+};
+
+class TBrush {
+public:
+    TColor Color() const { return FColor; }
+    // Setting a colour makes a clear brush solid.
+    void SetColor(TColor value)
+    {
+        FColor = value;
+        if (FStyle == bsClear)
+            FStyle = bsSolid;
+    }
+    TBrushStyle Style() const { return FStyle; }
+    void SetStyle(TBrushStyle value) { FStyle = value; }
+
+private:
+    TColor FColor = clWhite;
+    TBrushStyle FStyle = bsSolid;
+};
+
+class TCanvas {
+public:
+    TCanvas();
+    explicit TCanvas(TSurface* surface);
+    virtual ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen* Pen() { return &FPen; }
+    TBrush* Brush() { return &FBrush; }
+    TFont* Font() { return &FFont; }
+
+    TPoint PenPos() const { return FPenPos; }
+    void SetPenPos(TPoint p) { FPenPos = p; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    // Corners follow an ellipse `w` wide and `h` high.
+    void RoundRect(int x1, int y1, int x2, int y2, int w, int h);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(const std::vector<TPoint>& points);
+    // Fills with the brush, no outline (a clear brush fills nothing).
+    void FillRect(const TRect& r);
+    // One-pixel frame in the brush colour.
+    void FrameRect(const TRect& r);
+    // A dotted frame drawn by inverting; drawing it twice restores the pixels.
+    void DrawFocusRect(const TRect& r);
+
+    // Draws a graphic with its top-left at (x, y); an empty graphic draws nothing.
+    void Draw(int x, int y, TGraphic* graphic);
+    void StretchDraw(const TRect& r, TGraphic* graphic);
+    // Copies `source`'s pixels from sourceRect (scaled to fit dest).
+    void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
+
+    TSize TextExtent(std::string_view text);
+    int TextWidth(std::string_view text) { return TextExtent(text).cx; }
+    int TextHeight(std::string_view text) { return TextExtent(text).cy; }
+    // Text with its top-left at (x, y); a solid brush fills the text's extent first.
+    void TextOut(int x, int y, std::string_view text);
+    // As TextOut, clipped to r.
+    void TextRect(const TRect& r, int x, int y, std::string_view text);
+
+    TColor Pixels(int x, int y);
+    void SetPixels(int x, int y, TColor color);
+
+    // The clip in canvas coordinates.
+    TRect ClipRect();
+    HDC Handle();
+    bool HandleAllocated() const { return FSurface != nullptr; }
+
+    // Origin and clip. Clipping only narrows; save and restore with TCanvasStateSaver.
+    TPoint Origin() const { return FOrigin; }
+    void SetOrigin(TPoint origin) { FOrigin = origin; }
+    void IntersectClip(const TRect& canvasRect);
+    struct State {
+        TPoint Origin;
+        TRect Clip;
+    };
+    State SaveState() const { return {FOrigin, FClip}; }
+    void RestoreState(const State& s)
+    {
+        FOrigin = s.Origin;
+        FClip = s.Clip;
+    }
+
+    // Binds the canvas to a surface; the clip becomes the whole surface, the origin (0, 0).
+    void SetSurface(TSurface* surface);
+    TSurface* Surface() { return FSurface; }
+
+    // Low-level blits used by graphics. Rectangles are canvas coordinates for dest,
+    // source coordinates for src. `transparent` is a source pixel left out.
+    void BlitSurface(const TSurface& src, const TRect& srcRect, int destX, int destY, std::optional<std::uint32_t> transparent = std::nullopt);
+    void StretchBlitSurface(const TSurface& src, const TRect& srcRect, const TRect& destRect, std::optional<std::uint32_t> transparent = std::nullopt);
+
+    // Called after each drawing operation with the touched area in surface coordinates.
+    std::function<void(const TRect&)> OnChange;
+
+protected:
+    // Asked for a surface when a drawing operation finds none; may bind one with SetSurface
+    // or raise. The default raises EInvalidOperation "Canvas does not allow drawing".
+    virtual void CreateHandle();
+    void RequireSurface();
+
+private:
+    void Changed(const TRect& surfaceRect);
+    void PlotClipped(int x, int y, std::uint32_t pixel);
+    void FillSurfaceRect(TRect r, std::uint32_t pixel);
+
+    TSurface* FSurface = nullptr;
+    TPoint FOrigin;
+    TRect FClip;
+    TPoint FPenPos;
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
+};
+
+// Restores origin and clip when it goes out of scope.
+class TCanvasStateSaver {
+public:
+    explicit TCanvasStateSaver(TCanvas* canvas)
+        : FCanvas(canvas)
+        , FState(canvas->SaveState())
+    {
+    }
+    ~TCanvasStateSaver() { FCanvas->RestoreState(FState); }
+    TCanvasStateSaver(const TCanvasStateSaver&) = delete;
+    TCanvasStateSaver& operator=(const TCanvasStateSaver&) = delete;
+
+private:
+    TCanvas* FCanvas;
+    TCanvas::State FState;
+};

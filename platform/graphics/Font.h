@@ -1,0 +1,67 @@
+// TFont: the description of a text font (name, height, style, colour) with a change notification.
+#pragma once
+
+#include "Colors.h"
+#include "platform/core/Persistent.h"
+#include "platform/core/Set.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+using TFontStyles = TSet<TFontStyle>;
+
+enum TFontPitch : std::uint8_t { fpDefault, fpVariable, fpFixed };
+
+using TFontCharset = std::uint8_t;
+constexpr TFontCharset ANSI_CHARSET = 0;
+constexpr TFontCharset DEFAULT_CHARSET = 1;
+constexpr TFontCharset SYMBOL_CHARSET = 2;
+
+class TFont : public TPersistent {
+public:
+    TFont();
+
+    std::string ClassName() const override { return "TFont"; }
+    void Assign(const TPersistent* Source) override;
+
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& value);
+    // Pixels; negative: character height without internal leading, positive: cell height.
+    int Height() const { return FHeight; }
+    void SetHeight(int value);
+    // Points at PixelsPerInch (96 unless set).
+    int Size() const;
+    void SetSize(int value);
+    TFontStyles Style() const { return FStyle; }
+    void SetStyle(TFontStyles value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    TFontCharset Charset() const { return FCharset; }
+    void SetCharset(TFontCharset value);
+    TFontPitch Pitch() const { return FPitch; }
+    void SetPitch(TFontPitch value);
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+
+    // Called after every change of an attribute (once per Assign).
+    std::function<void(TFont*)> OnChange;
+
+    // Same name, height, style, colour, charset and pitch.
+    bool SameAs(const TFont& other) const;
+
+protected:
+    void AssignTo(TPersistent* Dest) const override;
+
+private:
+    void Changed();
+
+    std::string FName = "MS Sans Serif";
+    int FHeight = -11;
+    TFontStyles FStyle;
+    TColor FColor = clWindowText;
+    TFontCharset FCharset = DEFAULT_CHARSET;
+    TFontPitch FPitch = fpDefault;
+    int FPixelsPerInch = 96;
+};

@@ -1,0 +1,42 @@
+// FontEngine: turns a TFont into FreeType glyphs (found with fontconfig), measures and draws
+// 8-bit Windows-1252 strings. Rasterised glyphs are cached per face, pixel size and style.
+#pragma once
+
+#include "Colors.h"
+#include "Font.h"
+#include "Surface.h"
+#include "platform/core/Types.h"
+
+#include <string>
+#include <string_view>
+
+struct TFontMetrics {
+    int Ascent = 0;          // pixels above the baseline
+    int Descent = 0;         // pixels below the baseline
+    int Height = 0;          // Ascent + Descent: the height of one line of text
+    int InternalLeading = 0; // Height minus the em height
+};
+
+namespace FontEngine {
+
+TFontMetrics Metrics(const TFont& font);
+
+// Width of a single line of text; `&` is an ordinary character here.
+int TextWidth(const TFont& font, std::string_view text);
+
+// Draws one line of text with its line box's top-left corner at (x, y) of `target`,
+// in colour `rgb` (already resolved), touching only pixels inside `clip` (target coordinates).
+// Underline and strike-out of the font's style are drawn too; the background is left alone.
+void DrawString(TSurface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text, TColor rgb);
+
+// The installed family and file that a font name resolves to (after the substitution table).
+std::string ResolvedFamily(const TFont& font);
+std::string ResolvedFile(const TFont& font);
+
+// Glyphs rasterised since start; a repaint of the same text must not raise it.
+long long RasterizedGlyphCount();
+
+}
+
+// Windows-1252 byte to Unicode code point.
+char32_t Cp1252ToUnicode(unsigned char c);
