@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds and checks everything CI checks:
+#   test   warnings as errors, all tests           (build/test)
+#   asan   the tests under ASan + UBSan + LSan     (build/asan)
+#   fuzz   every fuzz_* target for 60 s with clang (build/fuzz)
+#   bench  the benchmarks are built, not run       (build/test)
+# Usage: ./test.sh [--quick]   --quick runs the first stage only.
+# WY_UPDATE_GOLDENS=1 makes the golden-image tests rewrite their expected pictures.
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+
+quick=0
+for arg in "$@"; do
+    case "$arg" in
+        --quick) quick=1 ;;
+        -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        *) echo "test.sh: unknown argument '$arg'" >&2; exit 2 ;;
+    esac
+done
+
+jobs="$(nproc)"
+fuzz_seconds=60
+# Asserts stay on in the optimised test build.
+optimised_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g")
+
+tools/install-deps.sh --for test || exit 1
+
+summary=()
+failed=0
+tests_passed=0
+tests_failed=0
+
+# Runs one stage, records its result and time.
+stage() {
+    local name="$1"
+    shift
+    echo
+    echo "=== $name ==="
+    local start=$SECONDS
+    if "$@"; then
+        summary+=("$(printf '%-6s ok      %4ds' "$name" $((SECONDS - start)))")
+    else
+        summary+=("$(printf '%-6s FAILED  %4ds' "$name" $((SECONDS - start)))")
+        failed=1
+    fi
+}
+
+# ctest with its normal output; adds its counts to the totals.
+run_ctest() {
+    local build="$1" log
+    log="$(mktemp)"
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" 2>&1 | tee "$log"
+    local rc=${PIPESTATUS[0]}
+    local line
+    line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)"
+    rm -f "$log"
+    if [[ "$line" =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+        tests_failed=$((tests_failed + BASH_REMATCH[1]))
+        tests_passed=$((tests_passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    fi
+    if [[ $rc -ne 0 && -d "$build/test-output" ]]; then
+        echo "Pictures of failed comparisons: $build/test-output/"
+    fi
+    return "$rc"
+}
+
+stage_test() {
+    cmake -S . -B build/test -G Ninja "${optimised_flags[@]}" -DWY_WERROR=ON -DWY_TESTS=ON -DWY_BENCH=ON \
+        && cmake --build build/test -j "$jobs" \
+        && run_ctest build/test
+}
+
+stage_asan() {
+    # LeakSanitizer works in this environment (no ptrace restriction), so leaks fail the tests.
+    local -x ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    local -x UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWY_WERROR=ON -DWY_SANITIZE=ON -DWY_TESTS=ON -DWY_BENCH=OFF \
+        && cmake --build build/asan -j "$jobs" \
+        && run_ctest build/asan
+}
+
+stage_fuzz() {
+    local -x ASAN_OPTIONS=detect_leaks=1
+    local -x UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" \
+        -DWY_WERROR=ON -DWY_FUZZ=ON -DWY_TESTS=OFF -DWY_BENCH=OFF || return 1
+    local targets
+    mapfile -t targets < <(ninja -C build/fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
+    if [[ ${#targets[@]} -eq 0 ]]; then
+        echo "No fuzz targets."
+        return 0
+    fi
+    cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" || return 1
+
+    local work=build/fuzz/run
+    rm -rf "$work"
+    mkdir -p "$work"
+    # Fuzzers run side by side, one per core; each leaves its exit code in a file.
+    local target
+    for target in "${targets[@]}"; do
+        local name="${target#fuzz_}" corpus="$work/$target/corpus"
+        mkdir -p "$corpus" "$work/$target/artifacts"
+        for seeds in "fuzz/corpus/$name" "fuzz/corpus/$target"; do
+            [[ -d "$seeds" ]] && cp -r "$seeds/." "$corpus/"
+        done
+        while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do
+            wait -n
+        done
+        echo "$target: ${fuzz_seconds}s on $(find "$corpus" -type f | wc -l) seeds"
+        (
+            "build/fuzz/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=30 -print_final_stats=1 \
+                -artifact_prefix="$work/$target/artifacts/" "$corpus" >"$work/$target/log" 2>&1
+            echo $? >"$work/$target/rc"
+        ) &
+    done
+    wait
+    local bad=0
+    for target in "${targets[@]}"; do
+        if [[ "$(cat "$work/$target/rc" 2>/dev/null)" == 0 ]]; then
+            echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target/log" | grep -o '[0-9]*$') runs, no crash"
+        else
+            echo "$target: CRASHED; the input is in $work/$target/artifacts/"
+            tail -n 60 "$work/$target/log"
+            bad=1
+        fi
+    done
+    return "$bad"
+}
+
+stage_bench() {
+    local benches
+    mapfile -t benches < <(ninja -C build/test -t targets all | sed -n 's/^\(bench_[A-Za-z0-9_]*\): .*/\1/p' | sort -u)
+    if [[ ${#benches[@]} -eq 0 ]]; then
+        echo "No benchmarks."
+        return 0
+    fi
+    cmake --build build/test -j "$jobs" --target "${benches[@]}" || return 1
+    # Listing starts each program without timing anything.
+    local b
+    for b in "${benches[@]}"; do
+        local listed
+        listed="$("build/test/bench/$b" --benchmark_list_tests)" || return 1
+        echo "$b: $(wc -l <<<"$listed") benchmarks"
+    done
+}
+
+total_start=$SECONDS
+stage test stage_test
+if [[ $quick -eq 0 ]]; then
+    stage asan stage_asan
+    stage fuzz stage_fuzz
+    stage bench stage_bench
+fi
+
+echo
+echo "=== summary ==="
+printf '%s\n' "${summary[@]}"
+echo "total  $((SECONDS - total_start))s"
+echo "tests: $tests_passed passed, $tests_failed failed"
+exit "$failed"
