@@ -1,10 +1,126 @@
-// Placeholder until the FreeType engine lands: fixed-cell metrics, draws nothing.
+// FontEngine: measuring and drawing Windows-1252 text with the cached FreeType faces.
 #include "FontEngine.h"
 
-TFontMetrics FontEngine::Metrics(const TFont&) { return {11, 2, 13, 2}; }
-int FontEngine::TextWidth(const TFont&, std::string_view text) { return int(text.size()) * 5; }
-void FontEngine::DrawString(TSurface&, const TRect&, int, int, const TFont&, std::string_view, TColor) { }
-std::string FontEngine::ResolvedFamily(const TFont& font) { return font.Name(); }
-std::string FontEngine::ResolvedFile(const TFont&) { return {}; }
-long long FontEngine::RasterizedGlyphCount() { return 0; }
-char32_t Cp1252ToUnicode(unsigned char c) { return c; }
+#include "FontCache.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Blends `coverage` (0..255) of colour `rgb` into a surface pixel.
+inline std::uint32_t Blend(std::uint32_t dst, TColor rgb, unsigned coverage)
+{
+    if (coverage >= 255)
+        return ColorToPixel(rgb);
+    unsigned inv = 255 - coverage;
+    auto mix = [&](unsigned d, unsigned s) { return (s * coverage + d * inv + 127) / 255; };
+    unsigned r = mix((dst >> 16) & 0xFF, unsigned(GetRValue(rgb)));
+    unsigned g = mix((dst >> 8) & 0xFF, unsigned(GetGValue(rgb)));
+    unsigned b = mix(dst & 0xFF, unsigned(GetBValue(rgb)));
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+void FillRows(TSurface& target, const TRect& clip, int x1, int y1, int x2, int y2, TColor rgb)
+{
+    TRect r = TRect{x1, y1, x2, y2}.Intersect(clip);
+    std::uint32_t pixel = ColorToPixel(rgb);
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill(target.Row(y) + r.Left, target.Row(y) + r.Right, pixel);
+}
+
+void DrawGlyph(TSurface& target, const TRect& clip, int penX, int baseline, const TGlyph& g, TColor rgb)
+{
+    int gx = penX + g.Left;
+    int gy = baseline - g.Top;
+    TRect r = TRect{gx, gy, gx + g.Width, gy + g.Height}.Intersect(clip);
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const std::uint8_t* src = g.Coverage.data() + std::size_t(y - gy) * std::size_t(g.Width);
+        std::uint32_t* dst = target.Row(y);
+        for (int x = r.Left; x < r.Right; ++x)
+            if (unsigned a = src[x - gx]; a != 0)
+                dst[x] = Blend(dst[x], rgb, a);
+    }
+}
+
+TRect TargetClip(const TSurface& target, const TRect& clip)
+{
+    return clip.Intersect(target.Bounds());
+}
+
+}
+
+TFontMetrics FontEngine::Metrics(const TFont& font)
+{
+    return TFontCache::Instance().Face(font).Metrics();
+}
+
+int FontEngine::TextWidth(const TFont& font, std::string_view text)
+{
+    TFontFace& face = TFontCache::Instance().Face(font);
+    int w = 0;
+    for (char c : text)
+        w += face.Glyph(static_cast<unsigned char>(c)).Advance;
+    return w;
+}
+
+void FontEngine::DrawString(TSurface& target, const TRect& clip, int x, int y, const TFont& font, std::string_view text, TColor rgb)
+{
+    TFontFace& face = TFontCache::Instance().Face(font);
+    TRect c = TargetClip(target, clip);
+    int baseline = y + face.Metrics().Ascent;
+    int pen = x;
+    for (char ch : text) {
+        const TGlyph& g = face.Glyph(static_cast<unsigned char>(ch));
+        if (!c.IsEmpty())
+            DrawGlyph(target, c, pen, baseline, g, rgb);
+        pen += g.Advance;
+    }
+    if (c.IsEmpty())
+        return;
+    int t = face.LineThickness();
+    if (font.Style().Contains(fsUnderline)) {
+        int top = baseline + face.UnderlineOffset();
+        FillRows(target, c, x, top, pen, top + t, rgb);
+    }
+    if (font.Style().Contains(fsStrikeOut)) {
+        int top = baseline - face.StrikeOutOffset();
+        FillRows(target, c, x, top, pen, top + t, rgb);
+    }
+}
+
+void FontEngine::DrawUnderline(TSurface& target, const TRect& clip, int x, int y, int width, const TFont& font, TColor rgb)
+{
+    TFontFace& face = TFontCache::Instance().Face(font);
+    int top = y + face.Metrics().Ascent + face.UnderlineOffset();
+    FillRows(target, TargetClip(target, clip), x, top, x + width, top + face.LineThickness(), rgb);
+}
+
+std::string FontEngine::ResolvedFamily(const TFont& font)
+{
+    return TFontCache::Instance().Face(font).Source().Family;
+}
+
+std::string FontEngine::ResolvedFile(const TFont& font)
+{
+    return TFontCache::Instance().Face(font).Source().File;
+}
+
+long long FontEngine::RasterizedGlyphCount()
+{
+    return TFontFace::RasterizedCount();
+}
+
+char32_t Cp1252ToUnicode(unsigned char c)
+{
+    // 0x80..0x9F; the rest of the code page equals Latin-1.
+    static constexpr std::array<char16_t, 32> kHigh = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98
+    };
+    if (c >= 0x80 && c <= 0x9F)
+        return kHigh[c - 0x80];
+    return c;
+}

@@ -1,0 +1,163 @@
+// TFontCache: name substitution, fontconfig lookup and the per-size face store.
+#include "FontCache.h"
+
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kMono = "Liberation Mono";
+constexpr const char* kSerif = "Liberation Serif";
+
+// Classic face names to installed families with the same metrics (or the closest we have).
+struct TSubstitute {
+    const char* Name;
+    const char* Family;
+};
+constexpr TSubstitute kSubstitutes[] = {
+    {"", kSans},
+    {"Default", kSans},
+    {"System", kSans},
+    {"MS Sans Serif", kSans},
+    {"Microsoft Sans Serif", kSans},
+    {"MS Shell Dlg", kSans},
+    {"MS Shell Dlg 2", kSans},
+    {"Tahoma", kSans},
+    {"Arial", kSans},
+    {"Helvetica", kSans},
+    {"Segoe UI", kSans},
+    {"Verdana", "DejaVu Sans"},
+    {"Courier New", kMono},
+    {"Courier", kMono},
+    {"Fixedsys", kMono},
+    {"Lucida Console", kMono},
+    {"Terminal", kMono},
+    {"Times New Roman", kSerif},
+    {"Times", kSerif},
+    {"MS Serif", kSerif},
+};
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Em height for a font height of 0: the dialog font's.
+constexpr int kDefaultEm = 11;
+
+}
+
+TFontCache& TFontCache::Instance()
+{
+    static TFontCache cache;
+    return cache;
+}
+
+TFontCache::TFontCache()
+{
+    if (FT_Error err = FT_Init_FreeType(&FLibrary); err != 0)
+        throw EOutOfResources("Cannot start FreeType (error " + std::to_string(err) + ")");
+    FConfig = FcInitLoadConfigAndFonts();
+    if (!FConfig) {
+        FT_Done_FreeType(FLibrary);
+        throw EOutOfResources("Cannot load the fontconfig configuration");
+    }
+}
+
+TFontCache::~TFontCache()
+{
+    FByFont.clear();
+    FFaces.clear();
+    FT_Done_FreeType(FLibrary);
+    FcConfigDestroy(FConfig);
+}
+
+std::string TFontCache::SubstituteName(std::string_view name)
+{
+    for (const TSubstitute& s : kSubstitutes)
+        if (SameName(name, s.Name))
+            return s.Family;
+    return std::string(name);
+}
+
+TFontFace& TFontCache::Face(const TFont& font)
+{
+    bool bold = font.Style().Contains(fsBold);
+    bool italic = font.Style().Contains(fsItalic);
+    auto key = std::make_tuple(font.Name(), font.Height(), bold, italic);
+    if (auto it = FByFont.find(key); it != FByFont.end())
+        return *it->second;
+
+    int height = font.Height();
+    if (height < -MaxPixelHeight || height > MaxPixelHeight)
+        throw EInvalidGraphic("Font '" + font.Name() + "': height " + std::to_string(height) + " is out of range (" + std::to_string(-MaxPixelHeight) + " to " + std::to_string(MaxPixelHeight) + " pixels)");
+    const TFaceSource& source = Source(SubstituteName(font.Name()), bold, italic);
+    int em = height < 0 ? -height : height == 0 ? kDefaultEm : TFontFace::EmForCellHeight(FLibrary, source, height);
+
+    std::unique_ptr<TFontFace>& face = FFaces[{source, em}];
+    if (!face) {
+        try {
+            face = std::make_unique<TFontFace>(FLibrary, source, em);
+        } catch (...) {
+            FFaces.erase({source, em});
+            throw;
+        }
+    }
+    FByFont[key] = face.get();
+    return *face;
+}
+
+const TFaceSource& TFontCache::Source(const std::string& family, bool bold, bool italic)
+{
+    auto key = std::make_tuple(family, bold, italic);
+    if (auto it = FSources.find(key); it != FSources.end())
+        return it->second;
+    TFaceSource source;
+    // A name fontconfig only finds as a bitmap font falls back to the default sans.
+    if (!MatchFile(family, bold, italic, source) && !MatchFile(kSans, bold, italic, source))
+        throw EInvalidGraphic("No scalable font file is installed for '" + family + "'");
+    return FSources.emplace(key, source).first->second;
+}
+
+bool TFontCache::MatchFile(const std::string& family, bool bold, bool italic, TFaceSource& out)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(FConfig, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(FConfig, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return false;
+
+    bool ok = false;
+    FcChar8* file = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
+        out.File = reinterpret_cast<const char*>(file);
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        out.Index = index;
+        FcChar8* name = nullptr;
+        out.Family = FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch ? reinterpret_cast<const char*>(name) : family;
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+        out.Embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
+        out.Oblique = italic && slant == FC_SLANT_ROMAN;
+        ok = true;
+    }
+    FcPatternDestroy(match);
+    return ok;
+}

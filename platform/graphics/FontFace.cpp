@@ -1,0 +1,172 @@
+// TFontFace: FreeType face at one pixel size; metrics from the font's own tables and glyph
+// bitmaps rasterised once with hinting and grey-scale antialiasing.
+#include "FontFace.h"
+
+#include "platform/core/SysUtils.h"
+
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TVerticalUnits {
+    long Ascent = 0;
+    long Descent = 0;
+};
+
+// The ascent and descent that classic dialog text uses: the OS/2 table's Windows values,
+// or the horizontal header's when the font has none.
+TVerticalUnits VerticalUnits(FT_Face face)
+{
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0)
+        return {long(os2->usWinAscent), long(os2->usWinDescent)};
+    return {long(face->ascender), long(-face->descender)};
+}
+
+long CeilDiv(long a, long b)
+{
+    return a <= 0 ? 0 : (a + b - 1) / b;
+}
+
+int ScaleRound(long units, int em, int upem)
+{
+    return int(std::lround(double(units) * em / upem));
+}
+
+FT_Face OpenFace(FT_Library library, const TFaceSource& source)
+{
+    FT_Face face = nullptr;
+    FT_Error err = FT_New_Face(library, source.File.c_str(), source.Index, &face);
+    if (err != 0)
+        throw EInvalidGraphic("Cannot open font file '" + source.File + "' (FreeType error " + std::to_string(err) + ")");
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        FT_Done_Face(face);
+        throw EInvalidGraphic("Font file '" + source.File + "' has no scalable outlines");
+    }
+    return face;
+}
+
+TFontMetrics MetricsAt(FT_Face face, int em)
+{
+    TVerticalUnits v = VerticalUnits(face);
+    long upem = face->units_per_EM;
+    TFontMetrics m;
+    m.Ascent = std::max(1, int(CeilDiv(v.Ascent * em, upem)));
+    m.Descent = int(CeilDiv(v.Descent * em, upem));
+    m.Height = m.Ascent + m.Descent;
+    m.InternalLeading = m.Height - em;
+    return m;
+}
+
+}
+
+TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels)
+    : FFace(OpenFace(library, source))
+    , FSource(source)
+    , FEm(emPixels)
+{
+    if (FT_Select_Charmap(FFace, FT_ENCODING_UNICODE) != 0 && FT_Select_Charmap(FFace, FT_ENCODING_MS_SYMBOL) == 0)
+        FSymbolMap = true;
+    if (FT_Error err = FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(emPixels)); err != 0) {
+        FT_Done_Face(FFace);
+        throw EInvalidGraphic("Cannot size font '" + source.File + "' to " + std::to_string(emPixels) + " px (FreeType error " + std::to_string(err) + ")");
+    }
+    FMetrics = MetricsAt(FFace, emPixels);
+
+    int upem = FFace->units_per_EM;
+    FLineThickness = std::max(1, ScaleRound(FFace->underline_thickness, emPixels, upem));
+    double centre = -double(FFace->underline_position) * emPixels / upem;
+    FUnderlineOffset = int(std::lround(centre - FLineThickness / 2.0));
+    FUnderlineOffset = std::clamp(FUnderlineOffset, 1, std::max(1, FMetrics.Descent - FLineThickness));
+
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->yStrikeoutPosition > 0)
+        FStrikeOutOffset = ScaleRound(os2->yStrikeoutPosition, emPixels, upem);
+    else
+        FStrikeOutOffset = int(std::lround(emPixels * 0.27));
+    FStrikeOutOffset = std::clamp(FStrikeOutOffset, FLineThickness, FMetrics.Ascent);
+}
+
+TFontFace::~TFontFace()
+{
+    FT_Done_Face(FFace);
+}
+
+int TFontFace::EmForCellHeight(FT_Library library, const TFaceSource& source, int cellPixels)
+{
+    FT_Face face = OpenFace(library, source);
+    TVerticalUnits v = VerticalUnits(face);
+    long span = std::max(1L, v.Ascent + v.Descent);
+    int em = std::max(1, int(long(cellPixels) * face->units_per_EM / span) + 1);
+    while (em > 1 && MetricsAt(face, em).Height > cellPixels)
+        --em;
+    FT_Done_Face(face);
+    return em;
+}
+
+const TGlyph& TFontFace::Glyph(unsigned char c)
+{
+    std::unique_ptr<TGlyph>& slot = FGlyphs[c];
+    if (!slot) {
+        slot = std::make_unique<TGlyph>();
+        if (c >= 0x20)
+            Rasterize(c, *slot);
+    }
+    return *slot;
+}
+
+unsigned TFontFace::GlyphIndex(unsigned char c) const
+{
+    if (FSymbolMap) {
+        FT_UInt i = FT_Get_Char_Index(FFace, 0xF000u + c);
+        return i != 0 ? i : FT_Get_Char_Index(FFace, c);
+    }
+    return FT_Get_Char_Index(FFace, Cp1252ToUnicode(c));
+}
+
+void TFontFace::Rasterize(unsigned char c, TGlyph& glyph)
+{
+    ++FRasterized;
+    const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
+    // A character the font lacks shows the font's missing-glyph box, as classic text does.
+    if (FT_Load_Glyph(FFace, GlyphIndex(c), flags) != 0 && FT_Load_Glyph(FFace, 0, flags) != 0)
+        return;
+    FT_GlyphSlot slot = FFace->glyph;
+    FT_Pos advance = slot->advance.x;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (FSource.Oblique) {
+            FT_Matrix shear{0x10000, 0x0366A, 0, 0x10000}; // about 12 degrees
+            FT_Outline_Transform(&slot->outline, &shear);
+        }
+        if (FSource.Embolden) {
+            // Whole pixels, so measured and drawn advances stay integers.
+            FT_Pos strength = std::max(1, int(std::lround(FEm / 24.0))) * 64;
+            FT_Outline_EmboldenXY(&slot->outline, strength, 0);
+            advance += strength;
+        }
+    }
+    glyph.Advance = int((advance + 32) >> 6);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+        return;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY || bm.width == 0 || bm.rows == 0)
+        return;
+    glyph.Left = slot->bitmap_left;
+    glyph.Top = slot->bitmap_top;
+    glyph.Width = int(bm.width);
+    glyph.Height = int(bm.rows);
+    glyph.Coverage.resize(std::size_t(glyph.Width) * std::size_t(glyph.Height));
+    int grays = std::max(2, int(bm.num_grays));
+    for (int y = 0; y < glyph.Height; ++y) {
+        // A negative pitch stores the rows bottom-up.
+        std::ptrdiff_t row = bm.pitch >= 0 ? y : glyph.Height - 1 - y;
+        const unsigned char* src = bm.buffer + row * std::abs(bm.pitch);
+        std::uint8_t* dst = glyph.Coverage.data() + std::size_t(y) * std::size_t(glyph.Width);
+        for (int x = 0; x < glyph.Width; ++x)
+            dst[x] = grays == 256 ? src[x] : std::uint8_t(src[x] * 255 / (grays - 1));
+    }
+}

@@ -1,0 +1,77 @@
+// TFontFace: one font file opened with FreeType at one pixel size and style, with the grey
+// glyph bitmaps of the 256 Windows-1252 characters rasterised once, on first use.
+#pragma once
+
+#include "FontEngine.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TGlyph {
+    int Advance = 0; // pixels the pen moves on
+    int Left = 0;    // bitmap's left column relative to the pen
+    int Top = 0;     // bitmap's top row above the baseline
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Coverage; // Width x Height, 0 (none) to 255 (full)
+};
+
+// Where a font file lives and how its style is made up.
+struct TFaceSource {
+    std::string File;
+    int Index = 0;
+    std::string Family;
+    bool Embolden = false; // bold asked for, but the family has no bold face
+    bool Oblique = false;  // italic asked for, but the family has no italic face
+    auto operator<=>(const TFaceSource&) const = default;
+};
+
+class TFontFace {
+public:
+    // Raises EInvalidGraphic when FreeType cannot open the file or set the size.
+    TFontFace(FT_Library library, const TFaceSource& source, int emPixels);
+    ~TFontFace();
+    TFontFace(const TFontFace&) = delete;
+    TFontFace& operator=(const TFontFace&) = delete;
+
+    const TFaceSource& Source() const { return FSource; }
+    int EmPixels() const { return FEm; }
+    const TFontMetrics& Metrics() const { return FMetrics; }
+    // Rows below the baseline row (y + Ascent) where the underline starts, and its thickness.
+    int UnderlineOffset() const { return FUnderlineOffset; }
+    int LineThickness() const { return FLineThickness; }
+    // Rows above the baseline row where the strike-out line starts.
+    int StrikeOutOffset() const { return FStrikeOutOffset; }
+
+    // Control characters (below 0x20) are empty and have no advance.
+    const TGlyph& Glyph(unsigned char c);
+
+    // The largest em height whose cell (ascent + descent) fits `cellPixels`, at least 1; for
+    // fonts given by cell height. Raises EInvalidGraphic when the file cannot be opened.
+    static int EmForCellHeight(FT_Library library, const TFaceSource& source, int cellPixels);
+
+    // Glyph bitmaps rasterised by all faces so far.
+    static long long RasterizedCount() { return FRasterized; }
+
+private:
+    void Rasterize(unsigned char c, TGlyph& glyph);
+    unsigned GlyphIndex(unsigned char c) const;
+
+    FT_Face FFace = nullptr;
+    TFaceSource FSource;
+    int FEm = 0;
+    bool FSymbolMap = false;
+    TFontMetrics FMetrics;
+    int FUnderlineOffset = 1;
+    int FLineThickness = 1;
+    int FStrikeOutOffset = 3;
+    std::array<std::unique_ptr<TGlyph>, 256> FGlyphs;
+
+    static inline long long FRasterized = 0;
+};
