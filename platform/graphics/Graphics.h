@@ -33,6 +33,9 @@ public:
     virtual bool Transparent() const { return FTransparent; }
     virtual void SetTransparent(bool value);
 
+    // A new graphic of the same class holding a copy of this one (TPicture keeps copies).
+    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+
     virtual void LoadFromStream(std::istream& stream);
     virtual void SaveToStream(std::ostream& stream) const;
     // The whole content of a stream or file; raises EInvalidGraphic on bad data.
@@ -57,9 +60,16 @@ public:
     TBitmap();
     TBitmap(int width, int height);
     ~TBitmap() override;
+    // Moves image, format, palette and transparency settings, leaving `other` empty.
+    // OnChange and the canvas stay with their objects.
+    TBitmap(TBitmap&& other) noexcept;
+    TBitmap& operator=(TBitmap&& other) noexcept;
 
     std::string ClassName() const override { return "TBitmap"; }
+    // Copies image, pixel format, palette and transparency settings. Assigning nullptr
+    // empties the image (format back to pfDevice) and keeps the transparency settings.
     void Assign(const TPersistent* Source) override;
+    std::unique_ptr<TGraphic> Clone() const override;
 
     bool Empty() const override { return FSurface.Empty(); }
     int Width() const override { return FSurface.Width(); }
@@ -69,19 +79,24 @@ public:
     void SetHeight(int value) override;
     void SetSize(int width, int height);
 
+    // Pixels stay 32-bit in memory; the format says how the bitmap is saved. A palette format
+    // keeps the palette when it fits, else takes the standard one, and snaps the pixels to it.
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     void SetPixelFormat(TPixelFormat value);
     bool Monochrome() const { return FPixelFormat == pf1bit; }
-    // Palette of the 1, 4 and 8 bit formats (resolved RGB colours).
+    // Palette of the 1, 4 and 8 bit formats (resolved RGB colours); empty for the others.
+    // Setting it in a palette format snaps the pixels to the nearest entry.
     const std::vector<TColor>& Palette() const { return FPalette; }
     void SetPalette(std::vector<TColor> palette);
 
     // tmAuto: the colour of the bottom-left pixel, white for a monochrome bitmap. tmFixed: as set.
     TColor TransparentColor() const;
-    void SetTransparentColor(TColor value); // switches to tmFixed
+    void SetTransparentColor(TColor value); // switches to tmFixed; clDefault switches back to tmAuto
     TTransparentMode TransparentMode() const { return FTransparentMode; }
+    // tmFixed freezes the current colour; tmAuto forgets the fixed one.
     void SetTransparentMode(TTransparentMode value);
 
+    // Bound to the bitmap's pixels; follows every resize. Drawing does not fire OnChange.
     TCanvas* Canvas();
     TSurface& Surface() { return FSurface; }
     const TSurface& Surface() const { return FSurface; }
@@ -92,6 +107,7 @@ public:
     // A BMP file in the bitmap's pixel format (1, 4, 8, 24 or 32 bits; others save as 24).
     std::vector<std::uint8_t> SaveToBytes() const override;
     std::vector<std::uint8_t> SaveToDIB() const;
+    // 8-bit RGB PNG. Loading takes any PNG (alpha composited onto white) as pf24bit.
     void SaveToPngFile(const std::string& fileName) const;
     std::vector<std::uint8_t> SaveToPngBytes() const;
     void LoadFromPngBytes(std::span<const std::uint8_t> bytes);
@@ -103,6 +119,9 @@ public:
 
 private:
     class TBitmapCanvas;
+    void SetImage(TSurface pixels, TPixelFormat format, std::vector<TColor> palette);
+    void Resized();
+
     TSurface FSurface;
     TPixelFormat FPixelFormat = pfDevice;
     std::vector<TColor> FPalette;
@@ -121,18 +140,26 @@ public:
 
     // The graphic as a bitmap; replaces any other graphic with an empty bitmap first.
     TBitmap* Bitmap();
-    void SetBitmap(TBitmap* value);
+    void SetBitmap(const TBitmap* value);
     TGraphic* Graphic() const { return FGraphic.get(); }
     // Keeps a copy of `value` (nil empties the picture).
-    void SetGraphic(TGraphic* value);
+    void SetGraphic(const TGraphic* value);
     int Width() const { return FGraphic ? FGraphic->Width() : 0; }
     int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    // By extension: .bmp as BMP, .png as PNG (both into a TBitmap); others raise EInvalidGraphic.
     void LoadFromFile(const std::string& fileName);
+    // .png writes a bitmap as PNG, anything else uses the graphic's own format; an empty picture writes nothing.
     void SaveToFile(const std::string& fileName) const;
 
+    // Fired when the graphic is replaced and whenever the graphic itself changes.
     std::function<void(TPicture*)> OnChange;
+
+protected:
+    // Lets a graphic be assigned from a picture: it receives the picture's graphic.
+    void AssignTo(TPersistent* Dest) const override;
 
 private:
     void Changed();
+    void Adopt(std::unique_ptr<TGraphic> graphic);
     std::unique_ptr<TGraphic> FGraphic;
 };
