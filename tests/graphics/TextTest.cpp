@@ -1,0 +1,504 @@
+// Text: the Windows-1252 mapping, font resolution and metrics, the glyph cache, DrawString and
+// DrawTextA's flags, prefixes, line breaks and clipping, and GetDeviceCaps.
+#include "platform/core/SysUtils.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/FontEngine.h"
+#include "platform/graphics/WinApi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+
+TFont DialogFont(TFontStyles style = {})
+{
+    TFont f;
+    f.SetName("MS Sans Serif");
+    f.SetHeight(-11);
+    f.SetStyle(style);
+    f.SetColor(clBlack);
+    return f;
+}
+
+// Bounding box of every pixel that is not `background`; empty when there is none.
+TRect InkBox(const TSurface& s, const TRect& area, std::uint32_t background = kWhite)
+{
+    TRect box;
+    TRect a = area.Intersect(s.Bounds());
+    for (int y = a.Top; y < a.Bottom; ++y)
+        for (int x = a.Left; x < a.Right; ++x)
+            if (s.At(x, y) != background)
+                box = box.Union({x, y, x + 1, y + 1});
+    return box;
+}
+TRect InkBox(const TSurface& s) { return InkBox(s, s.Bounds()); }
+
+// A white surface with a canvas using the dialog font in black.
+struct TTextFixture {
+    TSurface Surface;
+    TCanvas Canvas;
+    explicit TTextFixture(int w = 120, int h = 40)
+        : Surface(w, h, kWhite)
+        , Canvas(&Surface)
+    {
+        Canvas.Font()->Assign(&Font);
+        Canvas.Brush()->SetStyle(bsClear);
+    }
+    int Draw(std::string text, TRect r, unsigned format)
+    {
+        return DrawTextA(Canvas.Handle(), text.c_str(), int(text.size()), &r, format);
+    }
+    TFont Font = DialogFont();
+};
+
+TSurface Drawn(const std::string& text, TRect r, unsigned format, int w = 120, int h = 40)
+{
+    TTextFixture f(w, h);
+    f.Draw(text, r, format);
+    return f.Surface;
+}
+
+TSurface Shifted(const TSurface& s, int dx, int dy)
+{
+    TSurface out(s.Width(), s.Height(), kWhite);
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (x + dx >= 0 && x + dx < s.Width() && y + dy >= 0 && y + dy < s.Height())
+                out.At(x + dx, y + dy) = s.At(x, y);
+    return out;
+}
+
+}
+
+TEST(Cp1252, MapsBytesToUnicode)
+{
+    struct {
+        unsigned char Byte;
+        char32_t Code;
+    } cases[] = {
+        {0x41, U'A'}, {0x80, 0x20AC}, {0x81, 0x0081}, {0x84, 0x201E}, {0x8A, 0x0160}, {0x93, 0x201C},
+        {0x96, 0x2013}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xDF, 0x00DF}, {0xFC, 0x00FC}, {0xFF, 0x00FF},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(Cp1252ToUnicode(c.Byte), c.Code) << "byte 0x" << std::hex << int(c.Byte);
+}
+
+TEST(FontEngine, DialogFontResolvesAndMeasuresLikeTheClassicOne)
+{
+    TFont f = DialogFont();
+    TFontMetrics m = FontEngine::Metrics(f);
+    EXPECT_EQ(m.Height, 13);
+    EXPECT_EQ(m.Ascent + m.Descent, m.Height);
+    EXPECT_EQ(m.InternalLeading, m.Height - 11);
+    EXPECT_EQ(FontEngine::ResolvedFamily(f), "Liberation Sans");
+    EXPECT_NE(FontEngine::ResolvedFile(f).find("LiberationSans-Regular"), std::string::npos);
+
+    // The classic dialog font puts this caption at about 85 pixels.
+    int w = FontEngine::TextWidth(f, "Standard features");
+    EXPECT_GE(w, 80);
+    EXPECT_LE(w, 92);
+
+    TFont bold = DialogFont({fsBold});
+    EXPECT_GT(FontEngine::TextWidth(bold, "Standard features"), w);
+    EXPECT_EQ(FontEngine::Metrics(bold).Height, 13);
+
+    TCanvas canvas;
+    canvas.Font()->Assign(&f);
+    EXPECT_EQ(canvas.TextHeight("Standard features"), 13);
+    EXPECT_EQ(canvas.TextWidth("Standard features"), w);
+}
+
+TEST(FontEngine, SubstitutesClassicNamesThroughOneTable)
+{
+    struct {
+        const char* Name;
+        const char* Family;
+    } cases[] = {
+        {"MS Sans Serif", "Liberation Sans"}, {"ms sans serif", "Liberation Sans"}, {"Tahoma", "Liberation Sans"},
+        {"Arial", "Liberation Sans"}, {"MS Shell Dlg", "Liberation Sans"}, {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"}, {"Times New Roman", "Liberation Serif"},
+    };
+    for (auto c : cases) {
+        TFont f;
+        f.SetName(c.Name);
+        EXPECT_EQ(FontEngine::ResolvedFamily(f), c.Family) << c.Name;
+    }
+    TFont unknown;
+    unknown.SetName("No Such Face 1234");
+    EXPECT_FALSE(FontEngine::ResolvedFile(unknown).empty());
+    EXPECT_GT(FontEngine::TextWidth(unknown, "x"), 0);
+}
+
+TEST(FontEngine, HeightsGiveEmOrCellSize)
+{
+    // Negative: em height, leading on top; positive: the whole cell, never more.
+    for (int h : {-8, -11, -16, -24}) {
+        TFontMetrics m = FontEngine::Metrics([&] { TFont f = DialogFont(); f.SetHeight(h); return f; }());
+        EXPECT_EQ(m.Height - m.InternalLeading, -h) << h;
+    }
+    for (int h : {8, 13, 16, 24, 40}) {
+        TFontMetrics m = FontEngine::Metrics([&] { TFont f = DialogFont(); f.SetHeight(h); return f; }());
+        EXPECT_LE(m.Height, h) << h;
+        EXPECT_GE(m.Height, h - 2) << h;
+    }
+    TFont cell = DialogFont();
+    cell.SetHeight(13);
+    EXPECT_EQ(FontEngine::TextWidth(cell, "Standard features"), FontEngine::TextWidth(DialogFont(), "Standard features"));
+}
+
+TEST(FontEngine, AbsurdHeightRaises)
+{
+    TFont f = DialogFont();
+    f.SetHeight(-100000);
+    EXPECT_THROW(FontEngine::Metrics(f), EInvalidGraphic);
+    f.SetHeight(5000);
+    EXPECT_THROW(FontEngine::TextWidth(f, "x"), EInvalidGraphic);
+}
+
+TEST(FontEngine, RepaintDoesNotRasteriseAgain)
+{
+    TFont f = DialogFont({fsItalic});
+    TSurface s(200, 20, kWhite);
+    FontEngine::DrawString(s, s.Bounds(), 0, 0, f, "Repaint me: Schlie\xDF" "en", clBlack);
+    long long after = FontEngine::RasterizedGlyphCount();
+    FontEngine::DrawString(s, s.Bounds(), 0, 0, f, "Repaint me: Schlie\xDF" "en", clBlack);
+    FontEngine::TextWidth(f, "Repaint me");
+    EXPECT_EQ(FontEngine::RasterizedGlyphCount(), after);
+
+    // A new size is a new face: its glyphs are rasterised (so the counter does count).
+    f.SetHeight(-23);
+    FontEngine::DrawString(s, s.Bounds(), 0, 0, f, "Re", clBlack);
+    EXPECT_GT(FontEngine::RasterizedGlyphCount(), after);
+}
+
+TEST(FontEngine, DrawStringBlendsTextColourAndLeavesBackground)
+{
+    const std::uint32_t back = ColorToPixel(RGB(10, 200, 30));
+    TSurface s(120, 20, back);
+    TFont f = DialogFont();
+    FontEngine::DrawString(s, s.Bounds(), 2, 3, f, "Hello", clRed);
+    TRect ink = InkBox(s, s.Bounds(), back);
+    ASSERT_FALSE(ink.IsEmpty());
+    // Ink stays inside the line box and the advances.
+    EXPECT_GE(ink.Top, 3);
+    EXPECT_LE(ink.Bottom, 3 + 13);
+    EXPECT_GE(ink.Left, 2);
+    EXPECT_LE(ink.Right, 2 + FontEngine::TextWidth(f, "Hello") + 1);
+    // Stems are fully covered: the exact text colour appears; edge pixels mix text and
+    // background by one coverage for all three channels.
+    bool full = false;
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x) {
+            std::uint32_t p = s.At(x, y);
+            full = full || p == ColorToPixel(clRed);
+            double a = (double((p >> 16) & 0xFF) - 10) / 245;
+            EXPECT_NEAR(double((p >> 8) & 0xFF), 200 * (1 - a), 2.0) << x << "," << y;
+            EXPECT_NEAR(double(p & 0xFF), 30 * (1 - a), 2.0) << x << "," << y;
+        }
+    EXPECT_TRUE(full);
+}
+
+TEST(FontEngine, CodePageBytesFindTheirGlyphs)
+{
+    // 0x80 is the euro sign in the code page; 0x81 is unassigned and shows the missing-glyph box.
+    auto draw = [](const char* text) {
+        TSurface s(20, 16, kWhite);
+        FontEngine::DrawString(s, s.Bounds(), 2, 1, DialogFont(), text, clBlack);
+        return s;
+    };
+    TSurface missing = draw("\x81");
+    for (const char* t : {"\x80", "\xDF", "\x9F", "\x84"}) {
+        TSurface s = draw(t);
+        EXPECT_FALSE(InkBox(s).IsEmpty()) << int(static_cast<unsigned char>(t[0]));
+        EXPECT_FALSE(s == missing) << int(static_cast<unsigned char>(t[0]));
+    }
+    std::string closeCaption = "Schlie\xDF" "en";
+    EXPECT_EQ(closeCaption.size(), 9u);
+    int sum = 0;
+    for (char c : closeCaption)
+        sum += FontEngine::TextWidth(DialogFont(), std::string(1, c));
+    EXPECT_EQ(FontEngine::TextWidth(DialogFont(), closeCaption), sum);
+}
+
+TEST(FontEngine, UnderlineAndStrikeOutAreLinesAcrossTheText)
+{
+    struct {
+        TFontStyle Style;
+        bool BelowBaseline;
+    } cases[] = {{fsUnderline, true}, {fsStrikeOut, false}};
+    for (auto c : cases) {
+        TFont f = DialogFont({c.Style});
+        TFontMetrics m = FontEngine::Metrics(f);
+        int w = FontEngine::TextWidth(f, "x x");
+        TSurface s(60, 20, kWhite);
+        FontEngine::DrawString(s, s.Bounds(), 1, 2, f, "x x", clBlack);
+        // A row solid black across the whole advance width, including under the space.
+        int solidRow = -1;
+        for (int y = 0; y < s.Height() && solidRow < 0; ++y) {
+            bool solid = true;
+            for (int x = 1; x < 1 + w; ++x)
+                solid = solid && s.At(x, y) == ColorToPixel(clBlack);
+            if (solid)
+                solidRow = y;
+        }
+        ASSERT_GE(solidRow, 0) << int(c.Style);
+        int baseline = 2 + m.Ascent;
+        if (c.BelowBaseline) {
+            EXPECT_GT(solidRow, baseline - 1);
+            EXPECT_LT(solidRow, 2 + m.Height);
+        } else {
+            EXPECT_LT(solidRow, baseline - 1);
+            EXPECT_GT(solidRow, 2);
+        }
+    }
+}
+
+TEST(DrawTextA, PrefixUnderlinesTheNextCharacterOnly)
+{
+    TTextFixture f;
+    TFontMetrics m = FontEngine::Metrics(f.Font);
+    f.Draw("&File", {0, 0, 120, 40}, DT_LEFT);
+    int fw = FontEngine::TextWidth(f.Font, "F");
+    int row = m.Ascent + 1;
+    TRect underline = InkBox(f.Surface, {0, row, 120, row + 1});
+    EXPECT_EQ(underline, TRect({0, row, fw, row + 1}));
+    // The underline is a solid line in the text colour.
+    for (int x = 0; x < fw; ++x)
+        EXPECT_EQ(f.Surface.At(x, row), ColorToPixel(clBlack)) << x;
+    // Without a prefix that row stays empty, and the glyphs are those of the plain text.
+    TSurface plain = Drawn("File", {0, 0, 120, 40}, DT_LEFT);
+    EXPECT_TRUE(InkBox(plain, {0, row, 120, row + 1}).IsEmpty());
+    for (int x = 0; x < fw; ++x)
+        plain.At(x, row) = ColorToPixel(clBlack);
+    EXPECT_TRUE(plain == f.Surface);
+}
+
+TEST(DrawTextA, PrefixCases)
+{
+    const TRect r{0, 0, 120, 40};
+    struct {
+        const char* Text;
+        unsigned Format;
+        const char* SameAs; // drawn without prefix processing
+    } cases[] = {
+        {"&&", DT_LEFT, "&"},
+        {"a&&b", DT_LEFT, "a&b"},
+        {"&", DT_LEFT, ""},
+        {"OK&", DT_LEFT, "OK"},
+        {"&File", DT_NOPREFIX, "&File"},
+        {"&&", DT_NOPREFIX, "&&"},
+    };
+    for (auto c : cases) {
+        TSurface expected(120, 40, kWhite);
+        FontEngine::DrawString(expected, r, 0, 0, DialogFont(), c.SameAs, clBlack);
+        EXPECT_TRUE(Drawn(c.Text, r, c.Format) == expected) << c.Text;
+    }
+    // "&&" draws the same ink box as a lone '&' drawn plainly.
+    EXPECT_EQ(InkBox(Drawn("&&", r, DT_LEFT)), InkBox(Drawn("&", r, DT_NOPREFIX)));
+    EXPECT_FALSE(InkBox(Drawn("&&", r, DT_LEFT)).IsEmpty());
+}
+
+TEST(DrawTextA, LineBreaks)
+{
+    const int lh = FontEngine::Metrics(DialogFont()).Height;
+    struct {
+        const char* Text;
+        unsigned Format;
+        int Lines;
+    } cases[] = {
+        {"One\r\nTwo", DT_LEFT, 2},
+        {"One\nTwo", DT_LEFT, 2},
+        {"One\r\nTwo\nThree", DT_LEFT, 3},
+        {"One\r\nTwo", DT_SINGLELINE, 1},
+        {"One\nTwo", DT_SINGLELINE | DT_NOCLIP, 1},
+    };
+    for (auto c : cases) {
+        TTextFixture f(120, 60);
+        EXPECT_EQ(f.Draw(c.Text, {0, 0, 120, 60}, c.Format), c.Lines * lh) << c.Text;
+        for (int band = 0; band < 4; ++band) {
+            bool ink = !InkBox(f.Surface, {0, band * lh, 120, (band + 1) * lh}).IsEmpty();
+            EXPECT_EQ(ink, band < c.Lines) << c.Text << " band " << band;
+        }
+    }
+    // On a single line the breaks draw nothing at all.
+    EXPECT_TRUE(Drawn("One\r\nTwo", {0, 0, 120, 40}, DT_SINGLELINE) == Drawn("OneTwo", {0, 0, 120, 40}, DT_SINGLELINE));
+    // The second line starts at the left again.
+    TTextFixture f;
+    f.Draw("A\r\nA", {0, 0, 120, 40}, DT_LEFT);
+    TRect first = InkBox(f.Surface, {0, 0, 120, lh});
+    TRect second = InkBox(f.Surface, {0, lh, 120, 2 * lh});
+    EXPECT_EQ(second, first.Offset(0, lh));
+}
+
+TEST(DrawTextA, VerticalPlacementOnlyOnASingleLine)
+{
+    const int lh = FontEngine::Metrics(DialogFont()).Height;
+    const TRect r{0, 4, 120, 34};
+    TSurface top = Drawn("Hg", r, DT_TOP);
+    ASSERT_FALSE(InkBox(top).IsEmpty());
+    struct {
+        unsigned Format;
+        int Shift;
+    } cases[] = {
+        {DT_VCENTER, 0},
+        {DT_BOTTOM, 0},
+        {DT_SINGLELINE, 0},
+        {DT_SINGLELINE | DT_VCENTER, (30 - lh) / 2},
+        {DT_SINGLELINE | DT_BOTTOM, 30 - lh},
+        {DT_CENTER | DT_VCENTER, 0}, // what the painter passes: starts at the top
+    };
+    for (auto c : cases) {
+        TSurface s = Drawn("Hg", r, c.Format);
+        if (c.Format & DT_CENTER)
+            s = Shifted(s, -((120 - FontEngine::TextWidth(DialogFont(), "Hg")) / 2), 0);
+        EXPECT_TRUE(s == Shifted(top, 0, c.Shift)) << std::hex << c.Format;
+    }
+}
+
+TEST(DrawTextA, HorizontalPlacement)
+{
+    // Unclipped: ink may reach a pixel past the advances at the right edge.
+    const TRect r{10, 0, 110, 40};
+    TSurface left = Drawn("OK", r, DT_LEFT | DT_NOCLIP);
+    int w = FontEngine::TextWidth(DialogFont(), "OK");
+    struct {
+        const char* Text;
+        unsigned Format;
+        int Shift;
+    } cases[] = {
+        {"OK", DT_CENTER, (100 - w) / 2},
+        {"OK", DT_RIGHT, 100 - w},
+        {"&OK", DT_CENTER, (100 - w) / 2}, // centred by the drawn width: the '&' is not counted
+    };
+    for (auto c : cases) {
+        TSurface s = Drawn(c.Text, r, c.Format | DT_NOCLIP);
+        if (c.Text[0] == '&') // remove the underline of the 'O' before comparing glyphs
+            for (int x = 0; x < s.Width(); ++x)
+                s.At(x, FontEngine::Metrics(DialogFont()).Ascent + 1) = kWhite;
+        EXPECT_TRUE(s == Shifted(left, c.Shift, 0)) << c.Text << " " << c.Format;
+    }
+    // A symmetric glyph's ink sits in the middle of the rectangle.
+    TRect ink = InkBox(Drawn("H", r, DT_CENTER));
+    EXPECT_NEAR((ink.Left + ink.Right) / 2.0, (r.Left + r.Right) / 2.0, 1.0);
+}
+
+TEST(DrawTextA, ClipsToTheRectangleAndTheCanvas)
+{
+    // The text is wider and taller than its rectangle.
+    const TRect r{20, 5, 40, 12};
+    TSurface clipped = Drawn("Standard features", r, DT_LEFT);
+    TRect ink = InkBox(clipped);
+    ASSERT_FALSE(ink.IsEmpty());
+    EXPECT_EQ(ink.Intersect(r), ink);
+
+    TSurface free = Drawn("Standard features", r, DT_LEFT | DT_NOCLIP);
+    EXPECT_GT(InkBox(free).Right, r.Right);
+    EXPECT_GT(InkBox(free).Bottom, r.Bottom);
+
+    // DT_NOCLIP still keeps to the canvas clip; the origin moves the text.
+    TTextFixture f;
+    f.Canvas.SetOrigin({10, 3});
+    f.Canvas.IntersectClip({0, 0, 30, 40});
+    std::vector<TRect> changes;
+    f.Canvas.OnChange = [&](const TRect& c) { changes.push_back(c); };
+    f.Draw("Standard features", {0, 0, 100, 20}, DT_LEFT | DT_NOCLIP);
+    TRect moved = InkBox(f.Surface);
+    EXPECT_GE(moved.Left, 10);
+    EXPECT_GE(moved.Top, 3);
+    EXPECT_LE(moved.Right, 40);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].Union(moved), changes[0]);
+}
+
+TEST(DrawTextA, CalcRectMeasuresAndDrawsNothing)
+{
+    const TFont font = DialogFont();
+    const int lh = FontEngine::Metrics(font).Height;
+    auto w = [&](const char* t) { return FontEngine::TextWidth(font, t); };
+    struct {
+        const char* Text;
+        unsigned Format;
+        int Width;
+        int Height;
+    } cases[] = {
+        {"Standard features", DT_SINGLELINE, w("Standard features"), lh},
+        {"&File", DT_LEFT, w("File"), lh},
+        {"&File", DT_NOPREFIX, w("&File"), lh},
+        {"Ab\r\nA longer line", DT_LEFT, w("A longer line"), 2 * lh},
+        {"Ab\r\nA longer line", DT_SINGLELINE, w("AbA longer line"), lh},
+        {"Standard features", DT_WORDBREAK, std::max(w("Standard"), w("features")), 2 * lh},
+        {"", DT_LEFT, 0, 0},
+    };
+    for (auto c : cases) {
+        TTextFixture f;
+        TRect r{5, 7, 65, 9}; // wrapping width 60
+        std::string text = c.Text;
+        EXPECT_EQ(DrawTextA(f.Canvas.Handle(), text.c_str(), -1, &r, c.Format | DT_CALCRECT), c.Height) << c.Text;
+        EXPECT_EQ(r, TRect({5, 7, 5 + c.Width, 7 + c.Height})) << c.Text;
+        EXPECT_TRUE(InkBox(f.Surface).IsEmpty()) << c.Text;
+    }
+}
+
+TEST(DrawTextA, WordBreakWrapsAtSpaces)
+{
+    const int lh = FontEngine::Metrics(DialogFont()).Height;
+    TTextFixture f(120, 60);
+    EXPECT_EQ(f.Draw("Standard features here", {0, 0, 60, 60}, DT_WORDBREAK), 3 * lh);
+    TSurface expected(120, 60, kWhite);
+    FontEngine::DrawString(expected, expected.Bounds(), 0, 0, DialogFont(), "Standard", clBlack);
+    FontEngine::DrawString(expected, expected.Bounds(), 0, lh, DialogFont(), "features", clBlack);
+    FontEngine::DrawString(expected, expected.Bounds(), 0, 2 * lh, DialogFont(), "here", clBlack);
+    // "features here" would not fit in 60 pixels; a word wider than the rectangle stays whole.
+    ASSERT_GT(FontEngine::TextWidth(DialogFont(), "features here"), 60);
+    EXPECT_TRUE(f.Surface == expected);
+}
+
+TEST(DrawTextA, LengthMinusOneStopsAtTheZeroByte)
+{
+    const char text[] = "File\0Hidden";
+    TRect r{0, 0, 120, 40};
+    auto draw = [&](int length) {
+        TTextFixture f;
+        TRect rr = r;
+        DrawTextA(f.Canvas.Handle(), text, length, &rr, DT_LEFT);
+        return f.Surface;
+    };
+    EXPECT_TRUE(draw(-1) == Drawn("File", r, DT_LEFT));
+    EXPECT_TRUE(draw(4) == Drawn("File", r, DT_LEFT));
+    EXPECT_TRUE(draw(2) == Drawn("Fi", r, DT_LEFT));
+    EXPECT_TRUE(InkBox(draw(0)).IsEmpty());
+}
+
+TEST(DrawTextA, BadArgumentsRaise)
+{
+    TTextFixture f;
+    TRect r{0, 0, 50, 20};
+    EXPECT_THROW(DrawTextA(nullptr, "x", 1, &r, 0), EInvalidOperation);
+    EXPECT_THROW(DrawTextA(f.Canvas.Handle(), "x", 1, nullptr, 0), EInvalidOperation);
+    EXPECT_THROW(DrawTextA(f.Canvas.Handle(), "x", -2, &r, 0), EInvalidOperation);
+    EXPECT_THROW(DrawTextA(f.Canvas.Handle(), nullptr, 3, &r, 0), EInvalidOperation);
+    EXPECT_EQ(DrawTextA(f.Canvas.Handle(), nullptr, 0, &r, 0), 0);
+    TCanvas unbound;
+    EXPECT_THROW(DrawTextA(&unbound, "x", 1, &r, 0), EInvalidOperation);
+}
+
+TEST(GetDeviceCaps, ReportsTheSurface)
+{
+    TSurface s(4, 4);
+    TCanvas c(&s);
+    EXPECT_EQ(GetDeviceCaps(&c, BITSPIXEL), 32);
+    s.SetBitsPerPixel(16);
+    EXPECT_EQ(GetDeviceCaps(&c, BITSPIXEL), 16);
+    EXPECT_EQ(GetDeviceCaps(&c, PLANES), 1);
+    EXPECT_EQ(GetDeviceCaps(&c, LOGPIXELSX), 96);
+    EXPECT_EQ(GetDeviceCaps(&c, LOGPIXELSY), 96);
+    EXPECT_THROW(GetDeviceCaps(&c, 9999), EInvalidOperation);
+    EXPECT_THROW(GetDeviceCaps(nullptr, BITSPIXEL), EInvalidOperation);
+    TCanvas unbound;
+    EXPECT_THROW(GetDeviceCaps(&unbound, BITSPIXEL), EInvalidOperation);
+}
