@@ -1,0 +1,113 @@
+// THeadlessBackend: an off-screen desktop of a set size and colour depth. Tests drive it with
+// real pointer and key input and read back the pixels that were presented.
+#pragma once
+
+#include "platform/controls/Backend.h"
+#include "platform/graphics/Surface.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class THeadlessWindow;
+
+class THeadlessBackend : public TBackend {
+public:
+    explicit THeadlessBackend(int screenWidth = 1024, int screenHeight = 768, int bitsPerPixel = 32);
+    ~THeadlessBackend() override;
+
+    std::string Name() const override { return "headless"; }
+    std::unique_ptr<TBackendWindow> CreateWindow(const TWindowParams& params, TWindowEvents* events) override;
+    TSize ScreenSize() const override { return {FScreen.Width(), FScreen.Height()}; }
+    int ScreenBitsPerPixel() const override { return FBitsPerPixel; }
+    void SetScreenBitsPerPixel(int bits) { FBitsPerPixel = bits; }
+    TPoint CursorPos() const override { return FCursor; }
+    bool ProcessEvents(bool wait, int timeoutMs) override;
+
+    // Input, in screen coordinates. Each call delivers its events at once (no queue) and then
+    // runs the idle processing, as a real message loop would after the event.
+    void MoveMouse(int x, int y);
+    void PressMouse(TMouseButton button = mbLeft);
+    void ReleaseMouse(TMouseButton button = mbLeft);
+    void Click(int x, int y, TMouseButton button = mbLeft);
+    // Press, release, then the second press (a double click) and its release.
+    void DoubleClick(int x, int y, TMouseButton button = mbLeft);
+    void KeyDown(int virtualKey, TShiftState shift = {});
+    void KeyUp(int virtualKey, TShiftState shift = {});
+    // KeyDown then KeyUp; for character keys (letters, digits, space) also the character.
+    void PressKey(int virtualKey, TShiftState shift = {});
+    void TypeChar(char c);
+    void TypeAltChar(char c);
+    // The pointer leaves the desktop window it is over; a window loses the focus.
+    void LeaveWindow();
+    void Deactivate();
+    void Idle();
+    // Replaces the idle processing run after each input (the application installs its own).
+    std::function<void()> OnIdle;
+
+    // The screen as presented: every visible window's presented pixels at its place.
+    const TSurface& Screen() const { return FScreen; }
+    std::uint32_t ScreenPixel(int x, int y) const { return FScreen.At(x, y); }
+    void SaveScreenPng(const std::string& path) const;
+
+    // Presentation counters, for tests and benchmarks.
+    long long PresentedPixels() const { return FPresentedPixels; }
+    int PresentCalls() const { return FPresentCalls; }
+    void ResetCounters()
+    {
+        FPresentedPixels = 0;
+        FPresentCalls = 0;
+    }
+
+    const std::vector<THeadlessWindow*>& Windows() const { return FWindows; }
+    // The topmost visible window (a menu or message box above a form).
+    THeadlessWindow* TopWindow() const;
+
+private:
+    friend class THeadlessWindow;
+    THeadlessWindow* WindowAt(TPoint screenPoint) const;
+    THeadlessWindow* FocusWindow() const;
+    void Recomposite();
+    void SendMove();
+
+    TSurface FScreen;
+    int FBitsPerPixel;
+    TPoint FCursor{-1, -1};
+    TShiftState FButtons;
+    TShiftState FModifiers;
+    std::vector<THeadlessWindow*> FWindows; // bottom to top
+    THeadlessWindow* FPointerWindow = nullptr;
+    THeadlessWindow* FCaptureWindow = nullptr;
+    THeadlessWindow* FFocusWindow = nullptr;
+    long long FPresentedPixels = 0;
+    int FPresentCalls = 0;
+};
+
+class THeadlessWindow : public TBackendWindow {
+public:
+    THeadlessWindow(THeadlessBackend* backend, const TWindowParams& params, TWindowEvents* events);
+    ~THeadlessWindow() override;
+
+    void SetCaption(const std::string& caption) override { FParams.Caption = caption; }
+    void SetClientBounds(const TRect& screenRect) override;
+    TRect ClientBounds() const override { return FParams.ClientBounds; }
+    void SetVisible(bool visible) override;
+    void Present(const TSurface& surface, const std::vector<TRect>& rects) override;
+    void SetCapture(bool capture) override;
+    void Activate() override;
+
+    const std::string& Caption() const { return FParams.Caption; }
+    const TWindowParams& Params() const { return FParams; }
+    bool Visible() const { return FVisible; }
+    TWindowEvents* Events() const { return FEvents; }
+    // What the window has presented so far.
+    const TSurface& Presented() const { return FPresented; }
+
+private:
+    friend class THeadlessBackend;
+    THeadlessBackend* FBackend;
+    TWindowParams FParams;
+    TWindowEvents* FEvents;
+    TSurface FPresented;
+    bool FVisible = false;
+};

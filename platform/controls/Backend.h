@@ -1,0 +1,72 @@
+// The back-end interface: the desktop (or an off-screen stand-in) that shows top-level windows
+// and reports input. Everything above it is the same on every back-end.
+#pragma once
+
+#include "Keyboard.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Surface.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TWindowParams {
+    std::string Caption;
+    TRect ClientBounds;     // client area in screen coordinates
+    bool Sizeable = false;
+    bool Decorated = true;  // title bar and frame
+    bool Popup = false;     // a menu or message window: no frame, above its owner
+    bool CenterOnScreen = false;
+};
+
+// What a window reports to the control layer. Points are client coordinates of the window.
+class TWindowEvents {
+public:
+    virtual ~TWindowEvents() = default;
+    virtual void MouseMove(TPoint p, TShiftState shift) = 0;
+    virtual void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) = 0;
+    // The pointer left the window (and no capture keeps it).
+    virtual void MouseLeftWindow() = 0;
+    virtual void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) = 0;
+    // A typed character in Windows-1252; `alt` for Alt+character.
+    virtual void Char(char c, bool alt) = 0;
+    virtual void FocusChanged(bool focused) = 0;
+    virtual void CaptureLost() = 0;
+    virtual void CloseRequested() = 0;
+    virtual void Exposed(const TRect& r) = 0;
+    virtual void Resized(int clientWidth, int clientHeight) = 0;
+};
+
+class TBackendWindow {
+public:
+    virtual ~TBackendWindow() = default;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetClientBounds(const TRect& screenRect) = 0;
+    virtual TRect ClientBounds() const = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // Copies the given areas of the window's surface to the screen.
+    virtual void Present(const TSurface& surface, const std::vector<TRect>& rects) = 0;
+    // Keeps mouse events coming while a button is held outside the window.
+    virtual void SetCapture(bool capture) = 0;
+    virtual void Activate() = 0;
+};
+
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+    virtual std::string Name() const = 0;
+    virtual std::unique_ptr<TBackendWindow> CreateWindow(const TWindowParams& params, TWindowEvents* events) = 0;
+    virtual TSize ScreenSize() const = 0;
+    virtual int ScreenBitsPerPixel() const = 0;
+    virtual TPoint CursorPos() const = 0;
+    // Handles pending events; with `wait`, first waits up to timeoutMs for one. Returns
+    // whether any event was handled.
+    virtual bool ProcessEvents(bool wait, int timeoutMs) = 0;
+    // Wakes a waiting ProcessEvents (after a state change that needs a new loop turn).
+    virtual void Wake() { }
+};
+
+// The back-end in use; nullptr until one is set (windows then stay off-screen).
+TBackend* CurrentBackend();
+void SetBackend(std::unique_ptr<TBackend> backend);

@@ -1,0 +1,86 @@
+// TComponent: named objects owned by other components, freed by their owner, with a loading state.
+#pragma once
+
+#include "platform/core/Persistent.h"
+#include "platform/core/Set.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum TComponentStateFlag : std::uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning, csFreeNotification, csUpdating };
+using TComponentState = TSet<TComponentStateFlag>;
+
+enum TOperation : std::uint8_t { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    std::string ClassName() const override { return "TComponent"; }
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return int(FComponents.size()); }
+    TComponent* Components(int index) const { return FComponents.at(std::size_t(index)); }
+    // Finds an owned component by name, without regard to case.
+    TComponent* FindComponent(const std::string& name) const;
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    const std::string& Name() const { return FName; }
+    // Raises EComponentError for a name that is not an identifier or is taken by a sibling.
+    virtual void SetName(const std::string& value);
+    std::intptr_t Tag() const { return FTag; }
+    void SetTag(std::intptr_t value) { FTag = value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // Sets or clears csLoading / csDesigning on this component and every component it owns.
+    void SetLoading(bool value);
+    void SetDesigning(bool value);
+    void SetComponentStateFlag(TComponentStateFlag flag, bool value);
+    // Called once a form description has been read completely; clears csLoading.
+    virtual void Loaded();
+
+    // Asks `component` to report its destruction to this one through Notification.
+    void FreeNotification(TComponent* component);
+    void RemoveFreeNotification(TComponent* component);
+
+    // A flag that goes false when this component is destroyed: dispatch keeps one while
+    // calling handlers that may free the component.
+    std::shared_ptr<const bool> AliveToken() const { return FAlive; }
+
+protected:
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+    // Hook for the base of controls to finish destruction work before owned components go.
+    void DestroyComponents();
+    // Called at the start of destruction of the most derived object (see Destroying()).
+    void Destroying();
+
+private:
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+    std::string FName;
+    std::intptr_t FTag = 0;
+    TComponentState FComponentState;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};
+
+// Keeps track of whether a component still exists while handlers run.
+class TComponentGuard {
+public:
+    explicit TComponentGuard(const TComponent* c)
+        : FAlive(c ? c->AliveToken() : nullptr)
+    {
+    }
+    bool Alive() const { return FAlive && *FAlive; }
+
+private:
+    std::shared_ptr<const bool> FAlive;
+};
+
+bool IsValidIdent(const std::string& name);

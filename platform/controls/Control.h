@@ -1,0 +1,252 @@
+// TControl: the base of every visible control: bounds, alignment, colour and font with their
+// parent-following rules, visibility, enabled state, mouse handling and message dispatch.
+#pragma once
+
+#include "Component.h"
+#include "Keyboard.h"
+#include "Messages.h"
+#include "platform/core/Events.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/Types.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TWinControl;
+class TPopupMenu;
+class TWindowHost;
+
+enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+
+enum TControlStyleFlag : std::uint8_t {
+    csAcceptsControls,
+    csCaptureMouse,
+    csDesignInteractive,
+    csClickEvents,
+    csFramed,
+    csSetCaption,
+    csOpaque,
+    csDoubleClicks,
+    csFixedWidth,
+    csFixedHeight,
+    csNoDesignVisible,
+    csReplicatable,
+    csNoStdEvents,
+    csDisplayDragImage,
+    csReflector,
+    csActionClient,
+    csMenuEvents,
+};
+using TControlStyle = TSet<TControlStyleFlag>;
+
+enum TControlStateFlag : std::uint8_t { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
+using TControlState = TSet<TControlStateFlag>;
+
+using TCursor = std::int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crDrag = -12;
+
+using TCaption = std::string;
+
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = TEvent<void(TObject* Sender, int& Key, TShiftState Shift)>;
+using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
+
+// The canvas of a control: bound on demand to the surface of the top-level window behind the
+// control, with the control's own (0, 0) as origin and clipped to what of it is visible.
+class TControlCanvas : public TCanvas {
+public:
+    explicit TControlCanvas(class TControl* control)
+        : FControl(control)
+    {
+    }
+    // Forgets the binding; the next drawing operation binds again.
+    void FreeHandle();
+
+protected:
+    void CreateHandle() override;
+
+private:
+    class TControl* FControl;
+};
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    std::string ClassName() const override { return "TControl"; }
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* value);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int value) { SetBounds(value, FTop, FWidth, FHeight); }
+    void SetTop(int value) { SetBounds(FLeft, value, FWidth, FHeight); }
+    void SetWidth(int value) { SetBounds(FLeft, FTop, value, FHeight); }
+    void SetHeight(int value) { SetBounds(FLeft, FTop, FWidth, value); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+    // The client area in the control's own coordinates.
+    virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+    int ClientWidth() const { return ClientRect().Width(); }
+    int ClientHeight() const { return ClientRect().Height(); }
+    virtual void SetClientWidth(int value);
+    virtual void SetClientHeight(int value);
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign value);
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    virtual bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool value);
+    // Visible and every parent showing; for a top-level control, its window is shown.
+    virtual bool IsShowing() const;
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    TFont* Font() { return &FFont; }
+    const TFont* Font() const { return &FFont; }
+    void SetFont(const TFont* value) { FFont.Assign(value); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value);
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& value) { FHint = value; }
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* value);
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor value) { FCursor = value; }
+
+    // The window text; Caption and Text are two names for it.
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& value);
+    const TCaption& Caption() const { return FText; }
+    void SetCaption(const TCaption& value) { SetText(value); }
+    void SetName(const std::string& value) override;
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle value) { FControlStyle = value; }
+    TControlState ControlState() const { return FControlState; }
+    void SetControlState(TControlState value) { FControlState = value; }
+
+    // Asks for a repaint of the control's area at the next paint pass.
+    virtual void Invalidate();
+    // Paints the pending invalid areas of the window now.
+    virtual void Update();
+    // Invalidate, then Update.
+    virtual void Repaint();
+    void Refresh() { Repaint(); }
+
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+    // The offset of this control's (0, 0) in its top-level window's client area.
+    TPoint ClientOriginInWindow() const;
+    // The top-level window control (a form, or a parentless windowed control), if any.
+    TWinControl* TopLevel() const;
+    TWindowHost* Host() const;
+
+    std::intptr_t Perform(unsigned Msg, std::intptr_t WParam = 0, std::intptr_t LParam = 0);
+    // Entry of every message; dispatches to the class's handlers.
+    virtual void WndProc(TMessage& Message);
+    // Per-class message handlers: an override handles its messages and passes every other
+    // message to its base class's Dispatch. Unhandled messages end at DefaultHandler.
+    virtual void Dispatch(TMessage& Message);
+    virtual void DefaultHandler(TMessage& Message);
+
+    void BringToFront();
+    void SendToBack();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+
+    // Called by the parent when the canvas binding of this control goes stale.
+    virtual void FreeCanvasHandles();
+    // Draws the control onto a canvas already bound with this control's origin and clip.
+    virtual void PaintTo(TCanvas* canvas);
+
+    virtual void Click();
+    virtual void DblClick();
+
+protected:
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Called after bounds changed (the control is already moved).
+    virtual void Resize() { }
+    virtual void VisibleChanging() { }
+
+    // The canvas of windowless and custom-drawn controls.
+    TControlCanvas* ControlCanvas();
+
+    void InvalidateRectInWindow(const TRect& windowRect);
+    // Tells the parent to align its children again.
+    void RequestAlign();
+    bool DesignOrVisible() const { return FVisible || ComponentState().Contains(csDesigning); }
+
+private:
+    friend class TWinControl;
+    friend class TWindowHost;
+    void DispatchMouse(TMessage& Message, TMouseButton button, bool down, bool dbl);
+    void ParentColorChanged();
+    void ParentFontChanged();
+    void FontChanged();
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = alNone;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clWindow;
+    bool FParentColor = true;
+    TFont FFont;
+    bool FParentFont = true;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    bool FUpdatingFontFromParent = false;
+    std::string FHint;
+    TPopupMenu* FPopupMenu = nullptr;
+    TCursor FCursor = crDefault;
+    std::string FText;
+    TControlStyle FControlStyle;
+    TControlState FControlState;
+    std::unique_ptr<TControlCanvas> FCanvas;
+};
+
+// Casts with a check: raises EInvalidCast when `object` is not a T.
+template<typename T, typename U>
+T* CheckedCast(U* object)
+{
+    if (!object)
+        return nullptr;
+    if (auto* t = dynamic_cast<T*>(object))
+        return t;
+    throw EInvalidCast("Invalid class typecast");
+}

@@ -1,0 +1,16 @@
+#include "CustomControl.h"
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner)
+{
+}
+
+void TCustomControl::PaintWindow(TCanvas* canvas)
+{
+    if (!ControlStyle().Contains(csOpaque))
+        EraseBackground(canvas);
+    FreeCanvasHandles();
+    Paint();
+    TControl::FreeCanvasHandles();
+    PaintControls(canvas);
+}

@@ -1,0 +1,18 @@
+// TCustomControl: a windowed control that draws itself on a canvas of its own.
+#pragma once
+
+#include "WinControl.h"
+
+class TCustomControl : public TWinControl {
+public:
+    explicit TCustomControl(TComponent* AOwner);
+
+    std::string ClassName() const override { return "TCustomControl"; }
+
+    TCanvas* Canvas() { return ControlCanvas(); }
+
+    void PaintWindow(TCanvas* canvas) override;
+
+protected:
+    virtual void Paint() { }
+};

@@ -1,0 +1,587 @@
+// Sections: construction; children; hit testing; focus and tab order; keyboard; alignment;
+// painting; top-level windows.
+#include "WinControl.h"
+
+#include "WindowHost.h"
+
+#include <algorithm>
+
+TWinControl* GetParentWindow(const TControl* control)
+{
+    return control ? control->TopLevel() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TWinControl::TWinControl(TComponent* AOwner)
+    : TControl(AOwner)
+{
+}
+
+TWinControl::~TWinControl()
+{
+    Destroying();
+    // Owned components go first, while this control can still take their removal.
+    DestroyComponents();
+    if (FHost)
+        FHost->ControlRemoved(this);
+    for (TControl* c : FControls) {
+        MouseStateControlRemoved(c);
+        c->FParent = nullptr;
+    }
+    FControls.clear();
+    FTabList.clear();
+    FHost.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Children
+
+void TWinControl::InsertControl(TControl* control)
+{
+    control->FParent = this;
+    FControls.push_back(control);
+    if (auto* w = dynamic_cast<TWinControl*>(control))
+        FTabList.push_back(w);
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    auto it = std::find(FControls.begin(), FControls.end(), control);
+    if (it == FControls.end())
+        return;
+    if (TWindowHost* host = Host())
+        host->ControlRemoved(control);
+    MouseStateControlRemoved(control);
+    FControls.erase(it);
+    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), control), FTabList.end());
+    control->FParent = nullptr;
+    control->FreeCanvasHandles();
+    if (control->Align() != alNone)
+        Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const
+{
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == this)
+            return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hit testing
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
+{
+    auto visible = [](TControl* c) { return c->Visible() || c->ComponentState().Contains(csDesigning); };
+    // Windowed children lie above windowless ones; later children above earlier ones.
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        auto* w = dynamic_cast<TWinControl*>(*it);
+        if (!w || !visible(w) || !w->BoundsRect().Contains(p))
+            continue;
+        if (!w->Enabled() && !allowDisabled)
+            return nullptr;
+        TRect bw = w->BorderWidths();
+        TPoint local{p.X - w->Left() - bw.Left, p.Y - w->Top() - bw.Top};
+        if (!w->ClientRect().Contains(local))
+            return w;
+        return w->ControlAtPos(local, allowDisabled);
+    }
+    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
+        TControl* c = *it;
+        if (dynamic_cast<TWinControl*>(c) || !visible(c) || !c->BoundsRect().Contains(p))
+            continue;
+        if (!c->Enabled() && !allowDisabled)
+            continue; // a disabled windowless control lets its parent have the mouse
+        return c;
+    }
+    return this;
+}
+
+bool TWinControl::Showing() const
+{
+    if (!Parent())
+        return Visible() && FHost && FHost->WindowVisible();
+    return Visible() && Parent()->Showing();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus and tab order
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return -1;
+    auto& list = Parent()->FTabList;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value)
+{
+    if (!Parent())
+        return;
+    auto& list = Parent()->FTabList;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (value < 0 || value > int(list.size()))
+        value = int(list.size());
+    list.insert(list.begin() + value, this);
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+void TWinControl::SetFocus()
+{
+    if (!CanFocus())
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    TopLevel()->HandleNeeded()->SetFocusedControl(this);
+}
+
+bool TWinControl::Focused() const
+{
+    TWindowHost* host = Host();
+    return host && host->FocusedControl() == this;
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const
+{
+    for (TWinControl* c : FTabList) {
+        list.push_back(c);
+        c->GetTabOrderList(list);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const
+{
+    std::vector<TWinControl*> list;
+    GetTabOrderList(list);
+    if (list.empty())
+        return nullptr;
+    int n = int(list.size());
+    auto it = std::find(list.begin(), list.end(), current);
+    int start = it == list.end() ? (goForward ? n - 1 : 0) : int(it - list.begin());
+    for (int step = 1; step <= n; ++step) {
+        int i = goForward ? (start + step) % n : (start - step + n) % n;
+        TWinControl* c = list[std::size_t(i)];
+        if (c == current)
+            continue;
+        if (c->CanFocus() && (!checkTabStop || c->TabStop()) && (!checkParent || c->Parent() == this))
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool goForward, bool checkTabStop)
+{
+    if (TWinControl* c = FindNextControl(current, goForward, checkTabStop, !checkTabStop))
+        c->SetFocus();
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit)
+        OnExit(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages and keyboard
+
+void TWinControl::Broadcast(TMessage& Message)
+{
+    std::vector<TControl*> children = FControls;
+    TComponentGuard self(this);
+    for (TControl* c : children) {
+        if (!self.Alive())
+            return;
+        if (std::find(FControls.begin(), FControls.end(), c) == FControls.end())
+            continue;
+        c->WndProc(Message);
+        if (Message.Result != 0)
+            return;
+    }
+}
+
+void TWinControl::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CN_KEYDOWN:
+        CNKeyDown(Message);
+        return;
+    case CN_KEYUP:
+        Message.Result = 0;
+        return;
+    case CN_CHAR:
+        CNChar(Message);
+        return;
+    case WM_KEYDOWN:
+        WMKeyDown(Message);
+        return;
+    case WM_KEYUP:
+        WMKeyUp(Message);
+        return;
+    case WM_CHAR:
+        WMChar(Message);
+        return;
+    case WM_SETFOCUS:
+        DoEnter();
+        Invalidate();
+        return;
+    case WM_KILLFOCUS:
+        DoExit();
+        Invalidate();
+        return;
+    case WM_GETDLGCODE:
+        Message.Result = DialogCode();
+        return;
+    case CM_DIALOGKEY:
+        CMDialogKey(Message);
+        return;
+    case CM_DIALOGCHAR:
+        CMDialogChar(Message);
+        return;
+    case CM_FOCUSCHANGED:
+        CMFocusChanged(Message);
+        return;
+    case CM_COLORCHANGED: {
+        TMessage m{CM_PARENTCOLORCHANGED, 0, 0, 0};
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->WndProc(m);
+        break;
+    }
+    case CM_FONTCHANGED: {
+        TMessage m{CM_PARENTFONTCHANGED, 0, 0, 0};
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->WndProc(m);
+        break;
+    }
+    case CM_VISIBLECHANGED:
+        UpdateShowing();
+        break;
+    case WM_CLOSE:
+        if (!Parent() && FHost)
+            FHost->ShowWindow(false);
+        return;
+    default:
+        break;
+    }
+    TControl::Dispatch(Message);
+}
+
+// Enter, Escape, Tab and the arrows go to the window as dialog keys unless the control
+// asks for them.
+void TWinControl::CNKeyDown(TMessage& Message)
+{
+    int key = int(Message.WParam);
+    int mask = 0;
+    switch (key) {
+    case VK_TAB:
+        mask = DLGC_WANTTAB;
+        break;
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        mask = DLGC_WANTARROWS;
+        break;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        mask = DLGC_WANTALLKEYS;
+        break;
+    default:
+        break;
+    }
+    Message.Result = 0;
+    if (mask == 0 || (DialogCode() & mask) || ComponentState().Contains(csDesigning))
+        return;
+    if (TWinControl* form = GetParentWindow(this))
+        if (form->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam) != 0)
+            Message.Result = 1;
+}
+
+void TWinControl::CNChar(TMessage& Message)
+{
+    Message.Result = 0;
+    if (DialogCode() & DLGC_WANTCHARS)
+        return;
+    if (TWinControl* form = GetParentWindow(this))
+        if (form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) != 0)
+            Message.Result = 1;
+}
+
+void TWinControl::WMKeyDown(TMessage& Message)
+{
+    int key = int(Message.WParam);
+    KeyDown(key, KeyDataToShiftState(Message.LParam));
+}
+
+void TWinControl::WMKeyUp(TMessage& Message)
+{
+    int key = int(Message.WParam);
+    KeyUp(key, KeyDataToShiftState(Message.LParam));
+}
+
+void TWinControl::WMChar(TMessage& Message)
+{
+    char c = char(Message.WParam);
+    KeyPress(c);
+}
+
+void TWinControl::KeyDown(int& Key, TShiftState Shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(int& Key, TShiftState Shift)
+{
+    if (OnKeyUp)
+        OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char& Key)
+{
+    if (OnKeyPress)
+        OnKeyPress(this, Key);
+}
+
+// The top-level window moves the focus with Tab, Shift+Tab and the arrows; every other
+// dialog key goes to the controls in turn until one takes it.
+void TWinControl::CMDialogKey(TMessage& Message)
+{
+    if (!Parent() && FHost) {
+        int key = int(Message.WParam);
+        TWinControl* focused = FHost->FocusedControl();
+        TShiftState shift = KeyDataToShiftState(Message.LParam);
+        if (key == VK_TAB && !shift.Contains(ssCtrl)) {
+            SelectNext(focused, !shift.Contains(ssShift), true);
+            Message.Result = 1;
+            return;
+        }
+        if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+            if (focused && focused->Parent())
+                focused->Parent()->SelectNext(focused, key == VK_RIGHT || key == VK_DOWN, false);
+            Message.Result = 1;
+            return;
+        }
+    }
+    Broadcast(Message);
+}
+
+void TWinControl::CMDialogChar(TMessage& Message)
+{
+    Broadcast(Message);
+}
+
+void TWinControl::CMFocusChanged(TMessage& Message)
+{
+    Broadcast(Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Alignment
+
+TRect TWinControl::ClientRect() const
+{
+    TRect b = BorderWidths();
+    return {0, 0, std::max(0, Width() - b.Left - b.Right), std::max(0, Height() - b.Top - b.Bottom)};
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    bool resized = AWidth != Width() || AHeight != Height();
+    TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (!resized)
+        return;
+    if (FHost) {
+        TRect c = ClientRect();
+        FHost->ResizeSurface(c.Width(), c.Height());
+    }
+    Realign();
+}
+
+void TWinControl::FreeCanvasHandles()
+{
+    TControl::FreeCanvasHandles();
+    for (TControl* c : FControls)
+        c->FreeCanvasHandles();
+}
+
+void TWinControl::ChildChanged(TControl* child)
+{
+    (void)child;
+    Realign();
+}
+
+void TWinControl::EnableAlign()
+{
+    if (FAlignLevel > 0 && --FAlignLevel == 0)
+        Realign();
+}
+
+void TWinControl::Realign()
+{
+    if (FAlignLevel > 0 || FAligning)
+        return;
+    bool any = std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return c->Align() != alNone; });
+    if (!any)
+        return;
+    FAligning = true;
+    try {
+        TRect r = ClientRect();
+        AdjustClientRect(r);
+        AlignControls(nullptr, r);
+    } catch (...) {
+        FAligning = false;
+        throw;
+    }
+    FAligning = false;
+    ControlsAligned();
+}
+
+// Aligned children take their place in this order: top, bottom, left, right, then client.
+// Within one kind they go by their position: alTop by top coordinate, alBottom from the lowest
+// bottom up, alLeft by left coordinate, alRight from the rightmost right edge inwards.
+void TWinControl::AlignControls(TControl*, TRect& rect)
+{
+    auto visible = [](TControl* c) { return c->Visible() || c->ComponentState().Contains(csDesigning); };
+    auto take = [&](TAlign align) {
+        std::vector<TControl*> list;
+        for (TControl* c : FControls)
+            if (c->Align() == align && visible(c))
+                list.push_back(c);
+        auto key = [align](TControl* c) {
+            switch (align) {
+            case alTop:
+                return c->Top();
+            case alBottom:
+                return -(c->Top() + c->Height());
+            case alLeft:
+                return c->Left();
+            case alRight:
+                return -(c->Left() + c->Width());
+            default:
+                return 0;
+            }
+        };
+        std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+        return list;
+    };
+    for (TControl* c : take(alTop)) {
+        c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
+        rect.Top += c->Height();
+    }
+    for (TControl* c : take(alBottom)) {
+        c->SetBounds(rect.Left, rect.Bottom - c->Height(), rect.Width(), c->Height());
+        rect.Bottom -= c->Height();
+    }
+    for (TControl* c : take(alLeft)) {
+        c->SetBounds(rect.Left, rect.Top, c->Width(), rect.Height());
+        rect.Left += c->Width();
+    }
+    for (TControl* c : take(alRight)) {
+        c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
+        rect.Right -= c->Width();
+    }
+    for (TControl* c : take(alClient))
+        c->SetBounds(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void TWinControl::PaintTo(TCanvas* canvas)
+{
+    PaintNonClient(canvas);
+    TRect b = BorderWidths();
+    TCanvasStateSaver saver(canvas);
+    TPoint o = canvas->Origin();
+    canvas->SetOrigin({o.X + b.Left, o.Y + b.Top});
+    canvas->IntersectClip(ClientRect());
+    if (canvas->ClipRect().IsEmpty())
+        return;
+    PaintWindow(canvas);
+}
+
+void TWinControl::EraseBackground(TCanvas* canvas)
+{
+    canvas->Brush()->SetColor(Color());
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->FillRect(ClientRect());
+}
+
+void TWinControl::PaintWindow(TCanvas* canvas)
+{
+    EraseBackground(canvas);
+    PaintChildren(canvas);
+}
+
+void TWinControl::PaintChildren(TCanvas* canvas)
+{
+    auto paint = [&](TControl* c) {
+        if (!c->Visible() && !c->ComponentState().Contains(csDesigning))
+            return;
+        TCanvasStateSaver saver(canvas);
+        TPoint o = canvas->Origin();
+        canvas->SetOrigin({o.X + c->Left(), o.Y + c->Top()});
+        canvas->IntersectClip({0, 0, c->Width(), c->Height()});
+        if (!canvas->ClipRect().IsEmpty())
+            c->PaintTo(canvas);
+    };
+    std::vector<TControl*> children = FControls;
+    for (TControl* c : children)
+        if (!dynamic_cast<TWinControl*>(c))
+            paint(c);
+    for (TControl* c : children)
+        if (dynamic_cast<TWinControl*>(c))
+            paint(c);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Top-level windows
+
+TWindowHost* TWinControl::HandleNeeded()
+{
+    if (Parent())
+        return TopLevel()->HandleNeeded();
+    if (!FHost)
+        FHost = std::make_unique<TWindowHost>(this);
+    return FHost.get();
+}
+
+void TWinControl::DestroyHandle()
+{
+    FHost.reset();
+}
+
+void TWinControl::CreateParams(TWindowParams& params) const
+{
+    params.Caption = Text();
+    TRect c = ClientRect();
+    params.ClientBounds = Bounds(Left(), Top(), c.Width(), c.Height());
+    params.Decorated = true;
+    params.Sizeable = false;
+}
+
+void TWinControl::UpdateShowing()
+{
+    if (Parent())
+        return;
+    if (Visible())
+        HandleNeeded()->ShowWindow(true);
+    else if (FHost)
+        FHost->ShowWindow(false);
+}

@@ -1,0 +1,127 @@
+// TWinControl: a windowed control: it holds child controls, takes the keyboard focus, has a
+// tab order and receives key messages. A parentless one is a top-level window.
+#pragma once
+
+#include "Backend.h"
+#include "Control.h"
+
+#include <vector>
+
+class TWinControl : public TControl {
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    std::string ClassName() const override { return "TWinControl"; }
+
+    int ControlCount() const { return int(FControls.size()); }
+    TControl* Controls(int index) const { return FControls.at(std::size_t(index)); }
+    const std::vector<TControl*>& ControlList() const { return FControls; }
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    bool ContainsControl(const TControl* control) const;
+
+    // The deepest enabled, visible control at a client point (this one when no child is there).
+    // Disabled windowless children are passed over so their parent gets the mouse.
+    TControl* ControlAtPos(TPoint clientPoint, bool allowDisabled = false);
+
+    bool Showing() const;
+    bool IsShowing() const override { return Showing(); }
+
+    int TabOrder() const;
+    void SetTabOrder(int value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value) { FTabStop = value; }
+    virtual bool CanFocus() const;
+    virtual void SetFocus();
+    bool Focused() const;
+    // Windowed descendants in tab order, depth first.
+    void GetTabOrderList(std::vector<TWinControl*>& list) const;
+    // The next (or previous) focusable control after `current` among this control's tab
+    // order list; wraps around. Returns nullptr when there is none.
+    TWinControl* FindNextControl(TWinControl* current, bool goForward, bool checkTabStop, bool checkParent) const;
+    void SelectNext(TWinControl* current, bool goForward, bool checkTabStop);
+
+    // Sends Message to each child in turn until one sets a non-zero result.
+    void Broadcast(TMessage& Message);
+
+    // Widths of the border between the bounds and the client area (Left, Top, Right, Bottom).
+    virtual TRect BorderWidths() const { return {}; }
+    TRect ClientRect() const override;
+    // Draws the border area; the canvas origin is the control's top-left corner.
+    virtual void PaintNonClient(TCanvas* canvas) { (void)canvas; }
+    // What a top-level control's desktop window looks like.
+    virtual void CreateParams(TWindowParams& params) const;
+
+    // The client area that aligned children share (borders and bevels taken off).
+    virtual void AdjustClientRect(TRect& rect) const { (void)rect; }
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+    void Realign();
+    virtual void AlignControls(TControl* control, TRect& rect);
+
+    // Top-level windows: the host that owns the surface and, when shown, the desktop window.
+    bool HandleAllocated() const { return FHost != nullptr; }
+    TWindowHost* HandleNeeded();
+    void DestroyHandle();
+    TWindowHost* OwnHost() const { return FHost.get(); }
+
+    // Key and focus messages' standard handling also fires these.
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyUp;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    void Dispatch(TMessage& Message) override;
+    void FreeCanvasHandles() override;
+    void PaintTo(TCanvas* canvas) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // Paints this control's background and then its children (windowless in list order, then
+    // windowed ones), each with origin and clip set; `canvas` has this control's client origin.
+    virtual void PaintWindow(TCanvas* canvas);
+    void PaintControls(TCanvas* canvas) { PaintChildren(canvas); }
+    // Fills the background; csOpaque controls that paint everything may skip it.
+    virtual void EraseBackground(TCanvas* canvas);
+
+    // Asks for Enter, Escape, Tab and arrows (DLGC_* bits).
+    virtual int DialogCode() const { return 0; }
+
+    virtual void DoEnter();
+    virtual void DoExit();
+
+protected:
+    virtual void KeyDown(int& Key, TShiftState Shift);
+    virtual void KeyUp(int& Key, TShiftState Shift);
+    virtual void KeyPress(char& Key);
+    virtual void ControlsAligned() { }
+    // A child's Visible, Align or bounds changed.
+    virtual void ChildChanged(TControl* child);
+    // Shows or hides the desktop window of a top-level control.
+    virtual void UpdateShowing();
+
+private:
+    friend class TControl;
+    friend class TWindowHost;
+    void CNKeyDown(TMessage& Message);
+    void CNChar(TMessage& Message);
+    void WMKeyDown(TMessage& Message);
+    void WMKeyUp(TMessage& Message);
+    void WMChar(TMessage& Message);
+    void CMDialogKey(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    void CMFocusChanged(TMessage& Message);
+    void AlignChildren();
+    void PaintChildren(TCanvas* canvas);
+
+    std::vector<TControl*> FControls;
+    std::vector<TWinControl*> FTabList;
+    bool FTabStop = false;
+    int FAlignLevel = 0;
+    bool FAligning = false;
+    std::unique_ptr<TWindowHost> FHost;
+};
+
+// The focus-owning top-level window of a control (the form, in a program).
+TWinControl* GetParentWindow(const TControl* control);

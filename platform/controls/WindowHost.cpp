@@ -1,0 +1,494 @@
+// Sections: the host's surface and damage; painting and presenting; the desktop window; focus;
+// input routing; the process-wide mouse state; idle processing.
+#include "WindowHost.h"
+
+#include "Control.h"
+#include "WinControl.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<TWindowHost*>& Hosts()
+{
+    static std::vector<TWindowHost*> hosts;
+    return hosts;
+}
+
+bool IsHost(TWindowHost* h)
+{
+    auto& all = Hosts();
+    return std::find(all.begin(), all.end(), h) != all.end();
+}
+
+struct TMouseState {
+    TControl* Hot = nullptr;      // got enter, no leave since
+    TControl* Capture = nullptr;
+    TWindowHost* PointerHost = nullptr;
+    TPoint Pointer;
+};
+
+TMouseState& Mouse()
+{
+    static TMouseState state;
+    return state;
+}
+
+bool Within(const TControl* c, const TControl* ancestor)
+{
+    for (; c; c = c->Parent())
+        if (c == ancestor)
+            return true;
+    return false;
+}
+
+TPoint ToControl(TWindowHost* host, TControl* c, TPoint p)
+{
+    (void)host;
+    TPoint o = c->ClientOriginInWindow();
+    return {p.X - o.X, p.Y - o.Y};
+}
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Surface and damage
+
+TWindowHost::TWindowHost(TWinControl* control)
+    : FControl(control)
+{
+    TRect c = control->ClientRect();
+    FSurface.Resize(std::max(1, c.Width()), std::max(1, c.Height()));
+    FCanvas.SetSurface(&FSurface);
+    FCanvas.OnChange = [this](const TRect& r) { AddChanged(r); };
+    FScreenOrigin = {control->Left(), control->Top()};
+    Hosts().push_back(this);
+}
+
+TWindowHost::~TWindowHost()
+{
+    auto& all = Hosts();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    TMouseState& m = Mouse();
+    if (m.PointerHost == this)
+        m.PointerHost = nullptr;
+    if (m.Hot && Within(m.Hot, FControl))
+        m.Hot = nullptr;
+    if (m.Capture && Within(m.Capture, FControl))
+        m.Capture = nullptr;
+    FWindow.reset();
+}
+
+TSurface& TWindowHost::Surface()
+{
+    if (TBackend* b = CurrentBackend())
+        FSurface.SetBitsPerPixel(b->ScreenBitsPerPixel());
+    return FSurface;
+}
+
+void TWindowHost::ResizeSurface(int width, int height)
+{
+    FSurface.Resize(std::max(1, width), std::max(1, height));
+    FCanvas.SetSurface(&FSurface);
+    FControl->FreeCanvasHandles();
+    InvalidateAll();
+}
+
+void TWindowHost::Invalidate(const TRect& r)
+{
+    FInvalid = FInvalid.Union(r.Intersect(FSurface.Bounds()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting and presenting
+
+void TWindowHost::PaintPending()
+{
+    if (FInvalid.IsEmpty())
+        return;
+    TRect r = FInvalid;
+    FInvalid = {};
+    struct TClipReset {
+        TWindowHost* Host;
+        ~TClipReset()
+        {
+            Host->FPaintClip.reset();
+            Host->FControl->FreeCanvasHandles();
+        }
+    } reset{this};
+    FPaintClip = r;
+    FControl->FreeCanvasHandles();
+    FCanvas.SetSurface(&FSurface);
+    FCanvas.IntersectClip(r);
+    FControl->PaintTo(&FCanvas);
+}
+
+// Changed areas are kept as a short list: a new area inside a listed one is dropped, listed
+// ones inside the new one go; past a handful everything becomes one bounding box.
+void TWindowHost::AddChanged(const TRect& r)
+{
+    TRect a = r.Intersect(FSurface.Bounds());
+    if (a.IsEmpty())
+        return;
+    for (const TRect& e : FChanged)
+        if (e.Intersect(a) == a)
+            return;
+    FChanged.erase(std::remove_if(FChanged.begin(), FChanged.end(), [&](const TRect& e) { return a.Intersect(e) == e; }), FChanged.end());
+    FChanged.push_back(a);
+    if (FChanged.size() > 16) {
+        TRect all;
+        for (const TRect& e : FChanged)
+            all = all.Union(e);
+        FChanged = {all};
+    }
+}
+
+void TWindowHost::Present()
+{
+    if (FChanged.empty())
+        return;
+    if (FWindow && FVisible)
+        FWindow->Present(FSurface, FChanged);
+    FChanged.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The desktop window
+
+void TWindowHost::ShowWindow(bool visible)
+{
+    if (visible == FVisible && (FWindow || !CurrentBackend()))
+        return;
+    if (visible) {
+        if (!FWindow) {
+            if (TBackend* b = CurrentBackend()) {
+                TWindowParams params;
+                FControl->CreateParams(params);
+                FWindow = b->CreateWindow(params, this);
+                TRect cb = FWindow->ClientBounds();
+                FScreenOrigin = {cb.Left, cb.Top};
+            }
+        }
+        FVisible = true;
+        InvalidateAll();
+        PaintPending();
+        AddChanged(FSurface.Bounds());
+        if (FWindow) {
+            FWindow->SetVisible(true);
+            Present();
+        }
+        return;
+    }
+    FVisible = false;
+    TMouseState& m = Mouse();
+    if (m.Capture && Within(m.Capture, FControl))
+        SetCaptureControl(nullptr);
+    if (m.PointerHost == this) {
+        m.PointerHost = nullptr;
+        ForgetMouseControl();
+    }
+    if (FWindow)
+        FWindow->SetVisible(false);
+}
+
+void TWindowHost::SetCaption(const std::string& caption)
+{
+    if (FWindow)
+        FWindow->SetCaption(caption);
+}
+
+TPoint TWindowHost::ScreenOrigin() const
+{
+    if (FWindow) {
+        TRect cb = FWindow->ClientBounds();
+        return {cb.Left, cb.Top};
+    }
+    return FScreenOrigin;
+}
+
+void TWindowHost::SetScreenOrigin(TPoint p)
+{
+    FScreenOrigin = p;
+    if (FWindow) {
+        TRect c = FControl->ClientRect();
+        FWindow->SetClientBounds(Bounds(p.X, p.Y, c.Width(), c.Height()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus
+
+void TWindowHost::SetFocusedControl(TWinControl* control)
+{
+    if (control == FFocused)
+        return;
+    TWinControl* old = FFocused;
+    FFocused = control;
+    TComponentGuard keep(FControl);
+    if (old) {
+        TComponentGuard oldAlive(old);
+        old->Perform(WM_KILLFOCUS, 0, std::intptr_t(control));
+        if (!keep.Alive())
+            return;
+    }
+    if (control && FFocused == control) {
+        control->Perform(WM_SETFOCUS, 0, std::intptr_t(old));
+        if (!keep.Alive())
+            return;
+    }
+    FControl->Perform(CM_FOCUSCHANGED, 0, std::intptr_t(FFocused));
+}
+
+void TWindowHost::ControlRemoved(TControl* control)
+{
+    if (FFocused && Within(FFocused, control) && FFocused != FControl)
+        FFocused = nullptr;
+}
+
+TWinControl* TWindowHost::KeyTarget() const
+{
+    return FFocused ? FFocused : FControl;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input routing
+
+namespace {
+
+unsigned ButtonMessage(TMouseButton b, bool down, bool dbl)
+{
+    unsigned base = b == mbLeft ? WM_LBUTTONDOWN : b == mbRight ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+    if (!down)
+        return base + 1;
+    return dbl ? base + 2 : base;
+}
+
+}
+
+void TWindowHost::MouseMove(TPoint p, TShiftState shift)
+{
+    GuardedDispatch([&] {
+        SetPointerPosition(this, p);
+        TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
+        if (!target)
+            return;
+        TPoint local = ToControl(this, target, p);
+        target->Perform(WM_MOUSEMOVE, std::intptr_t(shift.Bits()), MakeMousePos(local.X, local.Y));
+    });
+}
+
+void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift)
+{
+    GuardedDispatch([&] {
+        SetPointerPosition(this, p);
+        TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
+        if (!target)
+            return;
+        TPoint local = ToControl(this, target, p);
+        target->Perform(ButtonMessage(button, down, doubleClick), std::intptr_t(shift.Bits()), MakeMousePos(local.X, local.Y));
+    });
+}
+
+void TWindowHost::MouseLeftWindow()
+{
+    TMouseState& m = Mouse();
+    if (m.PointerHost == this)
+        m.PointerHost = nullptr;
+    if (!m.Capture)
+        ForgetMouseControl();
+}
+
+void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift)
+{
+    GuardedDispatch([&] {
+        SetKeyboardShiftState(shift);
+        TWinControl* target = KeyTarget();
+        TComponentGuard alive(target);
+        TMessage m{down ? CN_KEYDOWN : CN_KEYUP, virtualKey, keyData, 0};
+        target->WndProc(m);
+        if (m.Result != 0 || !alive.Alive())
+            return;
+        target->Perform(down ? WM_KEYDOWN : WM_KEYUP, virtualKey, keyData);
+    });
+}
+
+void TWindowHost::Char(char c, bool alt)
+{
+    GuardedDispatch([&] {
+        std::intptr_t code = (unsigned char)c;
+        if (alt) {
+            FControl->Perform(CM_DIALOGCHAR, code, KF_ALTDOWN_BIT);
+            return;
+        }
+        TWinControl* target = KeyTarget();
+        TComponentGuard alive(target);
+        TMessage m{CN_CHAR, code, 0, 0};
+        target->WndProc(m);
+        if (m.Result != 0 || !alive.Alive())
+            return;
+        target->Perform(WM_CHAR, code, 0);
+    });
+}
+
+void TWindowHost::FocusChanged(bool focused)
+{
+    FActive = focused;
+    if (focused)
+        return;
+    TMouseState& m = Mouse();
+    if (m.Capture && Within(m.Capture, FControl))
+        m.Capture->Perform(WM_CANCELMODE);
+    if (m.Hot && Within(m.Hot, FControl))
+        ForgetMouseControl();
+}
+
+void TWindowHost::CaptureLost()
+{
+    TMouseState& m = Mouse();
+    if (m.Capture && Within(m.Capture, FControl))
+        m.Capture = nullptr;
+    if (m.PointerHost != this)
+        ForgetMouseControl();
+}
+
+void TWindowHost::CloseRequested()
+{
+    GuardedDispatch([&] {
+        FControl->Perform(WM_CLOSE);
+    });
+}
+
+void TWindowHost::Exposed(const TRect& r)
+{
+    AddChanged(r);
+}
+
+void TWindowHost::Resized(int clientWidth, int clientHeight)
+{
+    TRect b = FControl->BorderWidths();
+    FControl->SetBounds(FControl->Left(), FControl->Top(), clientWidth + b.Left + b.Right, clientHeight + b.Top + b.Bottom);
+}
+
+const std::vector<TWindowHost*>& TWindowHost::All()
+{
+    return Hosts();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mouse state
+//
+// The hot control is the one that got CM_MOUSEENTER and no CM_MOUSELEAVE since. Without a
+// capture it is the control under the pointer; while a control holds the capture only that
+// control can be hot (leave when the pointer goes off it, enter when it comes back).
+
+TControl* MouseControl() { return Mouse().Hot; }
+TControl* CaptureControl() { return Mouse().Capture; }
+
+void SetCaptureControl(TControl* control)
+{
+    TMouseState& m = Mouse();
+    if (m.Capture == control)
+        return;
+    TControl* old = m.Capture;
+    m.Capture = control;
+    if (old)
+        if (TWindowHost* h = old->Host())
+            if (h->Window())
+                h->Window()->SetCapture(false);
+    if (control)
+        if (TWindowHost* h = control->Host())
+            if (h->Window())
+                h->Window()->SetCapture(true);
+}
+
+void SetPointerPosition(TWindowHost* host, TPoint clientPoint)
+{
+    Mouse().PointerHost = host;
+    Mouse().Pointer = clientPoint;
+}
+
+void ForgetMouseControl()
+{
+    TMouseState& m = Mouse();
+    TControl* hot = m.Hot;
+    m.Hot = nullptr;
+    if (hot)
+        hot->Perform(CM_MOUSELEAVE);
+}
+
+void MouseStateControlRemoved(TControl* control)
+{
+    TMouseState& m = Mouse();
+    if (m.Hot && Within(m.Hot, control))
+        m.Hot = nullptr;
+    if (m.Capture && Within(m.Capture, control))
+        SetCaptureControl(nullptr);
+}
+
+void UpdateMouseControl()
+{
+    TMouseState& m = Mouse();
+    TControl* under = nullptr;
+    if (m.PointerHost && IsHost(m.PointerHost) && m.PointerHost->WindowVisible())
+        under = m.PointerHost->Control()->ControlAtPos(m.Pointer, true);
+    TControl* wanted = m.Capture ? (under == m.Capture ? m.Capture : nullptr) : under;
+    if (wanted == m.Hot)
+        return;
+    TControl* old = m.Hot;
+    m.Hot = wanted;
+    if (old) {
+        old->Perform(CM_MOUSELEAVE);
+        // A handler may have destroyed the new control or moved the pointer state on.
+        if (m.Hot != wanted)
+            return;
+    }
+    if (wanted)
+        wanted->Perform(CM_MOUSEENTER);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Idle processing
+
+namespace {
+std::function<void(const std::exception&)>& ExceptionHandler()
+{
+    static std::function<void(const std::exception&)> handler;
+    return handler;
+}
+}
+
+void SetEventExceptionHandler(std::function<void(const std::exception&)> handler)
+{
+    ExceptionHandler() = std::move(handler);
+}
+
+void GuardedDispatch(const std::function<void()>& dispatch)
+{
+    if (!ExceptionHandler()) {
+        dispatch();
+        return;
+    }
+    try {
+        dispatch();
+    } catch (const std::exception& e) {
+        ExceptionHandler()(e);
+    }
+}
+
+void PaintAllPending()
+{
+    std::vector<TWindowHost*> hosts = Hosts();
+    for (TWindowHost* h : hosts)
+        if (IsHost(h))
+            h->PaintPending();
+}
+
+void ProcessIdle()
+{
+    GuardedDispatch(UpdateMouseControl);
+    PaintAllPending();
+    std::vector<TWindowHost*> hosts = Hosts();
+    for (TWindowHost* h : hosts)
+        if (IsHost(h))
+            h->Present();
+}

@@ -1,0 +1,110 @@
+// TWindowHost: what a top-level control has on the desktop: the surface its controls paint
+// into, the damaged and changed areas, the back-end window, and the routing of input and
+// focus to its controls. Also the process-wide mouse state (capture, control under the pointer).
+#pragma once
+
+#include "Backend.h"
+#include "platform/graphics/Canvas.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TControl;
+class TWinControl;
+
+class TWindowHost : public TWindowEvents {
+public:
+    explicit TWindowHost(TWinControl* control);
+    ~TWindowHost() override;
+
+    TWinControl* Control() const { return FControl; }
+    TSurface& Surface();
+    void ResizeSurface(int width, int height);
+
+    // Damage: areas (window coordinates) to paint in the next paint pass.
+    void Invalidate(const TRect& r);
+    void InvalidateAll() { Invalidate(FSurface.Bounds()); }
+    bool HasInvalid() const { return !FInvalid.IsEmpty(); }
+    // Paints the damaged area in one pass in z-order, then forgets it.
+    void PaintPending();
+    // While a paint pass runs: its clip (window coordinates); control canvases bind within it.
+    const std::optional<TRect>& PaintClip() const { return FPaintClip; }
+
+    // Changed pixels, to be presented.
+    void AddChanged(const TRect& r);
+    const std::vector<TRect>& Changed() const { return FChanged; }
+    void Present();
+
+    void ShowWindow(bool visible);
+    bool WindowVisible() const { return FVisible; }
+    TBackendWindow* Window() const { return FWindow.get(); }
+    void SetCaption(const std::string& caption);
+    // Where the client area's (0, 0) is on the screen.
+    TPoint ScreenOrigin() const;
+    void SetScreenOrigin(TPoint p);
+
+    TWinControl* FocusedControl() const { return FFocused; }
+    // Moves the focus: kill-focus to the old control, set-focus to the new, then
+    // CM_FOCUSCHANGED to every control of the window.
+    void SetFocusedControl(TWinControl* control);
+    bool Active() const { return FActive; }
+
+    // Called while a control is destroyed or leaves the window.
+    void ControlRemoved(TControl* control);
+
+    // TWindowEvents
+    void MouseMove(TPoint p, TShiftState shift) override;
+    void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) override;
+    void MouseLeftWindow() override;
+    void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) override;
+    void Char(char c, bool alt) override;
+    void FocusChanged(bool focused) override;
+    void CaptureLost() override;
+    void CloseRequested() override;
+    void Exposed(const TRect& r) override;
+    void Resized(int clientWidth, int clientHeight) override;
+
+    static const std::vector<TWindowHost*>& All();
+
+private:
+    TWinControl* KeyTarget() const;
+
+    TWinControl* FControl;
+    TSurface FSurface;
+    TCanvas FCanvas;
+    TRect FInvalid;
+    std::vector<TRect> FChanged;
+    std::optional<TRect> FPaintClip;
+    std::unique_ptr<TBackendWindow> FWindow;
+    TPoint FScreenOrigin;
+    bool FVisible = false;
+    bool FActive = false;
+    TWinControl* FFocused = nullptr;
+};
+
+// Handles an exception that leaves an event handler while input is dispatched (the
+// application reports it and goes on). Without a handler the exception propagates.
+void SetEventExceptionHandler(std::function<void(const std::exception&)> handler);
+// Runs one piece of event dispatch under that handler.
+void GuardedDispatch(const std::function<void()>& dispatch);
+
+// The idle work of the message loop: paint damaged areas, present changes, and send
+// CM_MOUSEENTER / CM_MOUSELEAVE when the control under the pointer changed.
+void ProcessIdle();
+void PaintAllPending();
+void UpdateMouseControl();
+
+// The control under the pointer as last told by enter and leave messages.
+TControl* MouseControl();
+TControl* CaptureControl();
+void SetCaptureControl(TControl* control);
+// Where the pointer is: the host it is over (nullptr when outside every window) and the point.
+void SetPointerPosition(TWindowHost* host, TPoint clientPoint);
+// Sends leave to the control under the pointer at once (pointer left, focus lost).
+void ForgetMouseControl();
+
+// Tells the mouse state that a control goes away (it must no longer be referenced).
+void MouseStateControlRemoved(TControl* control);

@@ -1,0 +1,29 @@
+#include "Accelerator.h"
+
+TPrefixedText ParsePrefixedText(std::string_view caption)
+{
+    TPrefixedText out;
+    out.Text.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        char c = caption[i];
+        if (c != '&') {
+            out.Text += c;
+            continue;
+        }
+        if (i + 1 >= caption.size())
+            break; // a trailing '&' shows nothing
+        ++i;
+        if (caption[i] != '&' && out.UnderlineIndex < 0)
+            out.UnderlineIndex = int(out.Text.size());
+        out.Text += caption[i];
+    }
+    return out;
+}
+
+std::optional<char> AcceleratorChar(std::string_view caption)
+{
+    TPrefixedText p = ParsePrefixedText(caption);
+    if (p.UnderlineIndex < 0)
+        return std::nullopt;
+    return p.Text[std::size_t(p.UnderlineIndex)];
+}
