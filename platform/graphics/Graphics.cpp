@@ -89,13 +89,14 @@ TPixelFormat FormatOf(const TDibImage& image)
     }
 }
 
-// A palette that fits `bits`: the given one, cut to size, or the standard one when empty.
-std::vector<TColor> FitPalette(std::vector<TColor> palette, int bits)
+// A palette for `bits`: the given one if it fits (or, with `cut`, its first entries), else the standard one.
+std::vector<TColor> FitPalette(std::vector<TColor> palette, int bits, bool cut)
 {
-    if (palette.empty())
+    std::size_t most = std::size_t(1) << bits;
+    if (cut && palette.size() > most)
+        palette.resize(most);
+    if (palette.empty() || palette.size() > most)
         return StandardPalette(bits);
-    if (palette.size() > (std::size_t(1) << bits))
-        palette.resize(std::size_t(1) << bits);
     return palette;
 }
 
@@ -107,6 +108,11 @@ void TGraphic::SetTransparent(bool value)
 {
     FTransparent = value;
     Changed();
+}
+
+std::unique_ptr<TGraphic> TGraphic::Clone() const
+{
+    throw EInvalidOperation("Cannot copy a " + ClassName());
 }
 
 void TGraphic::LoadFromStream(std::istream& stream)
@@ -248,7 +254,7 @@ void TBitmap::SetPixelFormat(TPixelFormat value)
 {
     FPixelFormat = value;
     if (int bits = PaletteBits(value)) {
-        FPalette = FitPalette(std::move(FPalette), bits);
+        FPalette = FitPalette(std::move(FPalette), bits, false);
         SnapToPalette(FSurface, FPalette);
     } else {
         FPalette.clear();
@@ -262,7 +268,7 @@ void TBitmap::SetPalette(std::vector<TColor> palette)
         palette.resize(256);
     FPalette = std::move(palette);
     if (int bits = PaletteBits(FPixelFormat)) {
-        FPalette = FitPalette(std::move(FPalette), bits);
+        FPalette = FitPalette(std::move(FPalette), bits, true);
         SnapToPalette(FSurface, FPalette);
     }
     Changed();

@@ -34,7 +34,8 @@ public:
     virtual void SetTransparent(bool value);
 
     // A new graphic of the same class holding a copy of this one (TPicture keeps copies).
-    virtual std::unique_ptr<TGraphic> Clone() const = 0;
+    // The default raises EInvalidOperation: a graphic class that can be copied overrides it.
+    virtual std::unique_ptr<TGraphic> Clone() const;
 
     virtual void LoadFromStream(std::istream& stream);
     virtual void SaveToStream(std::ostream& stream) const;
@@ -85,7 +86,7 @@ public:
     void SetPixelFormat(TPixelFormat value);
     bool Monochrome() const { return FPixelFormat == pf1bit; }
     // Palette of the 1, 4 and 8 bit formats (resolved RGB colours); empty for the others.
-    // Setting it in a palette format snaps the pixels to the nearest entry.
+    // Setting it in a palette format keeps the first 2^bits entries and snaps the pixels to them.
     const std::vector<TColor>& Palette() const { return FPalette; }
     void SetPalette(std::vector<TColor> palette);
 
