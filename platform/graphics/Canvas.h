@@ -81,6 +81,8 @@ public:
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
 
+    // Brush fill inside, pen outline on the outermost pixels. With a clear pen the brush fills
+    // the whole area, outline pixels included.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     // Corners follow an ellipse `w` wide and `h` high.
@@ -108,10 +110,11 @@ public:
     // As TextOut, clipped to r.
     void TextRect(const TRect& r, int x, int y, std::string_view text);
 
+    // The pixel's colour; clNone outside the clip.
     TColor Pixels(int x, int y);
     void SetPixels(int x, int y, TColor color);
 
-    // The clip in canvas coordinates.
+    // The clip in canvas coordinates (asks for a surface like a drawing operation).
     TRect ClipRect();
     HDC Handle();
     bool HandleAllocated() const { return FSurface != nullptr; }
@@ -132,11 +135,13 @@ public:
     }
 
     // Binds the canvas to a surface; the clip becomes the whole surface, the origin (0, 0).
+    // When the bound surface is resized, a clip that was the whole surface follows its size.
     void SetSurface(TSurface* surface);
     TSurface* Surface() { return FSurface; }
 
     // Low-level blits used by graphics. Rectangles are canvas coordinates for dest,
-    // source coordinates for src. `transparent` is a source pixel left out.
+    // source coordinates for src. Source pixels whose RGB equals that of `transparent`
+    // (a 0xAARRGGBB pixel, alpha ignored) are left out. Scaling picks the nearest pixel.
     void BlitSurface(const TSurface& src, const TRect& srcRect, int destX, int destY, std::optional<std::uint32_t> transparent = std::nullopt);
     void StretchBlitSurface(const TSurface& src, const TRect& srcRect, const TRect& destRect, std::optional<std::uint32_t> transparent = std::nullopt);
 
@@ -150,11 +155,20 @@ protected:
     void RequireSurface();
 
 private:
+    // Reports surfaceRect, clipped, to OnChange.
     void Changed(const TRect& surfaceRect);
+    // Surface coordinates, limited by the clip; no change report.
     void PlotClipped(int x, int y, std::uint32_t pixel);
     void FillSurfaceRect(TRect r, std::uint32_t pixel);
+    // RequireSurface, then the clip limited to the surface.
+    TRect DrawClip();
+    // Pen line from a to b (canvas coordinates) without the end point; returns the touched area.
+    TRect DrawLine(TPoint a, TPoint b, const TRect& clip);
+    // Rectangle, RoundRect and Ellipse: a box whose corners follow an ellipse w x h.
+    void DrawRoundShape(int x1, int y1, int x2, int y2, int w, int h);
 
     TSurface* FSurface = nullptr;
+    TSize FBoundSize;
     TPoint FOrigin;
     TRect FClip;
     TPoint FPenPos;

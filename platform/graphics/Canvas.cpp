@@ -1,0 +1,650 @@
+// TCanvas: the raster operations (pen, brush, text, blits) that draw onto a TSurface.
+//
+// Sections, in reading order:
+//   1. Ink and spans: pen modes, dash patterns, clipped row spans
+//   2. Surface, origin and clip
+//   3. Lines
+//   4. Rectangles and round shapes: Rectangle, RoundRect, Ellipse, FillRect, FrameRect, DrawFocusRect
+//   5. Polygon
+//   6. Text
+//   7. Single pixels
+//   8. Graphics and blits
+#include "Canvas.h"
+
+#include "FontEngine.h"
+#include "Graphics.h"
+#include "platform/core/SysUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+// ---------------------------------------------------------------------------------------------
+// 1. Ink and spans
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// What a pen or a brush does to each pixel it covers.
+struct TInk {
+    TPenMode Mode = pmCopy;
+    std::uint32_t Pixel = 0;
+    std::string_view Dashes; // one character per pixel along the stroke; empty: solid
+
+    bool On(long long index) const
+    {
+        if (Dashes.empty())
+            return true;
+        long long n = (long long)Dashes.size();
+        return Dashes[std::size_t(((index % n) + n) % n)] == '1';
+    }
+    void Apply(std::uint32_t& p) const
+    {
+        switch (Mode) {
+        case pmCopy:
+            p = Pixel;
+            break;
+        case pmNot:
+            p ^= 0x00FFFFFFu;
+            break;
+        case pmXor:
+            p ^= Pixel & 0x00FFFFFFu;
+            break;
+        }
+    }
+};
+
+std::string_view DashesOf(TPenStyle style)
+{
+    switch (style) {
+    case psDash:
+        return "11111100";
+    case psDot:
+        return "10";
+    case psDashDot:
+        return "11111100100";
+    case psDashDotDot:
+        return "11111100100100";
+    default:
+        return {};
+    }
+}
+
+// FIXME: pens wider than one pixel draw one pixel wide.
+TInk PenInk(TPen& pen)
+{
+    return {pen.Mode(), ColorToPixel(ColorToRGB(pen.Color())), DashesOf(pen.Style())};
+}
+
+// FIXME: hatched brushes fill solid.
+TInk BrushInk(TBrush& brush)
+{
+    return {pmCopy, ColorToPixel(ColorToRGB(brush.Color())), {}};
+}
+
+// Applies `ink` to the pixels xa <= x < xb of row y that lie inside `clip`;
+// `phase` is the dash index of pixel xa.
+void InkSpan(TSurface& surface, const TRect& clip, long long y, long long xa, long long xb, const TInk& ink, long long phase = 0)
+{
+    if (y < clip.Top || y >= clip.Bottom)
+        return;
+    long long a = std::max<long long>(xa, clip.Left);
+    long long b = std::min<long long>(xb, clip.Right);
+    if (a >= b)
+        return;
+    std::uint32_t* row = surface.Row(int(y));
+    if (ink.Mode == pmCopy && ink.Dashes.empty()) {
+        std::fill(row + a, row + b, ink.Pixel);
+        return;
+    }
+    for (long long x = a; x < b; ++x)
+        if (ink.On(phase + (x - xa)))
+            ink.Apply(row[x]);
+}
+
+}
+
+void TCanvas::Changed(const TRect& surfaceRect)
+{
+    if (!OnChange)
+        return;
+    TRect r = surfaceRect.Intersect(FClip).Intersect(FSurface->Bounds());
+    if (!r.IsEmpty())
+        OnChange(r);
+}
+
+void TCanvas::PlotClipped(int x, int y, std::uint32_t pixel)
+{
+    if (FClip.Intersect(FSurface->Bounds()).Contains({x, y}))
+        FSurface->At(x, y) = pixel;
+}
+
+void TCanvas::FillSurfaceRect(TRect r, std::uint32_t pixel)
+{
+    r = r.Intersect(FClip).Intersect(FSurface->Bounds());
+    for (int y = r.Top; y < r.Bottom; ++y)
+        std::fill_n(FSurface->Row(y) + r.Left, r.Width(), pixel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 2. Surface, origin and clip
+// ---------------------------------------------------------------------------------------------
+
+TCanvas::TCanvas() = default;
+
+TCanvas::TCanvas(TSurface* surface)
+{
+    SetSurface(surface);
+}
+
+TCanvas::~TCanvas() = default;
+
+void TCanvas::SetSurface(TSurface* surface)
+{
+    FSurface = surface;
+    FOrigin = {};
+    FClip = surface ? surface->Bounds() : TRect{};
+    FBoundSize = surface ? TSize{surface->Width(), surface->Height()} : TSize{};
+}
+
+void TCanvas::CreateHandle()
+{
+    throw EInvalidOperation("Canvas does not allow drawing");
+}
+
+void TCanvas::RequireSurface()
+{
+    if (!FSurface)
+        CreateHandle();
+    if (!FSurface)
+        throw EInvalidOperation("Canvas does not allow drawing");
+    TSize size{FSurface->Width(), FSurface->Height()};
+    if (size != FBoundSize) {
+        if (FClip == Rect(0, 0, FBoundSize.cx, FBoundSize.cy))
+            FClip = FSurface->Bounds();
+        FBoundSize = size;
+    }
+}
+
+TRect TCanvas::DrawClip()
+{
+    RequireSurface();
+    return FClip.Intersect(FSurface->Bounds());
+}
+
+HDC TCanvas::Handle()
+{
+    RequireSurface();
+    return this;
+}
+
+TRect TCanvas::ClipRect()
+{
+    TRect clip = DrawClip();
+    if (clip.IsEmpty())
+        return {};
+    return clip.Offset(-FOrigin.X, -FOrigin.Y);
+}
+
+void TCanvas::IntersectClip(const TRect& canvasRect)
+{
+    RequireSurface();
+    FClip = FClip.Intersect(canvasRect.Offset(FOrigin.X, FOrigin.Y));
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. Lines
+// ---------------------------------------------------------------------------------------------
+
+void TCanvas::MoveTo(int x, int y)
+{
+    FPenPos = {x, y};
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    TRect clip = DrawClip();
+    TRect touched = DrawLine(FPenPos, {x, y}, clip);
+    FPenPos = {x, y};
+    Changed(touched);
+}
+
+// Bresenham: steps until it reaches b, so b itself is never plotted.
+TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
+{
+    if (FPen.Style() == psClear || a == b)
+        return {};
+    TInk ink = PenInk(FPen);
+    long long x = (long long)a.X + FOrigin.X, y = (long long)a.Y + FOrigin.Y;
+    long long x1 = (long long)b.X + FOrigin.X, y1 = (long long)b.Y + FOrigin.Y;
+    long long dx = std::llabs(x1 - x), dy = -std::llabs(y1 - y);
+    int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+    long long err = dx + dy;
+    long long startX = x, startY = y, lastX = x, lastY = y;
+    for (long long step = 0; x != x1 || y != y1; ++step) {
+        if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom && ink.On(step))
+            ink.Apply(FSurface->At(int(x), int(y)));
+        lastX = x;
+        lastY = y;
+        long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+    return {clamp(std::min(startX, lastX)), clamp(std::min(startY, lastY)), clamp(std::max(startX, lastX) + 1), clamp(std::max(startY, lastY) + 1)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// 4. Rectangles and round shapes
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+unsigned long long ISqrt(unsigned long long n)
+{
+    auto r = (unsigned long long)std::sqrt((long double)n);
+    while (r > 0 && r * r > n)
+        --r;
+    while ((r + 1) * (r + 1) <= n)
+        ++r;
+    return r;
+}
+
+// The rows of a W x H box whose corners follow an ellipse w x h (w = h = 0: a plain rectangle;
+// w = W, h = H: an ellipse). Edge(j) is the first covered column of row j; the row covers
+// Edge(j) .. W - 1 - Edge(j), so the shape is symmetric left/right, and top/bottom by
+// mirroring the corner rows.
+//
+// A pixel of the corner ellipse is covered when its centre lies inside the ellipse with
+// squared diameters w*w - w/2 and h*h - h/2 (a quarter pixel inside the box): small corners
+// then round visibly (6 x 6 cuts 2 and 1 pixels), and the centre row and column of the
+// ellipse are always covered, so the outline reaches every side of the box.
+class TRoundShape {
+public:
+    TRoundShape(long long W, long long H, long long w, long long h)
+        : FW(W)
+        , FH(H)
+        , Fw(std::clamp<long long>(w, 0, std::min<long long>(W, 1LL << 30)))
+        , Fh(std::clamp<long long>(h, 0, std::min<long long>(H, 1LL << 30)))
+    {
+    }
+
+    // FW for rows outside the box.
+    long long Edge(long long j) const
+    {
+        if (j < 0 || j >= FH)
+            return FW;
+        if (Fw == 0 || Fh == 0)
+            return 0;
+        long long half = Fh / 2;
+        if (j < half)
+            return CornerEdge(j);
+        if (j >= FH - half)
+            return CornerEdge(FH - 1 - j);
+        return 0;
+    }
+
+private:
+    long long CornerEdge(long long j) const
+    {
+        long long centre = (Fw - 1) / 2;
+        if (j >= (Fh - 1) / 2)
+            return 0;
+        // Doubled coordinates from the ellipse's centre: dx = 2i + 1 - w, dy = 2j + 1 - h.
+        // Inside: 2 dx^2 / Cw + 2 dy^2 / Ah <= 1.
+        __int128 Cw = (__int128)Fw * (2 * Fw - 1);
+        __int128 Ah = (__int128)Fh * (2 * Fh - 1);
+        __int128 dy = 2 * j + 1 - Fh;
+        __int128 maxDx2 = Cw * (Ah - 2 * dy * dy) / (2 * Ah);
+        long long m = (long long)ISqrt((unsigned long long)maxDx2);
+        // dx has the parity of w + 1.
+        if ((m + Fw + 1) % 2 != 0)
+            --m;
+        if (m < 0)
+            return centre;
+        return std::min(centre, (Fw - 1 - m) / 2);
+    }
+
+    long long FW, FH, Fw, Fh;
+};
+
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    DrawRoundShape(x1, y1, x2, y2, 0, 0);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h)
+{
+    DrawRoundShape(x1, y1, x2, y2, w, h);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    DrawRoundShape(x1, y1, x2, y2, x2 - x1, y2 - y1);
+}
+
+// Row by row: the outline is every covered pixel with an uncovered 4-neighbour (rows above
+// and below the box count as uncovered), the brush fills the rest; each pixel is drawn once,
+// so xor and not pens behave. Dashes run by x + y within the box.
+void TCanvas::DrawRoundShape(int x1, int y1, int x2, int y2, int w, int h)
+{
+    TRect clip = DrawClip();
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    bool outline = FPen.Style() != psClear;
+    bool fill = FBrush.Style() != bsClear;
+    if (!outline && !fill)
+        return;
+    long long W = (long long)x2 - x1, H = (long long)y2 - y1;
+    long long bx = (long long)x1 + FOrigin.X, by = (long long)y1 + FOrigin.Y;
+    TRoundShape shape(W, H, w, h);
+    TInk pen = PenInk(FPen), brush = BrushInk(FBrush);
+    long long jEnd = std::min<long long>(H, clip.Bottom - by);
+    for (long long j = std::max<long long>(0, clip.Top - by); j < jEnd; ++j) {
+        long long y = by + j;
+        long long L = shape.Edge(j);
+        if (!outline) {
+            InkSpan(*FSurface, clip, y, bx + L, bx + W - L, brush);
+            continue;
+        }
+        // Left outline run L..a, right run W-1-a..W-1-L.
+        long long a = std::min(std::max({shape.Edge(j - 1), shape.Edge(j + 1), L + 1}) - 1, W - 1 - L);
+        long long ra = W - 1 - a;
+        if (ra <= a + 1) {
+            InkSpan(*FSurface, clip, y, bx + L, bx + W - L, pen, L + j);
+            continue;
+        }
+        InkSpan(*FSurface, clip, y, bx + L, bx + a + 1, pen, L + j);
+        if (fill)
+            InkSpan(*FSurface, clip, y, bx + a + 1, bx + ra, brush);
+        InkSpan(*FSurface, clip, y, bx + ra, bx + W - L, pen, ra + j);
+    }
+    Changed(Rect(x1, y1, x2, y2).Offset(FOrigin.X, FOrigin.Y));
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    DrawClip();
+    if (FBrush.Style() == bsClear || r.IsEmpty())
+        return;
+    TRect s = r.Offset(FOrigin.X, FOrigin.Y);
+    FillSurfaceRect(s, BrushInk(FBrush).Pixel);
+    Changed(s);
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    DrawClip();
+    if (FBrush.Style() == bsClear || r.IsEmpty())
+        return;
+    TRect s = r.Offset(FOrigin.X, FOrigin.Y);
+    std::uint32_t pixel = BrushInk(FBrush).Pixel;
+    FillSurfaceRect({s.Left, s.Top, s.Right, s.Top + 1}, pixel);
+    FillSurfaceRect({s.Left, s.Bottom - 1, s.Right, s.Bottom}, pixel);
+    FillSurfaceRect({s.Left, s.Top + 1, s.Left + 1, s.Bottom - 1}, pixel);
+    FillSurfaceRect({s.Right - 1, s.Top + 1, s.Right, s.Bottom - 1}, pixel);
+    Changed(s);
+}
+
+// Inverts the frame pixels whose surface x + y is even, each once, so a second call undoes it.
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    TRect clip = DrawClip();
+    if (r.IsEmpty())
+        return;
+    TRect s = r.Offset(FOrigin.X, FOrigin.Y);
+    auto flip = [&](int x, int y) {
+        if (((x + y) & 1) == 0 && clip.Contains({x, y}))
+            FSurface->At(x, y) ^= 0x00FFFFFFu;
+    };
+    int xa = std::max(s.Left, clip.Left), xb = std::min(s.Right, clip.Right);
+    for (int x = xa; x < xb; ++x) {
+        flip(x, s.Top);
+        if (s.Bottom - 1 > s.Top)
+            flip(x, s.Bottom - 1);
+    }
+    int ya = std::max(s.Top + 1, clip.Top), yb = std::min(s.Bottom - 1, clip.Bottom);
+    for (int y = ya; y < yb; ++y) {
+        flip(s.Left, y);
+        if (s.Right - 1 > s.Left)
+            flip(s.Right - 1, y);
+    }
+    Changed(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 5. Polygon
+// ---------------------------------------------------------------------------------------------
+
+// Even-odd scanline fill, then the closed pen outline through every vertex. Pixel (x, y) stands
+// for the point (x, y), as for lines, and is filled when that point lies inside, edges on the
+// right and bottom left out: an axis-aligned polygon fills like FillRect, and the outline meets
+// the fill without a gap. The pen position is left alone.
+void TCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    TRect clip = DrawClip();
+    if (points.empty())
+        return;
+    int minX = points[0].X, maxX = minX, minY = points[0].Y, maxY = minY;
+    for (const TPoint& p : points) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    if (FBrush.Style() != bsClear && points.size() >= 3) {
+        TInk brush = BrushInk(FBrush);
+        std::vector<double> xs;
+        long long yEnd = std::min<long long>((long long)maxY + FOrigin.Y, clip.Bottom);
+        for (long long sy = std::max<long long>((long long)minY + FOrigin.Y, clip.Top); sy < yEnd; ++sy) {
+            double yc = double(sy - FOrigin.Y);
+            xs.clear();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                TPoint p = points[i], q = points[(i + 1) % points.size()];
+                if ((p.Y <= yc) != (q.Y <= yc))
+                    xs.push_back(p.X + (yc - p.Y) * (q.X - p.X) / double(q.Y - p.Y));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+                // Pixel x is inside when x lies in [xs[k], xs[k+1]).
+                double lo = std::clamp(std::ceil(xs[k]), -1e15, 1e15);
+                double hi = std::clamp(std::ceil(xs[k + 1]), -1e15, 1e15);
+                InkSpan(*FSurface, clip, sy, (long long)lo + FOrigin.X, (long long)hi + FOrigin.X, brush);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < points.size(); ++i)
+        DrawLine(points[i], points[(i + 1) % points.size()], clip);
+    Changed(Rect(minX, minY, maxX + 1, maxY + 1).Offset(FOrigin.X, FOrigin.Y));
+}
+
+// ---------------------------------------------------------------------------------------------
+// 6. Text
+// ---------------------------------------------------------------------------------------------
+
+TSize TCanvas::TextExtent(std::string_view text)
+{
+    return {FontEngine::TextWidth(FFont, text), FontEngine::Metrics(FFont).Height};
+}
+
+void TCanvas::TextOut(int x, int y, std::string_view text)
+{
+    TRect clip = DrawClip();
+    TSize extent = TextExtent(text);
+    TRect box = Bounds(x + FOrigin.X, y + FOrigin.Y, extent.cx, extent.cy);
+    if (FBrush.Style() == bsSolid)
+        FillSurfaceRect(box, BrushInk(FBrush).Pixel);
+    FontEngine::DrawString(*FSurface, clip, box.Left, box.Top, FFont, text, ColorToRGB(FFont.Color()));
+    FPenPos = {x + extent.cx, y};
+    // Glyphs may overhang their advance (italics), so report a little more than the box.
+    int overhang = extent.cy / 2;
+    Changed({box.Left - overhang, box.Top, box.Right + overhang, box.Bottom});
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text)
+{
+    TRect clip = DrawClip();
+    TRect s = r.Offset(FOrigin.X, FOrigin.Y);
+    clip = clip.Intersect(s);
+    TSize extent = TextExtent(text);
+    if (FBrush.Style() == bsSolid)
+        FillSurfaceRect(s, BrushInk(FBrush).Pixel);
+    if (!clip.IsEmpty())
+        FontEngine::DrawString(*FSurface, clip, x + FOrigin.X, y + FOrigin.Y, FFont, text, ColorToRGB(FFont.Color()));
+    FPenPos = {x + extent.cx, y};
+    Changed(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 7. Single pixels
+// ---------------------------------------------------------------------------------------------
+
+TColor TCanvas::Pixels(int x, int y)
+{
+    TRect clip = DrawClip();
+    TPoint s{x + FOrigin.X, y + FOrigin.Y};
+    if (!clip.Contains(s))
+        return clNone;
+    return PixelToColor(FSurface->At(s.X, s.Y));
+}
+
+void TCanvas::SetPixels(int x, int y, TColor color)
+{
+    DrawClip();
+    PlotClipped(x + FOrigin.X, y + FOrigin.Y, ColorToPixel(ColorToRGB(color)));
+    Changed(Bounds(x + FOrigin.X, y + FOrigin.Y, 1, 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// 8. Graphics and blits
+// ---------------------------------------------------------------------------------------------
+
+void TCanvas::Draw(int x, int y, TGraphic* graphic)
+{
+    RequireSurface();
+    if (!graphic || graphic->Empty())
+        return;
+    graphic->DrawOn(this, Bounds(x, y, graphic->Width(), graphic->Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic)
+{
+    RequireSurface();
+    if (!graphic || graphic->Empty())
+        return;
+    graphic->DrawOn(this, r);
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect)
+{
+    RequireSurface();
+    if (!source)
+        return;
+    source->RequireSurface();
+    StretchBlitSurface(*source->FSurface, sourceRect.Offset(source->FOrigin.X, source->FOrigin.Y), dest);
+}
+
+namespace {
+
+// A copy of `r` (inside the surface's bounds) of `s`, for blits whose source is the target.
+TSurface CopyOf(const TSurface& s, const TRect& r)
+{
+    TSurface copy(r.Width(), r.Height());
+    for (int y = 0; y < r.Height(); ++y)
+        std::copy_n(s.Row(r.Top + y) + r.Left, r.Width(), copy.Row(y));
+    return copy;
+}
+
+}
+
+void TCanvas::BlitSurface(const TSurface& src, const TRect& srcRect, int destX, int destY, std::optional<std::uint32_t> transparent)
+{
+    TRect clip = DrawClip();
+    TRect from = srcRect.Intersect(src.Bounds());
+    if (from.IsEmpty())
+        return;
+    // Where from's top-left lands, then the part of it inside the clip.
+    int x0 = destX + FOrigin.X + (from.Left - srcRect.Left);
+    int y0 = destY + FOrigin.Y + (from.Top - srcRect.Top);
+    TRect to = Bounds(x0, y0, from.Width(), from.Height()).Intersect(clip);
+    if (to.IsEmpty())
+        return;
+    TRect used = Bounds(from.Left + (to.Left - x0), from.Top + (to.Top - y0), to.Width(), to.Height());
+    if (&src == FSurface) {
+        TSurface copy = CopyOf(src, used);
+        TCanvasStateSaver saver(this);
+        FOrigin = {};
+        BlitSurface(copy, copy.Bounds(), to.Left, to.Top, transparent);
+        return;
+    }
+    int w = to.Width();
+    for (int y = 0; y < to.Height(); ++y) {
+        const std::uint32_t* s = src.Row(used.Top + y) + used.Left;
+        std::uint32_t* d = FSurface->Row(to.Top + y) + to.Left;
+        if (!transparent) {
+            std::copy_n(s, w, d);
+            continue;
+        }
+        std::uint32_t key = *transparent & 0x00FFFFFFu;
+        for (int x = 0; x < w; ++x)
+            if ((s[x] & 0x00FFFFFFu) != key)
+                d[x] = s[x];
+    }
+    Changed(to);
+}
+
+// Nearest neighbour: dest pixel i of n samples source pixel (2i + 1) * m / 2n of m. Samples
+// that fall outside the source surface are left out.
+void TCanvas::StretchBlitSurface(const TSurface& src, const TRect& srcRect, const TRect& destRect, std::optional<std::uint32_t> transparent)
+{
+    TRect clip = DrawClip();
+    if (srcRect.IsEmpty() || destRect.IsEmpty())
+        return;
+    if (srcRect.Width() == destRect.Width() && srcRect.Height() == destRect.Height()) {
+        BlitSurface(src, srcRect, destRect.Left, destRect.Top, transparent);
+        return;
+    }
+    TRect dest = destRect.Offset(FOrigin.X, FOrigin.Y);
+    TRect to = dest.Intersect(clip);
+    if (to.IsEmpty())
+        return;
+    if (&src == FSurface) {
+        TRect part = srcRect.Intersect(src.Bounds());
+        if (part.IsEmpty())
+            return;
+        TSurface copy = CopyOf(src, part);
+        StretchBlitSurface(copy, srcRect.Offset(-part.Left, -part.Top), destRect, transparent);
+        return;
+    }
+    auto sample = [](int i, int n, int m, int start) { return start + int(((2LL * i + 1) * m) / (2LL * n)); };
+    std::vector<int> columns(std::size_t(to.Width()));
+    for (int x = to.Left; x < to.Right; ++x) {
+        int sx = sample(x - dest.Left, dest.Width(), srcRect.Width(), srcRect.Left);
+        columns[std::size_t(x - to.Left)] = sx >= 0 && sx < src.Width() ? sx : -1;
+    }
+    std::uint32_t key = transparent ? *transparent & 0x00FFFFFFu : 0;
+    for (int y = to.Top; y < to.Bottom; ++y) {
+        int sy = sample(y - dest.Top, dest.Height(), srcRect.Height(), srcRect.Top);
+        if (sy < 0 || sy >= src.Height())
+            continue;
+        const std::uint32_t* s = src.Row(sy);
+        std::uint32_t* d = FSurface->Row(y) + to.Left;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            int sx = columns[i];
+            if (sx < 0)
+                continue;
+            std::uint32_t p = s[sx];
+            if (!transparent || (p & 0x00FFFFFFu) != key)
+                d[i] = p;
+        }
+    }
+    Changed(to);
+}
