@@ -217,6 +217,10 @@ TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
     TInk ink = PenInk(FPen);
     long long x = (long long)a.X + FOrigin.X, y = (long long)a.Y + FOrigin.Y;
     long long x1 = (long long)b.X + FOrigin.X, y1 = (long long)b.Y + FOrigin.Y;
+    // A line that misses the clip is not walked. FIXME: a long line crossing the clip is
+    // walked from end to end.
+    if (std::max(x, x1) < clip.Left || std::min(x, x1) >= clip.Right || std::max(y, y1) < clip.Top || std::min(y, y1) >= clip.Bottom)
+        return {};
     long long dx = std::llabs(x1 - x), dy = -std::llabs(y1 - y);
     int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
     long long err = dx + dy;

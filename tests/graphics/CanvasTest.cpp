@@ -778,6 +778,10 @@ TEST(CanvasBlit, CopyRectBetweenCanvasesAndOntoItself)
     EXPECT_TRUE(SameMap(row, {"oob#.", "oob#."}));
     self.CopyRect(Rect(1, 1, 5, 2), &self, Rect(1, 1, 3, 2)); // scaled: must not read its own output
     EXPECT_TRUE(SameMap(row, {"oob#.", "ooobb"}));
+    TSurface column = SurfaceOf({"o", "b", "#"});
+    TCanvas down(&column);
+    down.CopyRect(Rect(0, 1, 1, 3), &down, Rect(0, 0, 1, 2));
+    EXPECT_TRUE(SameMap(column, {"o", "o", "b"}));
 }
 
 // ---------------------------------------------------------------------------------------------
