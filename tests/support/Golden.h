@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct TGoldenCase {
     // Draws onto a bitmap of Width x Height whose pixels start white.
     std::function<void(TBitmap&)> Draw;
 };
+
+// Test names already carry the case name; print only that for the parameter.
+inline void PrintTo(const TGoldenCase& c, std::ostream* os) { *os << c.Name; }
 
 namespace Golden {
 
