@@ -5,6 +5,7 @@
 #include "pack/WyButtons.h"
 #include "platform/graphics/Graphics.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -146,3 +147,21 @@ const std::vector<TGoldenCase> Cases = {
 }
 
 WY_GOLDEN_TESTS(FaceGolden, Cases);
+
+// A picture that differs from its golden fails and leaves the three pictures to look at.
+TEST(GoldenRunner, MismatchWritesActualExpectedAndDiff)
+{
+    if (Golden::UpdateRequested())
+        GTEST_SKIP() << "would overwrite a golden";
+    TBitmap wrong(90, 26);
+    FillBitmap(wrong, clRed);
+    const std::filesystem::path out = Golden::OutputDir() / "golden-runner";
+    for (const char* suffix : {".actual.png", ".expected.png", ".diff.png"})
+        std::filesystem::remove(out / (std::string("normal_idle") + suffix));
+
+    const ::testing::AssertionResult r = Golden::MatchesGolden("normal_idle", wrong, out);
+    EXPECT_FALSE(r);
+    EXPECT_NE(std::string(r.message()).find("2340 pixels differ"), std::string::npos) << r.message();
+    for (const char* suffix : {".actual.png", ".expected.png", ".diff.png"})
+        EXPECT_TRUE(std::filesystem::exists(out / (std::string("normal_idle") + suffix))) << suffix;
+}

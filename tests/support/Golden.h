@@ -84,7 +84,7 @@ inline TBitmap DiffImage(const TSurface& actual, const TSurface& expected, int& 
     return diff;
 }
 
-inline ::testing::AssertionResult MatchesGolden(const std::string& name, const TBitmap& actual)
+inline ::testing::AssertionResult MatchesGolden(const std::string& name, const TBitmap& actual, const std::filesystem::path& outputDir = OutputDir())
 {
     const std::filesystem::path goldenPath = GoldenDir() / (name + ".png");
     if (UpdateRequested()) {
@@ -92,7 +92,7 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& name, const T
         return ::testing::AssertionSuccess() << "rewrote " << goldenPath.string();
     }
 
-    const std::filesystem::path actualPath = OutputDir() / (name + ".actual.png");
+    const std::filesystem::path actualPath = outputDir / (name + ".actual.png");
     if (!std::filesystem::exists(goldenPath)) {
         WriteBytes(actualPath, actual.SaveToPngBytes());
         return ::testing::AssertionFailure() << "no golden " << goldenPath.string() << "; drawn picture in " << actualPath.string()
@@ -106,8 +106,8 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& name, const T
     if (differing == 0)
         return ::testing::AssertionSuccess();
 
-    const std::filesystem::path expectedPath = OutputDir() / (name + ".expected.png");
-    const std::filesystem::path diffPath = OutputDir() / (name + ".diff.png");
+    const std::filesystem::path expectedPath = outputDir / (name + ".expected.png");
+    const std::filesystem::path diffPath = outputDir / (name + ".diff.png");
     WriteBytes(actualPath, actual.SaveToPngBytes());
     WriteBytes(expectedPath, expected.SaveToPngBytes());
     WriteBytes(diffPath, diff.SaveToPngBytes());
