@@ -24,11 +24,13 @@ TWinControl::~TWinControl()
     Destroying();
     // Owned components go first, while this control can still take their removal.
     DestroyComponents();
-    if (FHost)
-        FHost->ControlRemoved(this);
+    // Focus and mouse state must not point into this control's subtree any more.
+    if (TWindowHost* host = Host())
+        host->ControlRemoved(this);
+    MouseStateControlRemoved(this);
     for (TControl* c : FControls) {
-        MouseStateControlRemoved(c);
         c->FParent = nullptr;
+        c->FreeCanvasHandles();
     }
     FControls.clear();
     FTabList.clear();

@@ -335,9 +335,12 @@ void TWindowHost::FocusChanged(bool focused)
     FActive = focused;
     if (focused)
         return;
+    // The pointer counts as gone until it moves again, so the hot state cannot stick.
     TMouseState& m = Mouse();
     if (m.Capture && Within(m.Capture, FControl))
         m.Capture->Perform(WM_CANCELMODE);
+    if (m.PointerHost == this)
+        m.PointerHost = nullptr;
     if (m.Hot && Within(m.Hot, FControl))
         ForgetMouseControl();
 }

@@ -1,0 +1,193 @@
+// Alignment, painting order and clipping, parent colour and font, ownership.
+#include "ControlsFixture.h"
+
+namespace {
+
+TEST_F(ControlsTest, AlignedChildrenStackByPositionAndClientTakesTheRest)
+{
+    auto make = [&](const char* name, TAlign align, int l, int t, int w, int h) {
+        auto* c = new TLoggingGraphic(Window, &Log, name);
+        c->SetBounds(l, t, w, h);
+        c->SetAlign(align);
+        c->SetParent(Window);
+        return c;
+    };
+    // Created out of order (as a form description would, with alignment held back until all
+    // are in): alTop goes by the top coordinate, alRight from the rightmost in.
+    Window->DisableAlign();
+    auto* top2 = make("Top2", alTop, 0, 40, 10, 20);
+    auto* top1 = make("Top1", alTop, 0, 5, 10, 30);
+    auto* right1 = make("Right1", alRight, 200, 0, 50, 10);
+    auto* right2 = make("Right2", alRight, 280, 0, 20, 10);
+    auto* bottom = make("Bottom", alBottom, 0, 150, 10, 15);
+    auto* client = make("Client", alClient, 0, 0, 1, 1);
+    Window->EnableAlign();
+
+    EXPECT_EQ(top1->BoundsRect(), Bounds(0, 0, 300, 30));
+    EXPECT_EQ(top2->BoundsRect(), Bounds(0, 30, 300, 20));
+    EXPECT_EQ(bottom->BoundsRect(), Bounds(0, 185, 300, 15));
+    EXPECT_EQ(right2->BoundsRect(), Bounds(280, 50, 20, 135));
+    EXPECT_EQ(right1->BoundsRect(), Bounds(230, 50, 50, 135));
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 50, 230, 135));
+
+    // Re-aligned on every size change.
+    Window->SetBounds(Window->Left(), Window->Top(), 400, 300);
+    EXPECT_EQ(top1->Width(), 400);
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 50, 330, 235));
+}
+
+TEST_F(ControlsTest, PaintingGoesBackgroundThenChildrenInCreationOrderClipped)
+{
+    auto* under = new TLoggingGraphic(Window, &Log, "Under");
+    under->SetParent(Window);
+    under->SetBounds(10, 10, 40, 40);
+    under->Fill = clBlue;
+    auto* over = new TLoggingGraphic(Window, &Log, "Over");
+    over->SetParent(Window);
+    over->SetBounds(30, 30, 40, 40);
+    over->Fill = clLime;
+    // A windowed child sits above windowless siblings, and clips its own children.
+    auto* box = new TLoggingWindowed(Window, &Log, "Box");
+    box->SetParent(Window);
+    box->SetBounds(100, 10, 30, 30);
+    box->Fill = clYellow;
+    auto* inner = new TLoggingGraphic(Window, &Log, "Inner");
+    inner->SetParent(box);
+    inner->SetBounds(20, 20, 40, 40);
+    inner->Fill = clFuchsia;
+    ShowWindow();
+
+    struct TProbe {
+        int X, Y;
+        TColor Expected;
+    } probes[] = {
+        {5, 5, clWhite}, {15, 15, clBlue}, {35, 35, clLime}, {69, 69, clLime}, {70, 70, clWhite},
+        {105, 15, clYellow}, {125, 35, clFuchsia}, {131, 35, clWhite}, {125, 41, clWhite},
+    };
+    for (const TProbe& p : probes)
+        EXPECT_EQ(ScreenColor(p.X, p.Y), p.Expected) << p.X << "," << p.Y;
+}
+
+TEST_F(ControlsTest, InvalidatingAWindowlessControlRepaintsWhatLiesBehindIt)
+{
+    struct THalf : TLoggingGraphic {
+        using TLoggingGraphic::TLoggingGraphic;
+        bool Wide = true;
+        void Paint() override
+        {
+            ++Paints;
+            Canvas()->Brush()->SetColor(clRed);
+            Canvas()->FillRect({0, 0, Wide ? Width() : Width() / 2, Height()});
+        }
+    };
+    auto* back = new TLoggingGraphic(Window, &Log, "Back");
+    back->SetParent(Window);
+    back->SetBounds(0, 0, 100, 100);
+    back->Fill = clBlue;
+    auto* half = new THalf(Window, &Log, "Half");
+    half->SetParent(Window);
+    half->SetBounds(10, 10, 40, 20);
+    ShowWindow();
+    EXPECT_EQ(ScreenColor(45, 15), clRed);
+
+    half->Wide = false;
+    int backPaints = back->Paints;
+    half->Invalidate();
+    Backend->Idle();
+    // What the control no longer covers shows the sibling beneath again.
+    EXPECT_EQ(ScreenColor(45, 15), clBlue);
+    EXPECT_EQ(ScreenColor(15, 15), clRed);
+    EXPECT_EQ(back->Paints, backPaints + 1);
+}
+
+TEST_F(ControlsTest, OnlyChangedAreasArePresented)
+{
+    auto* a = new TLoggingGraphic(Window, &Log, "A");
+    a->SetParent(Window);
+    a->SetBounds(0, 0, 100, 23);
+    ShowWindow();
+    Backend->ResetCounters();
+    a->Canvas()->Brush()->SetColor(clGreen);
+    a->Canvas()->FillRect({0, 0, 100, 23});
+    Backend->Idle();
+    EXPECT_EQ(Backend->PresentedPixels(), 100 * 23);
+    EXPECT_EQ(ScreenColor(50, 10), clGreen);
+}
+
+TEST_F(ControlsTest, WindowlessControlWithoutParentCannotDraw)
+{
+    TLoggingGraphic orphan(nullptr, &Log, "Orphan");
+    try {
+        orphan.Canvas()->FillRect({0, 0, 1, 1});
+        FAIL() << "drawing without a parent must raise";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), "Control 'Orphan' has no parent window");
+    }
+}
+
+TEST_F(ControlsTest, ColourAndFontFollowTheParentUntilSetOwnValues)
+{
+    auto* panel = new TLoggingWindowed(Window, &Log, "Panel");
+    panel->SetParent(Window);
+    auto* child = new TLoggingGraphic(Window, &Log, "Child");
+    child->SetParent(panel);
+    auto* own = new TLoggingGraphic(Window, &Log, "Own");
+    own->SetParent(panel);
+    own->SetColor(clRed);
+    own->Font()->SetHeight(-20);
+
+    panel->SetColor(clAqua);
+    panel->Font()->SetName("Courier New");
+    EXPECT_EQ(child->Color(), clAqua);
+    EXPECT_TRUE(child->ParentColor());
+    EXPECT_EQ(child->Font()->Name(), "Courier New");
+    EXPECT_EQ(own->Color(), clRed);
+    EXPECT_FALSE(own->ParentColor());
+    EXPECT_FALSE(own->ParentFont());
+    EXPECT_EQ(own->Font()->Name(), "MS Sans Serif");
+
+    own->SetParentColor(true);
+    EXPECT_EQ(own->Color(), clAqua);
+}
+
+TEST(Ownership, OwnerFreesItsComponentsInReverseOrderOfCreation)
+{
+    TLog log;
+    struct TNoisy : TComponent {
+        TNoisy(TComponent* owner, TLog* log, const char* name)
+            : TComponent(owner)
+            , Log(log)
+        {
+            SetName(name);
+        }
+        ~TNoisy() override { Log->push_back(Name()); }
+        TLog* Log;
+    };
+    auto* owner = new TComponent(nullptr);
+    new TNoisy(owner, &log, "First");
+    auto* second = new TNoisy(owner, &log, "Second");
+    new TNoisy(owner, &log, "Third");
+    EXPECT_EQ(owner->FindComponent("second"), second);
+    EXPECT_THROW(new TNoisy(owner, &log, "Third"), EComponentError);
+    EXPECT_THROW(second->SetName("First"), EComponentError);
+    EXPECT_THROW(second->SetName("9lives"), EComponentError);
+    delete second;
+    EXPECT_EQ(owner->ComponentCount(), 2);
+    delete owner;
+    EXPECT_EQ(Joined(log), "Second Third First");
+}
+
+TEST(Ownership, LoadingAndDesigningReachOwnedComponents)
+{
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    owner.SetLoading(true);
+    EXPECT_TRUE(a->ComponentState().Contains(csLoading));
+    owner.SetDesigning(true);
+    auto* b = new TComponent(&owner);
+    EXPECT_TRUE(b->ComponentState().Contains(csDesigning));
+    a->Loaded();
+    EXPECT_FALSE(a->ComponentState().Contains(csLoading));
+}
+
+}
