@@ -1,0 +1,354 @@
+// WySpeedButton: state, repaint rule, group walk, mouse, hot tracking, accelerator and popup
+// menu of TWySpeedButton. Paint gathers the state and makes one call to DrawButtonFace.
+#include "WySpeedButton.h"
+
+#include "platform/controls/Keyboard.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/WinApi.h"
+
+namespace {
+
+// A value outside the enumeration becomes the first member.
+TWyButtonStyle ToPainterStyle(TWySpeedButtonStyle style)
+{
+    switch (style) {
+    case TWySpeedButtonStyle::bsNormal:
+        return bsNormal;
+    case TWySpeedButtonStyle::bsEncarta:
+        return bsEncarta;
+    case TWySpeedButtonStyle::bsModern:
+        return bsModern;
+    }
+    return bsNormal;
+}
+
+TWyButtonLayout ToPainterLayout(TWySpeedButtonLayout layout)
+{
+    switch (layout) {
+    case TWySpeedButtonLayout::blGlyphLeft:
+        return blGlyphLeft;
+    case TWySpeedButtonLayout::blGlyphRight:
+        return blGlyphRight;
+    case TWySpeedButtonLayout::blGlyphTop:
+        return blGlyphTop;
+    case TWySpeedButtonLayout::blGlyphBottom:
+        return blGlyphBottom;
+    }
+    return blGlyphLeft;
+}
+
+// Clears a flag when the scope ends, also when a repaint raises.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag)
+        : FFlag(flag)
+    {
+        FFlag = true;
+    }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TWySpeedButton::TWySpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner)
+{
+    TControlStyle style = ControlStyle();
+    style.Include(csSetCaption);
+    style.Exclude(csOpaque);
+    SetControlStyle(style);
+    SetHeight(23);
+    SetWidth(100);
+    // Defaults go straight into the fields: construction paints nothing.
+    FMouseInControl = false;
+    FLightColor = clWhite;
+    FShadowColor = clBlack;
+    FColorWhenDown = clNone;
+    FHotTrackColor = clNone;
+    FAlignment = taLeftJustify;
+    FColorStyle = wcsCustom;
+    FGlyph = std::make_unique<TBitmap>();
+}
+
+TWySpeedButton::~TWySpeedButton()
+{
+    FGlyph.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+void TWySpeedButton::Redraw()
+{
+    if (FTransparent)
+        Invalidate();
+    else
+        Paint();
+}
+
+void TWySpeedButton::SetAlignment(TAlignment value)
+{
+    FAlignment = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetCaption(const std::string& value)
+{
+    FCaption = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetColorWhenDown(TColor value)
+{
+    FColorWhenDown = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetFlat(bool value)
+{
+    FFlat = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetGroupIndex(int value)
+{
+    FGroupIndex = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetLayout(TWySpeedButtonLayout value)
+{
+    FLayout = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetLightColor(TColor value)
+{
+    FLightColor = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetNumGlyphs(int value)
+{
+    FNumGlyphs = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetShadowColor(TColor value)
+{
+    FShadowColor = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetTransparent(bool value)
+{
+    FTransparent = value;
+    Redraw();
+}
+
+void TWySpeedButton::SetGlyph(const TBitmap* value)
+{
+    if (value) {
+        FGlyph->Assign(value);
+        FNumGlyphs = value->Height() != 0 ? value->Width() / value->Height() : 0;
+    } else {
+        FGlyph->SetHeight(0);
+        FNumGlyphs = 0;
+    }
+    Redraw();
+}
+
+// A low-colour display at run time gets the plain face. The depth query needs the parent's
+// surface, so without a parent this raises before anything is stored.
+void TWySpeedButton::SetStyle(TWySpeedButtonStyle value)
+{
+    if (GetDeviceCaps(Canvas()->Handle(), BITSPIXEL) <= 8 && !ComponentState().Contains(csDesigning))
+        value = TWySpeedButtonStyle::bsNormal;
+    FStyle = value;
+    if (FStyle == TWySpeedButtonStyle::bsModern)
+        FAlignment = taCenter;
+    Redraw();
+}
+
+// A preset goes into the fields, the face colour through the inherited Color setter, and the
+// style straight into its field (no low-colour rule, no centring). The value itself is not
+// kept. wcsCustom, and any value that names no preset, changes nothing.
+void TWySpeedButton::SetColorStyle(TWyColorStyle value)
+{
+    if (value == wcsCustom || value > wcsAqua)
+        return;
+    TColor color = Color();
+    bool modern = false;
+    GetColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, modern);
+    SetColor(color);
+    FStyle = modern ? TWySpeedButtonStyle::bsModern : TWySpeedButtonStyle::bsNormal;
+    Paint();
+}
+
+// Down is the only setter that compares. Setting it on a grouped button first sets every other
+// member of the group (same parent, same GroupIndex) up through this same setter, so each of
+// them releases the group in turn and repaints; the new value is stored only after the walk.
+// Two members can be down at once (one moved into the group, or both stored down), and then
+// each would walk back to the other without end, since neither has stored its value yet. So a
+// button marks itself while it walks, and a nested walk that reaches it leaves it alone: its
+// own walk will store the written value. Every member is visited at most once per walk that
+// actually releases something, so the cost is one pass per member that was down.
+void TWySpeedButton::SetDown(bool value)
+{
+    if (value == FDown || FReleasingGroup)
+        return;
+    if (FGroupIndex != 0 && Parent()) {
+        TFlagScope walking(FReleasingGroup);
+        TWinControl* parent = Parent();
+        for (int i = 0; i < parent->ControlCount(); ++i) {
+            auto* other = dynamic_cast<TWySpeedButton*>(parent->Controls(i));
+            if (other && other != this && other->FGroupIndex == FGroupIndex)
+                other->SetDown(false);
+        }
+    }
+    FDown = value;
+    Redraw();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+// Transparent and modern faces are drawn straight onto the parent's surface; the others are
+// composed off-screen and copied in one operation.
+void TWySpeedButton::Paint()
+{
+    TComponentState state = ComponentState();
+    if ((!Visible() && !state.Contains(csDesigning)) || state.Contains(csLoading))
+        return;
+    TWyButtonStyle style = ToPainterStyle(FStyle);
+    TWyButtonLayout layout = ToPainterLayout(FLayout);
+    bool hasPopupMenu = PopupMenu() != nullptr;
+    if (FTransparent || FStyle == TWySpeedButtonStyle::bsModern) {
+        DrawButtonFace(Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FDown, FMouseInControl, FTransparent, Enabled(), FFlat,
+            hasPopupMenu, style, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), layout, FCaption,
+            FAlignment);
+        return;
+    }
+    TBitmap buffer;
+    buffer.SetHeight(Height());
+    buffer.SetWidth(Width());
+    DrawButtonFace(buffer.Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FDown, FMouseInControl, false, Enabled(), FFlat,
+        hasPopupMenu, style, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), layout, FCaption, FAlignment);
+    Canvas()->Draw(0, 0, &buffer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+//
+// Down state under the left button (the platform clicks a left release over the button
+// before MouseUp; any button presses, only the left one clicks):
+//
+//   button                         press                  release over it
+//   momentary, up                  down                   Click while down, then up
+//   momentary, down (by code)      no change              Click, then up
+//   grouped, up                    down, others up        Click, stays down
+//   grouped, down                  no change              Click, stays down
+//   grouped, down, AllowAllUp      up                     Click (sees up), stays up
+//
+// A release elsewhere gives no click; a momentary button goes up all the same.
+
+void TWySpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    if (!alive.Alive())
+        return;
+    if (FGroupIndex == 0 || !FDown)
+        SetDown(true);
+    else if (FAllowAllUp)
+        SetDown(false);
+}
+
+void TWySpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    if (!alive.Alive())
+        return;
+    if (FGroupIndex == 0)
+        SetDown(false);
+}
+
+// The menu drops at the bottom-left corner; OnClick runs after it has closed.
+void TWySpeedButton::Click()
+{
+    if (TPopupMenu* menu = PopupMenu()) {
+        TComponentGuard alive(this);
+        TPoint p = ClientToScreen({0, Height()});
+        menu->Popup(p.X, p.Y);
+        if (!alive.Alive())
+            return;
+    }
+    TGraphicControl::Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void TWySpeedButton::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_MOUSEENTER:
+        CMMouseEnter(Message);
+        return;
+    case CM_MOUSELEAVE:
+        CMMouseLeave(Message);
+        return;
+    case CM_DIALOGCHAR:
+        CMDialogChar(Message);
+        return;
+    default:
+        TGraphicControl::Dispatch(Message);
+    }
+}
+
+void TWySpeedButton::CMMouseEnter(TMessage&)
+{
+    FMouseInControl = true;
+    Redraw();
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TWySpeedButton::CMMouseLeave(TMessage&)
+{
+    FMouseInControl = false;
+    Redraw();
+    if (OnMouseExit)
+        OnMouseExit(this);
+}
+
+// The accelerator clicks the button as if pressed: down (releasing its group), painted at once
+// even when transparent, clicked, then back to its own former state. Members released on the
+// way stay up.
+void TWySpeedButton::CMDialogChar(TMessage& Message)
+{
+    if (!IsAccel(int(Message.WParam), FCaption) || !Enabled() || !Visible() || !Parent() || !Parent()->Showing()) {
+        TGraphicControl::Dispatch(Message);
+        return;
+    }
+    bool wasDown = FDown;
+    SetDown(true);
+    Paint();
+    TComponentGuard alive(this);
+    Click();
+    Message.Result = 1;
+    if (!alive.Alive())
+        return;
+    SetDown(wasDown);
+    Paint();
+}

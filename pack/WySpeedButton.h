@@ -1,0 +1,136 @@
+// WySpeedButton: the pack's windowless button: momentary or one of a radio-like group on its
+// parent, hot tracking, transparency, accelerator and popup menu; every face comes from DrawButtonFace.
+#pragma once
+
+#include "pack/WyButtons.h"
+#include "platform/controls/GraphicControl.h"
+#include "platform/core/Alignment.h"
+#include "platform/graphics/Graphics.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The button's own enumerations: the painter's members, in the same order, under a scope of
+// their own. Paint converts them member by member.
+enum class TWySpeedButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum class TWySpeedButtonStyle : std::uint8_t { bsNormal, bsEncarta, bsModern };
+
+// Member names as a form description writes them, in ordinal order.
+inline constexpr std::array<std::pair<TWySpeedButtonLayout, std::string_view>, 4> WySpeedButtonLayoutNames = {{
+    {TWySpeedButtonLayout::blGlyphLeft, "blGlyphLeft"},
+    {TWySpeedButtonLayout::blGlyphRight, "blGlyphRight"},
+    {TWySpeedButtonLayout::blGlyphTop, "blGlyphTop"},
+    {TWySpeedButtonLayout::blGlyphBottom, "blGlyphBottom"},
+}};
+inline constexpr std::array<std::pair<TWySpeedButtonStyle, std::string_view>, 3> WySpeedButtonStyleNames = {{
+    {TWySpeedButtonStyle::bsNormal, "bsNormal"},
+    {TWySpeedButtonStyle::bsEncarta, "bsEncarta"},
+    {TWySpeedButtonStyle::bsModern, "bsModern"},
+}};
+
+// Writes that repaint end with the repaint rule: a transparent button asks for a deferred
+// repaint (the parent's background is painted first), any other paints at once. Painting at
+// once needs the parent's surface, so a visible button without a parent raises
+// EInvalidOperation from such a write, after the value was stored.
+class TWySpeedButton : public TGraphicControl {
+public:
+    explicit TWySpeedButton(TComponent* AOwner);
+    ~TWySpeedButton() override;
+
+    std::string ClassName() const override { return "TWySpeedButton"; }
+
+    // Published, in the order a form description stores them (after Tag, Left, Top, Width,
+    // Height, Cursor and Hint, which every control stores first). Down comes before
+    // GroupIndex, so a stored Down never walks a group while loading; Alignment comes before
+    // Style, so a stored bsModern loads centred. ColorStyle always reads wcsCustom and is
+    // never stored.
+    static constexpr std::array<std::string_view, 27> PublishedProperties = {"Align", "Alignment", "AllowAllUp", "Caption", "Color",
+        "ColorWhenDown", "ColorStyle", "Down", "Enabled", "Flat", "Font", "Glyph", "GroupIndex", "HotTrackColor", "Hint", "Layout",
+        "LightColor", "NumGlyphs", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShadowColor", "ShowHint", "Style",
+        "Transparent", "Visible"};
+    static constexpr std::array<std::string_view, 7> PublishedEvents = {
+        "OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp"};
+
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment value);
+    bool AllowAllUp() const { return FAllowAllUp; }
+    // Stored only; no repaint.
+    void SetAllowAllUp(bool value) { FAllowAllUp = value; }
+    // The button's own caption, apart from the base control's text, which it never shows.
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& value);
+    TColor ColorWhenDown() const { return FColorWhenDown; }
+    void SetColorWhenDown(TColor value);
+    // Always wcsCustom: a preset lives on only in the properties it wrote.
+    TWyColorStyle ColorStyle() const { return FColorStyle; }
+    void SetColorStyle(TWyColorStyle value);
+    bool Down() const { return FDown; }
+    void SetDown(bool value);
+    bool Flat() const { return FFlat; }
+    void SetFlat(bool value);
+    // The button's own strip; changing its picture directly neither derives NumGlyphs nor repaints.
+    TBitmap* Glyph() const { return FGlyph.get(); }
+    // Copies the picture (nullptr empties the strip) and derives NumGlyphs = width div height.
+    void SetGlyph(const TBitmap* value);
+    int GroupIndex() const { return FGroupIndex; }
+    // Releases nothing: a down button moved into a group stays down.
+    void SetGroupIndex(int value);
+    TColor HotTrackColor() const { return FHotTrackColor; }
+    // Stored only; the new colour shows at the next repaint.
+    void SetHotTrackColor(TColor value) { FHotTrackColor = value; }
+    TWySpeedButtonLayout Layout() const { return FLayout; }
+    void SetLayout(TWySpeedButtonLayout value);
+    TColor LightColor() const { return FLightColor; }
+    void SetLightColor(TColor value);
+    int NumGlyphs() const { return FNumGlyphs; }
+    // Stored unchanged, not checked against the strip.
+    void SetNumGlyphs(int value);
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor value);
+    TWySpeedButtonStyle Style() const { return FStyle; }
+    void SetStyle(TWySpeedButtonStyle value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseExit;
+
+    void Click() override;
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+
+private:
+    void CMMouseEnter(TMessage& Message);
+    void CMMouseLeave(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    // The repaint rule: Invalidate when transparent, else Paint at once.
+    void Redraw();
+
+    TAlignment FAlignment = taLeftJustify;
+    bool FAllowAllUp = false;
+    std::string FCaption;
+    TColor FColorWhenDown = clNone;
+    bool FDown = false;
+    bool FFlat = false;
+    std::unique_ptr<TBitmap> FGlyph;
+    int FGroupIndex = 0;
+    TColor FHotTrackColor = clNone;
+    TWySpeedButtonLayout FLayout = TWySpeedButtonLayout::blGlyphLeft;
+    TColor FLightColor = clWhite;
+    int FNumGlyphs = 0;
+    TColor FShadowColor = clBlack;
+    TWySpeedButtonStyle FStyle = TWySpeedButtonStyle::bsNormal;
+    bool FTransparent = false;
+    TWyColorStyle FColorStyle = wcsCustom;
+    bool FMouseInControl = false;
+    // Set while this button releases the rest of its group (see SetDown).
+    bool FReleasingGroup = false;
+};
