@@ -365,8 +365,10 @@ TPoint TControl::ClientOriginInWindow() const
     TPoint o = FParent->ClientOriginInWindow();
     TPoint inset;
     // Borders of windowed controls sit between their bounds and their client area.
-    if (auto* w = dynamic_cast<const TWinControl*>(this))
-        inset = {w->BorderWidths().Left, w->BorderWidths().Top};
+    if (FIsWindowed) {
+        TRect b = static_cast<const TWinControl*>(this)->BorderWidths();
+        inset = {b.Left, b.Top};
+    }
     return {o.X + FLeft + inset.X, o.Y + FTop + inset.Y};
 }
 

@@ -86,6 +86,8 @@ public:
     std::string ClassName() const override { return "TControl"; }
 
     TWinControl* Parent() const { return FParent; }
+    // True for windowed controls (TWinControl and below).
+    bool IsWindowed() const { return FIsWindowed; }
     virtual void SetParent(TWinControl* value);
 
     int Left() const { return FLeft; }
@@ -217,6 +219,7 @@ private:
     void FontChanged();
 
     TWinControl* FParent = nullptr;
+    bool FIsWindowed = false;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;

@@ -17,6 +17,7 @@ TWinControl* GetParentWindow(const TControl* control)
 TWinControl::TWinControl(TComponent* AOwner)
     : TControl(AOwner)
 {
+    FIsWindowed = true;
 }
 
 TWinControl::~TWinControl()
@@ -80,8 +81,10 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
     auto visible = [](TControl* c) { return c->Visible() || c->ComponentState().Contains(csDesigning); };
     // Windowed children lie above windowless ones; later children above earlier ones.
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
-        auto* w = dynamic_cast<TWinControl*>(*it);
-        if (!w || !visible(w) || !w->BoundsRect().Contains(p))
+        if (!(*it)->IsWindowed())
+            continue;
+        auto* w = static_cast<TWinControl*>(*it);
+        if (!visible(w) || !w->BoundsRect().Contains(p))
             continue;
         if (!w->Enabled() && !allowDisabled)
             return nullptr;
@@ -93,7 +96,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
     }
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* c = *it;
-        if (dynamic_cast<TWinControl*>(c) || !visible(c) || !c->BoundsRect().Contains(p))
+        if (c->IsWindowed() || !visible(c) || !c->BoundsRect().Contains(p))
             continue;
         if (!c->Enabled() && !allowDisabled)
             continue; // a disabled windowless control lets its parent have the mouse
@@ -545,10 +548,10 @@ void TWinControl::PaintChildren(TCanvas* canvas)
     };
     std::vector<TControl*> children = FControls;
     for (TControl* c : children)
-        if (!dynamic_cast<TWinControl*>(c))
+        if (!c->IsWindowed())
             paint(c);
     for (TControl* c : children)
-        if (dynamic_cast<TWinControl*>(c))
+        if (c->IsWindowed())
             paint(c);
 }
 
