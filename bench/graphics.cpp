@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,11 +29,14 @@ void SetDialogFont(TCanvas& canvas)
     canvas.Font()->SetColor(clBtnText);
 }
 
-// std::fill of a w x h block of a surface, row by row.
+// std::fill of a w x h block of a surface, row by row. Pointer and stride are read once: a
+// store of a pixel could alias the surface's int width and force a reload every row.
 void StdFillBlock(TSurface& surface, int w, int h)
 {
+    std::uint32_t* pixels = surface.Data();
+    std::ptrdiff_t stride = surface.Width();
     for (int y = 0; y < h; ++y)
-        std::fill(surface.Row(y), surface.Row(y) + w, kFill);
+        std::fill(pixels + y * stride, pixels + y * stride + w, kFill);
 }
 
 void BM_FillRect_100x23(benchmark::State& state)
@@ -107,9 +111,11 @@ BENCHMARK(BM_LineTo_Diagonal100);
 void BM_StdFill_Diagonal100(benchmark::State& state)
 {
     TSurface surface(128, 128);
+    std::uint32_t* pixels = surface.Data();
+    std::ptrdiff_t stride = surface.Width();
     for (auto _ : state) {
         for (int i = 0; i < 100; ++i)
-            std::fill(surface.Row(i) + i, surface.Row(i) + i + 1, kFill);
+            std::fill_n(pixels + i * stride + i, 1, kFill);
         benchmark::DoNotOptimize(surface.Data());
         benchmark::ClobberMemory();
     }
