@@ -32,6 +32,7 @@ public:
     using TWySpeedButton::TWySpeedButton;
     int Paints = 0;
 
+    void PaintNow() { Paint(); }
     void Record(TLog* log)
     {
         auto add = [this, log](const std::string& what) { log->push_back(Name() + "." + what + (Down() ? "(down)" : "(up)")); };
