@@ -343,8 +343,6 @@ std::vector<std::uint8_t> EncodeDib(const TSurface& pixels, int bitsPerPixel, co
             colors = StandardPalette(bits);
     }
     int width = pixels.Width(), height = pixels.Height();
-    if (pixels.Empty())
-        width = height = 0; // rows of zero pixels would need no bytes anyway
     std::size_t stride = (std::size_t(width) * std::size_t(bits) + 31) / 32 * 4;
     std::size_t imageSize = stride * std::size_t(height);
 

@@ -97,7 +97,8 @@ public:
     // tmFixed freezes the current colour; tmAuto forgets the fixed one.
     void SetTransparentMode(TTransparentMode value);
 
-    // Bound to the bitmap's pixels; follows every resize. Drawing does not fire OnChange.
+    // Draws into the bitmap's pixels. A resize or load rebinds it (clip: the whole bitmap,
+    // origin (0, 0)). Drawing does not fire OnChange.
     TCanvas* Canvas();
     TSurface& Surface() { return FSurface; }
     const TSurface& Surface() const { return FSurface; }

@@ -253,6 +253,22 @@ TEST(BitmapBmp, FormatsWithoutTheirOwnFileLayoutSaveAs24Bit)
     }
 }
 
+// Found by fuzzing: a bitmap without rows lost its width when written.
+TEST(BitmapBmp, SizesWithoutPixelsSurviveAFile)
+{
+    for (auto [width, height] : {std::pair{3, 0}, std::pair{0, 2}, std::pair{0, 0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        TBitmap b;
+        b.SetPixelFormat(pf4bit);
+        b.SetSize(width, height);
+        TBitmap loaded;
+        loaded.LoadFromBytes(b.SaveToBytes());
+        EXPECT_EQ(loaded.Width(), width);
+        EXPECT_EQ(loaded.Height(), height);
+        EXPECT_TRUE(loaded.Empty());
+    }
+}
+
 TEST(BitmapBmp, ReadsKnownPixelsFromEveryLayout)
 {
     struct Case {
