@@ -42,9 +42,8 @@ bool Within(const TControl* c, const TControl* ancestor)
     return false;
 }
 
-TPoint ToControl(TWindowHost* host, TControl* c, TPoint p)
+TPoint ToControl(TControl* c, TPoint p)
 {
-    (void)host;
     TPoint o = c->ClientOriginInWindow();
     return {p.X - o.X, p.Y - o.Y};
 }
@@ -265,28 +264,28 @@ unsigned ButtonMessage(TMouseButton b, bool down, bool dbl)
 
 }
 
-void TWindowHost::MouseMove(TPoint p, TShiftState shift)
+// A mouse message goes to the capturing control, else to the control under the pointer, in
+// that control's own coordinates.
+void TWindowHost::RouteMouse(unsigned message, TPoint p, TShiftState shift)
 {
     GuardedDispatch([&] {
         SetPointerPosition(this, p);
         TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
         if (!target)
             return;
-        TPoint local = ToControl(this, target, p);
-        target->Perform(WM_MOUSEMOVE, std::intptr_t(shift.Bits()), MakeMousePos(local.X, local.Y));
+        TPoint local = ToControl(target, p);
+        target->Perform(message, std::intptr_t(shift.Bits()), MakeMousePos(local.X, local.Y));
     });
+}
+
+void TWindowHost::MouseMove(TPoint p, TShiftState shift)
+{
+    RouteMouse(WM_MOUSEMOVE, p, shift);
 }
 
 void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift)
 {
-    GuardedDispatch([&] {
-        SetPointerPosition(this, p);
-        TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
-        if (!target)
-            return;
-        TPoint local = ToControl(this, target, p);
-        target->Perform(ButtonMessage(button, down, doubleClick), std::intptr_t(shift.Bits()), MakeMousePos(local.X, local.Y));
-    });
+    RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 
 void TWindowHost::MouseLeftWindow()

@@ -71,6 +71,7 @@ public:
 
 private:
     TWinControl* KeyTarget() const;
+    void RouteMouse(unsigned message, TPoint p, TShiftState shift);
 
     TWinControl* FControl;
     TSurface FSurface;
