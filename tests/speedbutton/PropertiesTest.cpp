@@ -3,6 +3,7 @@
 #include "SpeedButtonFixture.h"
 
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/Resources.h"
 
 #include <functional>
 
@@ -328,6 +329,22 @@ TEST_F(SpeedButtonTest, ColorStyleWithoutPresetChangesNothing)
         EXPECT_TRUE(b->ParentColor());
         EXPECT_EQ(wcsCustom, b->ColorStyle());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The palette icon
+
+TEST(SpeedButtonIcon, IsA24By24SixteenColourBitmapOnSilver)
+{
+    std::span<const std::uint8_t> data = FindResourceData(HInstance, "TWYSPEEDBUTTON", TResourceType::Bitmap);
+    EXPECT_EQ(392u, data.size());
+    TBitmap icon;
+    icon.LoadFromResourceName(HInstance, "TWYSPEEDBUTTON");
+    EXPECT_EQ(24, icon.Width());
+    EXPECT_EQ(24, icon.Height());
+    EXPECT_EQ(pf4bit, icon.PixelFormat());
+    for (auto [x, y] : {std::pair{0, 0}, {23, 0}, {0, 23}, {23, 23}})
+        EXPECT_EQ(clSilver, icon.Canvas()->Pixels(x, y)) << x << "," << y;
 }
 
 }
