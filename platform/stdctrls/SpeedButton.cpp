@@ -1,0 +1,407 @@
+// TSpeedButton: group rules, mouse tracking and the classic face (edge, checkered down
+// pattern, glyph cell or its embossed disabled form, caption).
+#include "SpeedButton.h"
+
+#include "ExtCtrlsTypes.h"
+#include "platform/controls/WinControl.h"
+#include "platform/graphics/WinApi.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Pixels darker than this (by luminance) make up the embossed disabled glyph.
+constexpr int kDarkLuminance = 144;
+
+int Luminance(std::uint32_t pixel)
+{
+    int r = int((pixel >> 16) & 0xFF), g = int((pixel >> 8) & 0xFF), b = int(pixel & 0xFF);
+    return (r * 30 + g * 59 + b * 11) / 100;
+}
+
+bool SameRgb(std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TSpeedButton::TSpeedButton(TComponent* AOwner)
+    : TGraphicControl(AOwner)
+{
+    // The button clicks on its own release rule, and a new one shows no caption.
+    SetControlStyle({csCaptureMouse, csDoubleClicks});
+    SetBounds(0, 0, 23, 22);
+    FGlyph = std::make_unique<TBitmap>();
+    FGlyph->OnChange = [this](TGraphic*) { Invalidate(); };
+}
+
+TSpeedButton::~TSpeedButton()
+{
+    FGlyph->OnChange = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties and the group
+
+void TSpeedButton::SetAllowAllUp(bool value)
+{
+    if (value == FAllowAllUp)
+        return;
+    FAllowAllUp = value;
+    ShareAllowAllUp();
+}
+
+void TSpeedButton::SetDown(bool value)
+{
+    if (FGroupIndex == 0)
+        value = false;
+    if (value == FDown)
+        return;
+    if (FDown && !FAllowAllUp)
+        return;
+    FDown = value;
+    if (!FDragging)
+        FState = RestingState();
+    Invalidate();
+    if (value)
+        ReleaseOthers();
+}
+
+void TSpeedButton::SetGroupIndex(int value)
+{
+    if (value == FGroupIndex)
+        return;
+    FGroupIndex = value;
+    if (value == 0 && FDown) {
+        FDown = false;
+        FState = TFaceState::Up;
+        Invalidate();
+    } else if (FDown) {
+        ReleaseOthers();
+    }
+}
+
+void TSpeedButton::ReleaseOthers()
+{
+    if (FGroupIndex == 0 || !Parent())
+        return;
+    for (TControl* c : Parent()->ControlList()) {
+        auto* other = dynamic_cast<TSpeedButton*>(c);
+        if (!other || other == this || other->FGroupIndex != FGroupIndex || !other->FDown)
+            continue;
+        other->FDown = false;
+        other->FState = TFaceState::Up;
+        other->Invalidate();
+    }
+}
+
+void TSpeedButton::ShareAllowAllUp()
+{
+    if (FGroupIndex == 0 || !Parent())
+        return;
+    for (TControl* c : Parent()->ControlList())
+        if (auto* other = dynamic_cast<TSpeedButton*>(c); other && other->FGroupIndex == FGroupIndex)
+            other->FAllowAllUp = FAllowAllUp;
+}
+
+void TSpeedButton::SetFlat(bool value)
+{
+    FFlat = value;
+    Invalidate();
+}
+
+void TSpeedButton::SetGlyph(const TBitmap* value)
+{
+    if (value)
+        FGlyph->Assign(value);
+    else
+        FGlyph->SetSize(0, 0);
+    int w = FGlyph->Width(), h = FGlyph->Height();
+    int n = h > 0 && w % h == 0 ? w / h : 1;
+    FNumGlyphs = n >= 1 && n <= 4 ? n : 1;
+    Invalidate();
+}
+
+void TSpeedButton::SetLayout(TButtonLayout value)
+{
+    FLayout = value;
+    Invalidate();
+}
+
+void TSpeedButton::SetMargin(int value)
+{
+    FMargin = std::max(-1, value);
+    Invalidate();
+}
+
+void TSpeedButton::SetNumGlyphs(int value)
+{
+    FNumGlyphs = std::clamp(value, 1, 4);
+    Invalidate();
+}
+
+void TSpeedButton::SetSpacing(int value)
+{
+    FSpacing = std::max(-1, value);
+    Invalidate();
+}
+
+void TSpeedButton::SetTransparent(bool value)
+{
+    FTransparent = value;
+    Invalidate();
+}
+
+void TSpeedButton::SetFaceState(TFaceState value)
+{
+    if (value == FState)
+        return;
+    FState = value;
+    Invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+//
+// Left button only; the button shows the press until the release:
+//
+//   event                    momentary             grouped, up            grouped, down
+//   press                    pressed               pressed                stays down
+//   move out / back in       up / pressed          up / pressed           stays down
+//   release over it          up, Click             down (others up),      up when AllowAllUp,
+//                                                  Click                  Click
+//   release elsewhere        up                    up                     stays down
+
+void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    if (!alive.Alive() || Button != mbLeft || !Enabled())
+        return;
+    if (!FDown)
+        SetFaceState(TFaceState::Pressed);
+    FDragging = true;
+}
+
+void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TGraphicControl::MouseMove(Shift, X, Y);
+    if (!alive.Alive() || !FDragging)
+        return;
+    bool inside = ClientRect().Contains({X, Y});
+    SetFaceState(inside && !FDown ? TFaceState::Pressed : RestingState());
+}
+
+void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    if (!alive.Alive() || Button != mbLeft || !FDragging)
+        return;
+    FDragging = false;
+    bool inside = ClientRect().Contains({X, Y});
+    SetFaceState(RestingState());
+    if (inside)
+        Activate();
+}
+
+void TSpeedButton::Activate()
+{
+    if (FGroupIndex != 0)
+        SetDown(!FDown);
+    FState = RestingState();
+    Invalidate();
+    Click();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void TSpeedButton::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_MOUSEENTER:
+        FMouseInControl = true;
+        if (FFlat && Enabled())
+            Invalidate();
+        return;
+    case CM_MOUSELEAVE:
+        FMouseInControl = false;
+        if (FFlat && Enabled())
+            Invalidate();
+        return;
+    case CM_ENABLEDCHANGED:
+        FDragging = false;
+        FState = RestingState();
+        Invalidate();
+        return;
+    case WM_CANCELMODE:
+        if (FDragging) {
+            FDragging = false;
+            SetFaceState(RestingState());
+        }
+        break;
+    case CM_DIALOGCHAR:
+        if (IsAccel(int(Message.WParam), Caption()) && Enabled() && Visible() && Parent() && Parent()->Showing()) {
+            Activate();
+            Message.Result = 1;
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TGraphicControl::Dispatch(Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void TSpeedButton::PaintGlyph(TCanvas* canvas, int x, int y, bool disabled)
+{
+    int cellW = FGlyph->Width() / FNumGlyphs, cellH = FGlyph->Height();
+    const TSurface& strip = FGlyph->Surface();
+    std::uint32_t key = strip.At(0, cellH - 1);
+    int index = 0;
+    if (disabled)
+        index = 1;
+    else if (FState == TFaceState::Pressed)
+        index = 2;
+    else if (FState == TFaceState::Exclusive)
+        index = 3;
+    if (index < FNumGlyphs) {
+        canvas->BlitSurface(strip, Bounds(index * cellW, 0, cellW, cellH), x, y, key);
+        return;
+    }
+    if (!disabled) {
+        canvas->BlitSurface(strip, Bounds(0, 0, cellW, cellH), x, y, key);
+        return;
+    }
+    // No disabled cell: emboss the dark pixels of the normal one, white below, grey on top.
+    const std::uint32_t none = 0xFF000000u;
+    TSurface light(cellW, cellH, none), dark(cellW, cellH, none);
+    for (int j = 0; j < cellH; ++j)
+        for (int i = 0; i < cellW; ++i) {
+            std::uint32_t p = strip.At(i, j);
+            if (!SameRgb(p, key) && Luminance(p) < kDarkLuminance) {
+                light.At(i, j) = ColorToPixel(ColorToRGB(clBtnHighlight));
+                dark.At(i, j) = ColorToPixel(ColorToRGB(clBtnShadow));
+            }
+        }
+    canvas->BlitSurface(light, light.Bounds(), x + 1, y + 1, none);
+    canvas->BlitSurface(dark, dark.Bounds(), x, y, none);
+}
+
+void TSpeedButton::Paint()
+{
+    TCanvas* canvas = Canvas();
+    bool enabled = Enabled();
+    bool sunken = FState != TFaceState::Up;
+    bool hot = FMouseInControl && enabled && !ComponentState().Contains(csDesigning);
+    TRect r = ClientRect();
+
+    if (!(FFlat && FTransparent)) {
+        canvas->Brush()->SetColor(clBtnFace);
+        canvas->FillRect(r);
+    }
+    if (!FFlat) {
+        if (sunken)
+            DrawSunkenEdge(canvas, r);
+        else
+            DrawRaisedEdge(canvas, r);
+    } else if (sunken) {
+        Frame3D(canvas, r, clBtnShadow, clBtnHighlight, 1);
+    } else if (hot) {
+        Frame3D(canvas, r, clBtnHighlight, clBtnShadow, 1);
+    } else {
+        r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    }
+
+    // Down in the group: the checkered face, except under the pointer of a flat button.
+    if (FState == TFaceState::Exclusive && !(FFlat && hot) && !r.IsEmpty()) {
+        TBitmap pattern(r.Width(), r.Height());
+        std::uint32_t white = ColorToPixel(ColorToRGB(clBtnHighlight));
+        std::uint32_t face = ColorToPixel(ColorToRGB(clBtnFace));
+        for (int j = 0; j < r.Height(); ++j)
+            for (int i = 0; i < r.Width(); ++i)
+                pattern.Surface().At(i, j) = ((r.Left + i + r.Top + j) & 1) ? white : face;
+        canvas->Draw(r.Left, r.Top, &pattern);
+    }
+
+    // Glyph and caption, laid out along the layout's axis inside the edge.
+    canvas->Font()->Assign(Font());
+    canvas->Brush()->SetStyle(bsClear);
+    const std::string& caption = Caption();
+    bool hasGlyph = !FGlyph->Empty();
+    TSize glyph = hasGlyph ? TSize{FGlyph->Width() / FNumGlyphs, FGlyph->Height()} : TSize{};
+    TRect textRect;
+    if (!caption.empty())
+        DrawTextA(canvas->Handle(), caption.c_str(), int(caption.size()), &textRect, DT_SINGLELINE | DT_CALCRECT);
+    TSize text{textRect.Width(), textRect.Height()};
+
+    bool horizontal = FLayout == TButtonLayout::blGlyphLeft || FLayout == TButtonLayout::blGlyphRight;
+    int client = horizontal ? r.Width() : r.Height();
+    int glyphLen = horizontal ? glyph.cx : glyph.cy;
+    int textLen = horizontal ? text.cx : text.cy;
+    int margin = FMargin, spacing = FSpacing;
+    if (!hasGlyph || caption.empty())
+        spacing = 0;
+    if (margin == -1) {
+        if (spacing == -1) {
+            margin = (client - glyphLen - textLen) / 3;
+            spacing = margin;
+        } else {
+            margin = (client - glyphLen - spacing - textLen + 1) / 2;
+        }
+    } else if (spacing == -1) {
+        spacing = (client - margin - glyphLen - textLen) / 2;
+    }
+
+    TPoint g, t;
+    int w = r.Width(), h = r.Height();
+    switch (FLayout) {
+    case TButtonLayout::blGlyphLeft:
+        g.X = margin;
+        t.X = g.X + glyph.cx + spacing;
+        break;
+    case TButtonLayout::blGlyphRight:
+        g.X = w - margin - glyph.cx;
+        t.X = g.X - spacing - text.cx;
+        if (!hasGlyph)
+            t.X = w - margin - text.cx;
+        break;
+    case TButtonLayout::blGlyphTop:
+        g.Y = margin;
+        t.Y = g.Y + glyph.cy + spacing;
+        break;
+    case TButtonLayout::blGlyphBottom:
+        g.Y = h - margin - glyph.cy;
+        t.Y = g.Y - spacing - text.cy;
+        if (!hasGlyph)
+            t.Y = h - margin - text.cy;
+        break;
+    }
+    if (horizontal) {
+        g.Y = (h - glyph.cy + 1) / 2;
+        t.Y = (h - text.cy + 1) / 2;
+    } else {
+        g.X = (w - glyph.cx + 1) / 2;
+        t.X = (w - text.cx + 1) / 2;
+    }
+    int shift = sunken ? 1 : 0;
+    int ox = r.Left + shift, oy = r.Top + shift;
+
+    if (hasGlyph)
+        PaintGlyph(canvas, ox + g.X, oy + g.Y, !enabled);
+    if (!caption.empty()) {
+        TRect tr = Bounds(ox + t.X, oy + t.Y, text.cx, text.cy);
+        unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+        if (enabled)
+            DrawTextA(canvas->Handle(), caption.c_str(), int(caption.size()), &tr, format);
+        else
+            DrawDisabledText(canvas, caption, tr, format);
+    }
+}
