@@ -1,0 +1,211 @@
+#include "Lexer.h"
+
+#include "platform/core/SysUtils.h"
+
+namespace {
+
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c); }
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// How a character is named in a message: itself when printable, else its code.
+std::string Shown(char c)
+{
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 32 && u < 127)
+        return std::string("'") + c + "'";
+    return "#" + std::to_string(u);
+}
+
+}
+
+void TLexer::Fail(int line, const std::string& what) const
+{
+    throw EReadError("line " + std::to_string(line) + ": " + what);
+}
+
+void TLexer::Advance()
+{
+    if (FText[FPos] == '\n') {
+        ++FLine;
+        FColumn = 1;
+    } else {
+        ++FColumn;
+    }
+    ++FPos;
+}
+
+bool TLexer::SkipSpace()
+{
+    bool skipped = false;
+    while (!AtEnd()) {
+        char c = Peek();
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            Advance();
+            skipped = true;
+        } else if (c == '/' && Peek(1) == '/') {
+            while (!AtEnd() && Peek() != '\n')
+                Advance();
+            skipped = true;
+        } else {
+            break;
+        }
+    }
+    return skipped;
+}
+
+TToken TLexer::Next()
+{
+    bool space = SkipSpace() || FPos == 0;
+    TToken token;
+    token.Line = FLine;
+    token.Column = FColumn;
+    token.SpaceBefore = space;
+    if (AtEnd())
+        return token;
+    char c = Peek();
+    if (IsIdentStart(c)) {
+        token.Kind = TTokenKind::Ident;
+        while (!AtEnd() && IsIdentChar(Peek())) {
+            token.Text += Peek();
+            Advance();
+        }
+    } else if (IsDigit(c) || c == '$' || (c == '-' && (IsDigit(Peek(1)) || Peek(1) == '$'))) {
+        ReadNumber(token);
+    } else if (c == '\'') {
+        ReadQuoted(token);
+    } else if (c == '#') {
+        ReadCharCode(token);
+    } else if (c == '{') {
+        ReadBinary(token);
+    } else if (c == '=' || c == ':' || c == '.' || c == ',' || c == '+' || c == '[' || c == ']' || c == '(' || c == ')') {
+        token.Kind = TTokenKind::Symbol;
+        token.Text = std::string(1, c);
+        Advance();
+    } else {
+        Fail(FLine, "unexpected character " + Shown(c));
+    }
+    return token;
+}
+
+void TLexer::ReadNumber(TToken& token)
+{
+    token.Kind = TTokenKind::Integer;
+    bool negative = false;
+    if (Peek() == '-') {
+        negative = true;
+        Advance();
+    }
+    // The magnitude goes up to 2^63, so that the most negative number can be written.
+    const std::uint64_t limit = std::uint64_t(1) << 63;
+    std::uint64_t value = 0;
+    bool hex = Peek() == '$';
+    if (hex)
+        Advance();
+    int digits = 0;
+    while (!AtEnd()) {
+        int d = hex ? HexValue(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
+        if (d < 0)
+            break;
+        unsigned base = hex ? 16 : 10;
+        if (value > (limit - std::uint64_t(d)) / base)
+            Fail(token.Line, "number too large");
+        value = value * base + std::uint64_t(d);
+        ++digits;
+        Advance();
+    }
+    if (digits == 0)
+        Fail(token.Line, "'$' without hex digits");
+    if (!AtEnd() && IsIdentChar(Peek()))
+        Fail(token.Line, "bad character " + Shown(Peek()) + " in a number");
+    if (!negative && value == limit)
+        Fail(token.Line, "number too large");
+    token.Integer = negative ? std::int64_t(0 - value) : std::int64_t(value);
+}
+
+void TLexer::ReadQuoted(TToken& token)
+{
+    token.Kind = TTokenKind::StringPart;
+    int line = FLine;
+    Advance();
+    for (;;) {
+        if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+            Fail(line, "unterminated string");
+        char c = Peek();
+        Advance();
+        if (c == '\'') {
+            if (Peek() != '\'')
+                return;
+            Advance();
+        }
+        token.Text += c;
+    }
+}
+
+void TLexer::ReadCharCode(TToken& token)
+{
+    token.Kind = TTokenKind::StringPart;
+    Advance();
+    bool hex = Peek() == '$';
+    if (hex)
+        Advance();
+    int value = 0;
+    int digits = 0;
+    while (!AtEnd()) {
+        int d = hex ? HexValue(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
+        if (d < 0)
+            break;
+        value = value * (hex ? 16 : 10) + d;
+        if (value > 255)
+            Fail(token.Line, "character code out of range (0 to 255)");
+        ++digits;
+        Advance();
+    }
+    if (digits == 0)
+        Fail(token.Line, "'#' without a character code");
+    token.Text = std::string(1, char(value));
+}
+
+void TLexer::ReadBinary(TToken& token)
+{
+    token.Kind = TTokenKind::Binary;
+    int line = FLine;
+    Advance();
+    int high = -1;
+    for (;;) {
+        if (AtEnd())
+            Fail(line, "binary data without its closing '}'");
+        char c = Peek();
+        if (c == '}') {
+            Advance();
+            break;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            Advance();
+            continue;
+        }
+        int d = HexValue(c);
+        if (d < 0)
+            Fail(FLine, "bad hex digit " + Shown(c) + " in binary data");
+        Advance();
+        if (high < 0) {
+            high = d;
+        } else {
+            token.Bytes.push_back(std::uint8_t(high * 16 + d));
+            high = -1;
+        }
+    }
+    if (high >= 0)
+        Fail(line, "binary data with an odd number of hex digits");
+}

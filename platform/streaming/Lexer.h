@@ -1,0 +1,58 @@
+// TLexer: splits the text of a form description into tokens, each with its line and column.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class TTokenKind : std::uint8_t {
+    End,
+    Ident,
+    Integer,
+    // One quoted segment or one #nnn character code; touching segments form one string.
+    StringPart,
+    // { hex digits }, already decoded.
+    Binary,
+    Symbol,
+};
+
+struct TToken {
+    TTokenKind Kind = TTokenKind::End;
+    std::string Text; // identifier, string contents, or the symbol character
+    std::int64_t Integer = 0;
+    std::vector<std::uint8_t> Bytes;
+    int Line = 1;
+    int Column = 1;
+    // Whitespace (or the start of the text) comes before the token.
+    bool SpaceBefore = true;
+
+    bool Is(char symbol) const { return Kind == TTokenKind::Symbol && Text.size() == 1 && Text[0] == symbol; }
+};
+
+// Raises EReadError ("line 4: unterminated string") for text that is no token.
+class TLexer {
+public:
+    explicit TLexer(std::string_view text)
+        : FText(text)
+    {
+    }
+
+    TToken Next();
+
+private:
+    [[noreturn]] void Fail(int line, const std::string& what) const;
+    char Peek(std::size_t ahead = 0) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }
+    bool AtEnd() const { return FPos >= FText.size(); }
+    void Advance();
+    bool SkipSpace();
+    void ReadNumber(TToken& token);
+    void ReadQuoted(TToken& token);
+    void ReadCharCode(TToken& token);
+    void ReadBinary(TToken& token);
+
+    std::string_view FText;
+    std::size_t FPos = 0;
+    int FLine = 1;
+    int FColumn = 1;
+};

@@ -1,0 +1,136 @@
+#include "PlatformRegistration.h"
+
+#include "platform/controls/Component.h"
+#include "platform/controls/CustomControl.h"
+#include "platform/controls/GraphicControl.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/WinControl.h"
+#include "platform/core/StringList.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Resources.h"
+
+#include <span>
+#include <vector>
+
+namespace {
+
+bool IsPng(std::span<const std::uint8_t> bytes)
+{
+    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= 8 && std::equal(signature, signature + 8, bytes.begin());
+}
+
+void RegisterGraphics()
+{
+    RegisterClass<TFont>("TFont")
+        .Ordinal("Charset", &TFont::Charset, &TFont::SetCharset, FontCharsetType(), DEFAULT_CHARSET)
+        .Always()
+        .Ordinal("Color", &TFont::Color, &TFont::SetColor, ColorType(), clWindowText)
+        .Always()
+        .Integer("Height", &TFont::Height, &TFont::SetHeight, -11)
+        .Always()
+        .String("Name", &TFont::Name, &TFont::SetName)
+        .Always()
+        .Ordinal("Pitch", &TFont::Pitch, &TFont::SetPitch, FontPitchType(), fpDefault)
+        .Ordinal("Style", &TFont::Style, &TFont::SetStyle, FontStylesType(), TFontStyles{})
+        .Always();
+
+    // A bitmap is stored as the bytes of its BMP file; Resource loads a built-in bitmap by
+    // name and is never written (the bitmap's data is).
+    RegisterClass<TBitmap>("TBitmap")
+        .Binary(
+            "Data", [](const TBitmap& b) { return b.Empty() ? std::vector<std::uint8_t>() : b.SaveToBytes(); },
+            [](TBitmap& b, std::span<const std::uint8_t> bytes) { b.LoadFromBytes(bytes); })
+        .String("Resource", nullptr, [](TBitmap& b, const std::string& name) { b.LoadFromResourceName(HInstance, name); })
+        .Never();
+
+    RegisterClass<TPicture>("TPicture")
+        .Binary(
+            "Data",
+            [](const TPicture& p) {
+                TGraphic* g = p.Graphic();
+                return g && !g->Empty() ? g->SaveToBytes() : std::vector<std::uint8_t>();
+            },
+            [](TPicture& p, std::span<const std::uint8_t> bytes) {
+                if (IsPng(bytes))
+                    p.Bitmap()->LoadFromPngBytes(bytes);
+                else
+                    p.Bitmap()->LoadFromBytes(bytes);
+            })
+        .String("Resource", nullptr, [](TPicture& p, const std::string& name) { p.Bitmap()->LoadFromResourceName(HInstance, name); })
+        .Never();
+
+    RegisterClass<TStrings>("TStrings").StringList("Strings", &TStrings::ToVector, &TStrings::SetVector);
+    RegisterClass<TStringList, TStrings>("TStringList");
+}
+
+// Every control publishes Tag, Left, Top, Width, Height, Cursor and Hint first; the rest of
+// TControl's and TWinControl's properties are declared for descendants to publish where their
+// own order puts them.
+void RegisterControls()
+{
+    RegisterClass<TComponent>("TComponent");
+
+    RegisterClass<TControl, TComponent>("TControl")
+        .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
+        .Integer("Left", &TControl::Left, &TControl::SetLeft, 0)
+        .Always()
+        .Integer("Top", &TControl::Top, &TControl::SetTop, 0)
+        .Always()
+        .Integer("Width", &TControl::Width, &TControl::SetWidth, 0)
+        .Always()
+        .Integer("Height", &TControl::Height, &TControl::SetHeight, 0)
+        .Always()
+        .Ordinal("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorType(), crDefault)
+        .String("Hint", &TControl::Hint, &TControl::SetHint)
+        .Declared()
+        .Ordinal("Align", &TControl::Align, &TControl::SetAlign, AlignType(), alNone)
+        .String("Caption", &TControl::Caption, &TControl::SetCaption)
+        .Integer("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight, 0)
+        .Always()
+        .Integer("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth, 0)
+        .Always()
+        .Ordinal("Color", &TControl::Color, &TControl::SetColor, ColorType(), clWindow)
+        .StoredIf([](const TControl& c) { return !c.ParentColor(); })
+        .Boolean("Enabled", &TControl::Enabled, &TControl::SetEnabled, true)
+        .Object("Font", [](TControl& c) { return c.Font(); })
+        .StoredIf([](const TControl& c) { return !c.ParentFont(); })
+        .Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
+        .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
+        .Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
+        .Reference("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu)
+        .Boolean("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false)
+        .StoredIf([](const TControl& c) { return !c.ParentShowHint(); })
+        .Boolean("Visible", &TControl::Visible, &TControl::SetVisible, true)
+        .Event("OnClick", &TControl::OnClick)
+        .Event("OnDblClick", &TControl::OnDblClick)
+        .Event("OnMouseDown", &TControl::OnMouseDown)
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnMouseUp", &TControl::OnMouseUp);
+
+    RegisterClass<TWinControl, TControl>("TWinControl")
+        .Declared()
+        .Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
+        .Boolean("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false)
+        .Event("OnEnter", &TWinControl::OnEnter)
+        .Event("OnExit", &TWinControl::OnExit)
+        .Event("OnKeyDown", &TWinControl::OnKeyDown)
+        .Event("OnKeyPress", &TWinControl::OnKeyPress)
+        .Event("OnKeyUp", &TWinControl::OnKeyUp);
+
+    RegisterClass<TGraphicControl, TControl>("TGraphicControl");
+    RegisterClass<TCustomControl, TWinControl>("TCustomControl");
+    RegisterClass<TPopupMenu, TComponent>("TPopupMenu");
+}
+
+}
+
+void RegisterPlatformClasses()
+{
+    static const bool registered = [] {
+        RegisterGraphics();
+        RegisterControls();
+        return true;
+    }();
+    (void)registered;
+}

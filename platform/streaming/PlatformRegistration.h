@@ -1,0 +1,8 @@
+// The published interface of the platform's classes: components, the control bases, fonts,
+// bitmaps, pictures and string lists. Other units register their classes after these.
+#pragma once
+
+#include "PlatformTypes.h"
+
+// Registers once; later calls do nothing.
+void RegisterPlatformClasses();

@@ -1,0 +1,114 @@
+// The types of the platform's published properties (colours, cursors, alignment, font styles),
+// for the registration of any class, the pack's included. Header-only: it needs the core, the
+// graphics and the controls layer, not the streaming library.
+#pragma once
+
+#include "platform/controls/Control.h"
+#include "platform/core/Alignment.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace PlatformTypesDetail {
+
+// Integers that have names for some values: the name when one fits, else the number.
+template<typename Table>
+std::optional<std::string> NameOf(const Table& table, std::int64_t value)
+{
+    for (const auto& [v, name] : table)
+        if (std::int64_t(v) == value)
+            return std::string(name);
+    return std::nullopt;
+}
+
+template<typename Table>
+std::optional<std::int64_t> ValueOf(const Table& table, std::string_view name)
+{
+    for (const auto& [v, n] : table)
+        if (SameIdent(n, name))
+            return std::int64_t(v);
+    return std::nullopt;
+}
+
+inline constexpr std::array<std::pair<TCursor, std::string_view>, 5> CursorNames = {{
+    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crIBeam, "crIBeam"}, {crDrag, "crDrag"}, {crHandPoint, "crHandPoint"},
+}};
+inline constexpr std::array<std::pair<TFontCharset, std::string_view>, 3> CharsetNames = {{
+    {ANSI_CHARSET, "ANSI_CHARSET"}, {DEFAULT_CHARSET, "DEFAULT_CHARSET"}, {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
+}};
+
+}
+
+inline constexpr std::array<std::pair<TAlign, std::string_view>, 7> AlignNames = {{
+    {alNone, "alNone"}, {alTop, "alTop"}, {alBottom, "alBottom"}, {alLeft, "alLeft"}, {alRight, "alRight"}, {alClient, "alClient"},
+    {alCustom, "alCustom"},
+}};
+inline constexpr std::array<std::pair<TAlignment, std::string_view>, 3> AlignmentNames = {{
+    {taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"}, {taCenter, "taCenter"},
+}};
+inline constexpr std::array<std::pair<TFontStyle, std::string_view>, 4> FontStyleNames = {{
+    {fsBold, "fsBold"}, {fsItalic, "fsItalic"}, {fsUnderline, "fsUnderline"}, {fsStrikeOut, "fsStrikeOut"},
+}};
+inline constexpr std::array<std::pair<TFontPitch, std::string_view>, 3> FontPitchNames = {{
+    {fpDefault, "fpDefault"}, {fpVariable, "fpVariable"}, {fpFixed, "fpFixed"},
+}};
+
+// By name (clBtnFace) when the colour has one, else as $00BBGGRR.
+inline const TTypeInfo& ColorType()
+{
+    static const TTypeInfo& type = IntegerType(
+        "TColor",
+        [](std::int64_t v) { return v >= 0 && v <= 0xFFFFFFFF ? ColorToIdent(TColor(v)) : std::nullopt; },
+        [](std::string_view name) -> std::optional<std::int64_t> {
+            if (auto c = IdentToColor(std::string(name)))
+                return std::int64_t(*c);
+            return std::nullopt;
+        },
+        8);
+    return type;
+}
+
+inline const TTypeInfo& CursorType()
+{
+    static const TTypeInfo& type = IntegerType(
+        "TCursor", [](std::int64_t v) { return PlatformTypesDetail::NameOf(PlatformTypesDetail::CursorNames, v); },
+        [](std::string_view n) { return PlatformTypesDetail::ValueOf(PlatformTypesDetail::CursorNames, n); });
+    return type;
+}
+
+inline const TTypeInfo& FontCharsetType()
+{
+    static const TTypeInfo& type = IntegerType(
+        "TFontCharset", [](std::int64_t v) { return PlatformTypesDetail::NameOf(PlatformTypesDetail::CharsetNames, v); },
+        [](std::string_view n) { return PlatformTypesDetail::ValueOf(PlatformTypesDetail::CharsetNames, n); });
+    return type;
+}
+
+inline const TTypeInfo& AlignType()
+{
+    static const TTypeInfo& type = EnumType("TAlign", AlignNames);
+    return type;
+}
+
+inline const TTypeInfo& AlignmentType()
+{
+    static const TTypeInfo& type = EnumType("TAlignment", AlignmentNames);
+    return type;
+}
+
+inline const TTypeInfo& FontStylesType()
+{
+    static const TTypeInfo& type = SetType("TFontStyles", EnumType("TFontStyle", FontStyleNames));
+    return type;
+}
+
+inline const TTypeInfo& FontPitchType()
+{
+    static const TTypeInfo& type = EnumType("TFontPitch", FontPitchNames);
+    return type;
+}

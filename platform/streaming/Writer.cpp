@@ -1,0 +1,193 @@
+#include "Writer.h"
+
+#include "platform/controls/WinControl.h"
+#include "platform/core/SysUtils.h"
+#include "platform/core/TypInfo.h"
+
+namespace {
+
+std::string Indent(int depth)
+{
+    return std::string(std::size_t(depth) * 2, ' ');
+}
+
+const TClassInfo& ClassOf(const TObject& object)
+{
+    const TClassInfo* cls = FindClassOf(object);
+    if (!cls)
+        throw EWriteError("Cannot write a " + object.ClassName() + ": its class is not registered");
+    return *cls;
+}
+
+// At least `digits` upper-case hex digits.
+std::string Hex(std::uint64_t value, int digits)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string s;
+    for (; value || int(s.size()) < digits; value >>= 4)
+        s.insert(s.begin(), hex[value & 15]);
+    return s;
+}
+
+std::string OrdinalText(const TPropInfo& prop, std::int64_t value, const std::string& name)
+{
+    const TTypeInfo& type = *prop.Type;
+    switch (prop.Kind) {
+    case TTypeKind::Integer:
+        if (auto ident = type.ToIdent(value))
+            return *ident;
+        if (type.HexDigits() > 0 && value >= 0)
+            return "$" + Hex(std::uint64_t(value), type.HexDigits());
+        return std::to_string(value);
+    case TTypeKind::Enumeration:
+    case TTypeKind::Boolean:
+        if (const TEnumMember* m = type.MemberOf(value))
+            return m->Name;
+        throw EWriteError(name + " has the value " + std::to_string(value) + ", which " + type.Name() + " does not name");
+    case TTypeKind::Set: {
+        std::uint64_t bits = std::uint64_t(value);
+        std::string s;
+        for (const TEnumMember& m : type.ElementType()->Members()) {
+            if (m.Value < 0 || m.Value > 63)
+                continue;
+            std::uint64_t bit = std::uint64_t(1) << m.Value;
+            if (bits & bit) {
+                s += (s.empty() ? "" : ", ") + m.Name;
+                bits &= ~bit;
+            }
+        }
+        if (bits)
+            throw EWriteError(name + " holds members that " + type.ElementType()->Name() + " does not name");
+        return "[" + s + "]";
+    }
+    default:
+        break;
+    }
+    return std::to_string(value);
+}
+
+}
+
+std::string QuotedString(const std::string& value)
+{
+    if (value.empty())
+        return "''";
+    std::string s;
+    bool open = false;
+    for (char c : value) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 32 && u < 127) {
+            if (!open)
+                s += '\'';
+            open = true;
+            s += c;
+            if (c == '\'')
+                s += '\'';
+        } else {
+            if (open)
+                s += '\'';
+            open = false;
+            s += "#" + std::to_string(u);
+        }
+    }
+    if (open)
+        s += '\'';
+    return s;
+}
+
+std::string TWriter::Write()
+{
+    FOut.clear();
+    WriteObject(FRoot, 0);
+    return FOut;
+}
+
+void TWriter::Line(int depth, const std::string& text)
+{
+    FOut += Indent(depth) + text + "\n";
+}
+
+// Children of a container: the root's components in creation order whose place is in it. A
+// control's place is its parent; every other component's is the root.
+void TWriter::WriteObject(TComponent* component, int depth)
+{
+    const TClassInfo& cls = ClassOf(*component);
+    Line(depth, "object " + (component->Name().empty() ? cls.Name() : component->Name() + ": " + cls.Name()));
+    WriteProperties(*component, cls, "", depth + 1);
+    for (int i = 0; i < FRoot->ComponentCount(); ++i) {
+        TComponent* child = FRoot->Components(i);
+        auto* control = dynamic_cast<TControl*>(child);
+        TComponent* place = control && control->Parent() ? static_cast<TComponent*>(control->Parent()) : FRoot;
+        if (place == component)
+            WriteObject(child, depth + 1);
+    }
+    Line(depth, "end");
+}
+
+void TWriter::WriteProperties(TObject& object, const TClassInfo& cls, const std::string& prefix, int depth)
+{
+    for (const TPropInfo* prop : cls.Properties())
+        if (prop->IsStored(object))
+            WriteProperty(object, *prop, prefix + prop->Name, depth);
+}
+
+void TWriter::WriteProperty(TObject& object, const TPropInfo& prop, const std::string& name, int depth)
+{
+    switch (prop.Kind) {
+    case TTypeKind::Integer:
+    case TTypeKind::Enumeration:
+    case TTypeKind::Boolean:
+    case TTypeKind::Set:
+        Line(depth, name + " = " + OrdinalText(prop, prop.GetOrdinal(object), name));
+        return;
+    case TTypeKind::String:
+        if (prop.GetString)
+            Line(depth, name + " = " + QuotedString(prop.GetString(object)));
+        return;
+    case TTypeKind::Class:
+        if (TObject* inner = prop.GetObject(object))
+            WriteProperties(*inner, ClassOf(*inner), name + ".", depth);
+        return;
+    case TTypeKind::Component: {
+        auto* target = dynamic_cast<TComponent*>(prop.GetObject(object));
+        if (target && !target->Name().empty())
+            Line(depth, name + " = " + target->Name());
+        return;
+    }
+    case TTypeKind::Method: {
+        std::string method = prop.GetMethodName(object);
+        if (!method.empty())
+            Line(depth, name + " = " + method);
+        return;
+    }
+    case TTypeKind::Binary: {
+        std::vector<std::uint8_t> bytes = prop.GetBinary(object);
+        std::string text = name + " = {";
+        static const char* hex = "0123456789ABCDEF";
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (i % 32 == 0) {
+                FOut += Indent(depth) + text + "\n";
+                text = Indent(1);
+            }
+            text += hex[bytes[i] >> 4];
+            text += hex[bytes[i] & 15];
+        }
+        Line(depth, text + "}");
+        return;
+    }
+    case TTypeKind::StringList: {
+        std::vector<std::string> lines = prop.GetStrings(object);
+        Line(depth, name + " = (");
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            Line(depth + 1, QuotedString(lines[i]) + (i + 1 == lines.size() ? ")" : ""));
+        if (lines.empty())
+            Line(depth + 1, ")");
+        return;
+    }
+    }
+}
+
+std::string WriteComponent(TComponent* root)
+{
+    return TWriter(root).Write();
+}

@@ -1,0 +1,249 @@
+// Round trips: a description in the writer's own form reads into the values it names and writes
+// back byte for byte; other spellings of the same values write in that form.
+#include "StreamingFixture.h"
+
+namespace {
+
+// A 3 x 2 picture with a distinct colour per pixel, as the hex lines of its BMP file.
+std::vector<std::uint8_t> PictureBytes()
+{
+    TBitmap b(3, 2);
+    b.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            b.Surface().At(x, y) = ColorToPixel(RGB(40 * x, 100 * y, 7));
+    return b.SaveToBytes();
+}
+
+// Binary data as the writer lays it out: 32 bytes per line under the property.
+std::string HexLines(const std::vector<std::uint8_t>& bytes, const std::string& indent)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string s;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 32 == 0)
+            s += "\n" + indent;
+        s += hex[bytes[i] >> 4];
+        s += hex[bytes[i] & 15];
+    }
+    return s;
+}
+
+std::string EveryValueType()
+{
+    return "object TestForm: TTestForm\n"
+           "  Left = 10\n"
+           "  Top = 20\n"
+           "  Width = 300\n"
+           "  Height = 200\n"
+           "  Caption = 'Schlie'#223'en'\n"
+           "  Color = clBtnFace\n"
+           "  Font.Charset = DEFAULT_CHARSET\n"
+           "  Font.Color = clWindowText\n"
+           "  Font.Height = -11\n"
+           "  Font.Name = 'MS Sans Serif'\n"
+           "  Font.Style = []\n"
+           "  object PopupMenu1: TPopupMenu\n"
+           "  end\n"
+           "  object Panel1: TFixturePanel\n"
+           "    Left = 0\n"
+           "    Top = 0\n"
+           "    Width = 120\n"
+           "    Height = 200\n"
+           "    Align = alLeft\n"
+           "    Color = $00DED3D6\n"
+           "    ParentColor = False\n"
+           "    TabOrder = 0\n"
+           "    object Shape1: TFixtureControl\n"
+           "      Tag = 7\n"
+           "      Left = 8\n"
+           "      Top = 16\n"
+           "      Width = 100\n"
+           "      Height = 23\n"
+           "      Cursor = crHandPoint\n"
+           "      Hint = 'It''s a shape'\n"
+           "      Alignment = taRightJustify\n"
+           "      Accent = $0024DABC\n"
+           "      Checked = True\n"
+           "      Count = -42\n"
+           "      Font.Charset = ANSI_CHARSET\n"
+           "      Font.Color = clRed\n"
+           "      Font.Height = -16\n"
+           "      Font.Name = 'Arial'\n"
+           "      Font.Style = [fsBold, fsItalic]\n"
+           "      Lines.Strings = (\n"
+           "        'first'\n"
+           "        ''\n"
+           "        'tab'#9'and '#233)\n"
+           "      Options = [foOutline, foGrid]\n"
+           "      ParentFont = False\n"
+           "      Picture.Data = {"
+        + HexLines(PictureBytes(), "        ")
+        + "}\n"
+          "      PopupMenu = PopupMenu1\n"
+          "      Shape = shTriangle\n"
+          "      Title = 'Gr'#252'n'\n"
+          "      OnClick = ShapeClick\n"
+          "      OnMouseDown = ShapeMouseDown\n"
+          "    end\n"
+          "  end\n"
+          "  object TFixtureControl\n"
+          "    Left = 130\n"
+          "    Top = 5\n"
+          "    Width = 100\n"
+          "    Height = 23\n"
+          "  end\n"
+          "end\n";
+}
+
+}
+
+TEST_F(StreamingTest, TheWritersFormReadsAndWritesBackUnchanged)
+{
+    const std::string text = EveryValueType();
+    auto form = Read<TTestForm>(text);
+    EXPECT_EQ(WriteComponent(form.get()), text);
+
+    auto again = Read<TTestForm>(WriteComponent(form.get()));
+    EXPECT_EQ(WriteComponent(again.get()), text);
+}
+
+TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
+{
+    auto form = Read<TTestForm>(EveryValueType());
+    EXPECT_EQ(form->Name(), "TestForm");
+    EXPECT_EQ(form->Caption(), "Schlie\xDF"
+                               "en");
+    EXPECT_EQ(form->BoundsRect(), Bounds(10, 20, 300, 200));
+    EXPECT_EQ(form->Color(), clBtnFace);
+
+    ASSERT_NE(form->Panel1, nullptr);
+    ASSERT_NE(form->Shape1, nullptr);
+    TFixtureControl* s = form->Shape1;
+    EXPECT_EQ(s->Parent(), form->Panel1);
+    EXPECT_EQ(form->Panel1->Parent(), form.get());
+    EXPECT_EQ(s->Owner(), form.get());
+    EXPECT_EQ(form->Panel1->Color(), TColor(0x00DED3D6));
+    EXPECT_EQ(form->Panel1->Align(), alLeft);
+
+    EXPECT_EQ(s->Tag(), 7);
+    EXPECT_EQ(s->Cursor(), crHandPoint);
+    EXPECT_EQ(s->Hint(), "It's a shape");
+    EXPECT_EQ(s->Alignment(), taRightJustify);
+    EXPECT_EQ(s->Accent(), TColor(0x0024DABC));
+    EXPECT_TRUE(s->Checked());
+    EXPECT_EQ(s->Count(), -42);
+    EXPECT_EQ(s->Font()->Name(), "Arial");
+    EXPECT_EQ(s->Font()->Height(), -16);
+    EXPECT_EQ(s->Font()->Color(), clRed);
+    EXPECT_EQ(s->Font()->Charset(), ANSI_CHARSET);
+    EXPECT_EQ(s->Font()->Style(), (TFontStyles{fsBold, fsItalic}));
+    EXPECT_FALSE(s->ParentFont());
+    EXPECT_EQ(s->Lines()->ToVector(), (std::vector<std::string>{"first", "", "tab\tand \xE9"}));
+    EXPECT_EQ(s->Options(), (TFixtureOptions{foOutline, foGrid}));
+    EXPECT_EQ(s->Shape(), shTriangle);
+    EXPECT_EQ(s->Title(), "Gr\xFCn");
+
+    // The picture went into the control's own bitmap.
+    ASSERT_EQ(s->Picture()->Width(), 3);
+    ASSERT_EQ(s->Picture()->Height(), 2);
+    EXPECT_EQ(PixelToColor(s->Picture()->Surface().At(2, 1)), RGB(80, 100, 7));
+
+    // The reference and both handlers were bound by name.
+    EXPECT_EQ(s->PopupMenu(), form->FindComponent("PopupMenu1"));
+    ASSERT_TRUE(s->OnClick);
+    s->OnClick(s);
+    ASSERT_TRUE(s->OnMouseDown);
+    s->OnMouseDown(s, mbLeft, {}, 3, 4);
+    EXPECT_EQ(form->Calls, (std::vector<std::string>{"click:Shape1", "down:Shape1@3,4"}));
+
+    // The unnamed control came last, on the form.
+    TComponent* last = form->Components(form->ComponentCount() - 1);
+    EXPECT_EQ(last->Name(), "");
+    EXPECT_EQ(static_cast<TControl*>(last)->Parent(), form.get());
+}
+
+// Other spellings of a value read the same and write in the one form of the writer.
+TEST_F(StreamingTest, OtherSpellingsWriteInTheWritersForm)
+{
+    struct {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"Count = $10", "Count = 16"},
+        {"Count = -$10", "Count = -16"},
+        {"Accent = 255", "Accent = clRed"},
+        {"Accent = $80000005", "Accent = clWindow"},
+        {"Accent = 14926883", "Accent = $00E3C423"},
+        {"Accent = CLRED", "Accent = clRed"},
+        {"shape = SHSQUARE", "Shape = shSquare"},
+        {"Checked = true", "Checked = True"},
+        {"Options = [foGrid, foOutline, foGrid]", "Options = [foOutline, foGrid]"},
+        {"Title = 'a' +\n    'b' + #33", "Title = 'ab!'"},
+        {"Title = #$41#66'c'", "Title = 'ABc'"},
+        {"Title = 'x'#13#10'y'", "Title = 'x'#13#10'y'"},
+        {"Lines.Strings = ('a' 'b'#9 + 'c')", "Lines.Strings = (\n      'a'\n      'b'#9'c')"},
+        {"Picture.Resource = 'WYARROW'", "Picture.Data = {\n      424D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        auto form = Read("object F: TPlainForm\n  object S: TFixtureControl\n    " + std::string(c.given) + "\n  end\nend\n");
+        std::string text = WriteComponent(form.get());
+        EXPECT_NE(text.find("\n    " + std::string(c.written)), std::string::npos) << text;
+        // What was written reads back into the same text.
+        EXPECT_EQ(WriteComponent(Read(text).get()), text);
+    }
+}
+
+// Defaults stay out of the text; Color and Font follow their parent rules.
+TEST_F(StreamingTest, StorageRules)
+{
+    TPlainForm form(nullptr);
+    form.SetName("F");
+    form.SetColor(clBtnFace);
+    auto* panel = new TFixturePanel(&form);
+    panel->SetName("P");
+    panel->SetParent(&form);
+    auto* shape = new TFixtureControl(&form);
+    shape->SetName("S");
+    shape->SetParent(panel);
+    std::string text = WriteComponent(&form);
+    EXPECT_EQ(text.find("    Color"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Font."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Shape ="), std::string::npos) << text;
+    EXPECT_EQ(text.find("Lines"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Picture"), std::string::npos) << text;
+    EXPECT_NE(text.find("    Left = 0\n"), std::string::npos) << "bounds are always stored\n" << text;
+
+    // An own colour equal to the default is stored all the same, since ParentColor is off.
+    panel->SetColor(clWindow);
+    shape->Font()->SetHeight(-12);
+    text = WriteComponent(&form);
+    EXPECT_NE(text.find("    Color = clWindow\n    ParentColor = False\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("      Font.Height = -12\n"), std::string::npos) << text;
+
+    // A handler that is no published method (a lambda) is not written.
+    shape->OnClick = [](TObject*) {};
+    EXPECT_EQ(WriteComponent(&form).find("OnClick"), std::string::npos);
+}
+
+TEST(QuotedString, PrintableAsciiInQuotesOtherBytesAsCodes)
+{
+    struct {
+        std::string value;
+        const char* written;
+    } cases[] = {
+        {"", "''"},
+        {"abc", "'abc'"},
+        {"It's", "'It''s'"},
+        {"'", "''''"},
+        {"Schlie\xDF"
+         "en",
+            "'Schlie'#223'en'"},
+        {"\r\n", "#13#10"},
+        {std::string("a\0b", 3), "'a'#0'b'"},
+        {"\x7F~", "#127'~'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedString(c.value), c.written);
+}
