@@ -118,9 +118,11 @@ void TNotebook::SetPages(const TStrings* value)
     FPages->Assign(value);
 }
 
+// The notebook's owner owns the page, as it owns the pages a form description creates, so
+// that writing the form writes every page.
 void TNotebook::InsertPage(int index, const std::string& name)
 {
-    auto* page = new TPage(this);
+    auto* page = new TPage(Owner() ? Owner() : this);
     page->SetCaption(name);
     FInsertAt = index;
     page->SetParent(this);

@@ -61,7 +61,7 @@ private:
     void PageAdded(TPage* page);
     void PageRemoved(TPage* page);
     void ShowCurrent();
-    // Creates a page of this name at `index` (the notebook owns it).
+    // Creates a page of this name at `index`.
     void InsertPage(int index, const std::string& name);
 
     std::vector<TPage*> FPageList;
