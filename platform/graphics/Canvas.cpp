@@ -221,6 +221,21 @@ TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
     // walked from end to end.
     if (std::max(x, x1) < clip.Left || std::min(x, x1) >= clip.Right || std::max(y, y1) < clip.Top || std::min(y, y1) >= clip.Bottom)
         return {};
+    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+    // Solid horizontal and vertical lines (every bevel and frame) skip the Bresenham walk:
+    // the same pixels, the end point left out, clipped once.
+    if (ink.Dashes.empty() && (y == y1 || x == x1)) {
+        long long from = y == y1 ? x : y, to = y == y1 ? x1 : y1;
+        long long lo = from < to ? from : to + 1, hi = from < to ? to : from + 1;
+        if (y == y1) {
+            InkSpan(*FSurface, clip, y, lo, hi, ink);
+            return {clamp(lo), clamp(y), clamp(hi), clamp(y + 1)};
+        }
+        if (x >= clip.Left && x < clip.Right)
+            for (long long row = std::max<long long>(lo, clip.Top); row < std::min<long long>(hi, clip.Bottom); ++row)
+                ink.Apply(FSurface->At(int(x), int(row)));
+        return {clamp(x), clamp(lo), clamp(x + 1), clamp(hi)};
+    }
     long long dx = std::llabs(x1 - x), dy = -std::llabs(y1 - y);
     int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
     long long err = dx + dy;
@@ -240,7 +255,6 @@ TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
             y += sy;
         }
     }
-    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
     return {clamp(std::min(startX, lastX)), clamp(std::min(startY, lastY)), clamp(std::max(startX, lastX) + 1), clamp(std::max(startY, lastY) + 1)};
 }
 
@@ -597,10 +611,10 @@ void TCanvas::BlitSurface(const TSurface& src, const TRect& srcRect, int destX, 
             std::copy_n(s, w, d);
             continue;
         }
+        // A select rather than a branch: glyph cells mix both kinds of pixel at random.
         std::uint32_t key = *transparent & 0x00FFFFFFu;
         for (int x = 0; x < w; ++x)
-            if ((s[x] & 0x00FFFFFFu) != key)
-                d[x] = s[x];
+            d[x] = (s[x] & 0x00FFFFFFu) != key ? s[x] : d[x];
     }
     Changed(to);
 }
