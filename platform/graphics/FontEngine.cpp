@@ -8,17 +8,22 @@
 
 namespace {
 
-// Blends `coverage` (0..255) of colour `rgb` into a surface pixel.
+// Blends `coverage` (0..255) of colour `rgb` into a surface pixel: each channel becomes
+// (rgb * coverage + dst * (255 - coverage) + 127) / 255, so coverage 0 keeps the pixel and
+// 255 gives the colour. Red and blue share one word in two 16-bit lanes (a lane never exceeds
+// 255 * 255 + 127), and nothing branches per pixel.
 inline std::uint32_t Blend(std::uint32_t dst, TColor rgb, unsigned coverage)
 {
-    if (coverage >= 255)
-        return ColorToPixel(rgb);
-    unsigned inv = 255 - coverage;
-    auto mix = [&](unsigned d, unsigned s) { return (s * coverage + d * inv + 127) / 255; };
-    unsigned r = mix((dst >> 16) & 0xFF, unsigned(GetRValue(rgb)));
-    unsigned g = mix((dst >> 8) & 0xFF, unsigned(GetGValue(rgb)));
-    unsigned b = mix(dst & 0xFF, unsigned(GetBValue(rgb)));
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
+    const std::uint32_t src = ColorToPixel(rgb);
+    const std::uint32_t inv = 255 - coverage;
+    std::uint32_t rb = (src & 0x00FF00FFu) * coverage + (dst & 0x00FF00FFu) * inv + 0x007F007Fu;
+    std::uint32_t g = ((src >> 8) & 0xFFu) * coverage + ((dst >> 8) & 0xFFu) * inv + 0x7Fu;
+    // v / 255 == (v + 1 + (v >> 8)) >> 8 for every v up to 255 * 255 + 127, lane by lane.
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    g = (g + 1 + (g >> 8)) >> 8;
+    const std::uint32_t keep = 0u - std::uint32_t(coverage == 0); // all ones: the old alpha stays
+    const std::uint32_t alpha = ((dst & keep) | ~keep) & 0xFF000000u;
+    return alpha | rb | (g << 8);
 }
 
 void FillRows(TSurface& target, const TRect& clip, int x1, int y1, int x2, int y2, TColor rgb)
@@ -38,8 +43,7 @@ void DrawGlyph(TSurface& target, const TRect& clip, int penX, int baseline, cons
         const std::uint8_t* src = g.Coverage.data() + std::size_t(y - gy) * std::size_t(g.Width);
         std::uint32_t* dst = target.Row(y);
         for (int x = r.Left; x < r.Right; ++x)
-            if (unsigned a = src[x - gx]; a != 0)
-                dst[x] = Blend(dst[x], rgb, a);
+            dst[x] = Blend(dst[x], rgb, src[x - gx]);
     }
 }
 
