@@ -89,9 +89,12 @@ TFontFace& TFontCache::Face(const TFont& font)
 {
     bool bold = font.Style().Contains(fsBold);
     bool italic = font.Style().Contains(fsItalic);
+    // One paint asks for the same font a dozen times (measure, lay out, draw, underline).
+    if (FLastFace && FLastHeight == font.Height() && FLastBold == bold && FLastItalic == italic && FLastName == font.Name())
+        return *FLastFace;
     auto key = std::make_tuple(font.Name(), font.Height(), bold, italic);
     if (auto it = FByFont.find(key); it != FByFont.end())
-        return *it->second;
+        return Remember(font, bold, italic, *it->second);
 
     int height = font.Height();
     if (height < -MaxPixelHeight || height > MaxPixelHeight)
@@ -109,7 +112,17 @@ TFontFace& TFontCache::Face(const TFont& font)
         }
     }
     FByFont[key] = face.get();
-    return *face;
+    return Remember(font, bold, italic, *face);
+}
+
+TFontFace& TFontCache::Remember(const TFont& font, bool bold, bool italic, TFontFace& face)
+{
+    FLastName = font.Name();
+    FLastHeight = font.Height();
+    FLastBold = bold;
+    FLastItalic = italic;
+    FLastFace = &face;
+    return face;
 }
 
 const TFaceSource& TFontCache::Source(const std::string& family, bool bold, bool italic)

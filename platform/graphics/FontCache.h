@@ -43,4 +43,12 @@ private:
     std::map<std::tuple<std::string, int, bool, bool>, TFontFace*> FByFont;
     std::map<std::tuple<std::string, bool, bool>, TFaceSource> FSources;
     std::map<std::pair<TFaceSource, int>, std::unique_ptr<TFontFace>> FFaces;
+
+    // The face found last, and for what; faces live as long as the cache.
+    TFontFace& Remember(const TFont& font, bool bold, bool italic, TFontFace& face);
+    std::string FLastName;
+    int FLastHeight = 0;
+    bool FLastBold = false;
+    bool FLastItalic = false;
+    TFontFace* FLastFace = nullptr;
 };
