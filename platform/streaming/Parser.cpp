@@ -130,6 +130,8 @@ TValueNode TParser::ParseValue()
         v.Text = ParseString();
         return v;
     case TTokenKind::Ident:
+        if (IsKeyword("end") || IsKeyword("object"))
+            break;
         v.Kind = TValueNode::TKind::Ident;
         v.Text = FToken.Text;
         Take();

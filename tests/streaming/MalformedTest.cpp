@@ -1,0 +1,108 @@
+// Malformed descriptions: each gives EReadError with the line and what is wrong, and leaves
+// the root empty and no longer loading (ASan tells whether anything leaked).
+#include "StreamingFixture.h"
+
+namespace {
+
+struct TMalformed {
+    const char* Name;
+    const char* Text;
+    const char* Message;
+};
+
+// Each text is wrapped in "object F: TPlainForm" (line 1) ... "end"; line 2 is the first given.
+const TMalformed kMalformed[] = {
+    {"unknown class", "object X: TNoSuchClass\nend", "line 2: unknown class 'TNoSuchClass'"},
+    {"unknown property", "object P: TFixturePanel\n  Colr = clRed\nend", "line 3: TFixturePanel has no property 'Colr'"},
+    {"unknown nested property", "object S: TFixtureControl\n  Font.Hieght = 1\nend", "line 3: TFont has no property 'Hieght'"},
+    {"wrong type", "object S: TFixtureControl\n  Count = 'ten'\nend", "line 3: Count expects an integer, not a string"},
+    {"integer for an enumeration", "object S: TFixtureControl\n  Shape = 1\nend", "line 3: Shape expects a member of TFixtureShape, not 1"},
+    {"Boolean", "object S: TFixtureControl\n  Checked = Yes\nend", "line 3: Checked expects True or False, not 'Yes'"},
+    {"object assigned whole", "object S: TFixtureControl\n  Font = 'Arial'\nend",
+        "line 3: Font is an object: set its properties, as in Font.Name = ..."},
+    {"properties of an ordinal", "object S: TFixtureControl\n  Count.Low = 1\nend", "line 3: Count has no properties of its own ('Count.Low')"},
+    {"out of range", "object S: TFixtureControl\n  Count = 4294967296\nend", "line 3: 4294967296 is out of range for Count"},
+    {"unknown enumeration member", "object S: TFixtureControl\n  Shape = shOval\nend", "line 3: 'shOval' is not a member of TFixtureShape"},
+    {"unknown set member", "object S: TFixtureControl\n  Options = [foGrid, foDots]\nend", "line 3: 'foDots' is not a member of TFixtureOption"},
+    {"unknown colour name", "object S: TFixtureControl\n  Accent = clPurpel\nend", "line 3: 'clPurpel' is not a known TColor"},
+    {"unterminated string", "object S: TFixtureControl\n  Title = 'abc\nend", "line 3: unterminated string"},
+    {"string joined to nothing", "object S: TFixtureControl\n  Title = 'abc' +\nend", "line 4: expected a string after '+', found 'end'"},
+    {"character code", "object S: TFixtureControl\n  Title = #256\nend", "line 3: character code out of range (0 to 255)"},
+    {"missing end", "object S: TFixtureControl\n  Count = 1\n", "line 6: missing 'end' of object 'F' (line 1)"},
+    {"missing value", "object S: TFixtureControl\n  Count =\nend", "line 4: expected a value, found 'end'"},
+    {"unknown handler", "object S: TFixtureControl\n  OnClick = NoSuchMethod\nend", "line 3: TPlainForm has no method 'NoSuchMethod' for OnClick"},
+    {"handler of another signature", "object S: TFixtureControl\n  OnClick = ShapeMouseDown\nend",
+        "line 3: method 'ShapeMouseDown' does not fit OnClick"},
+    {"duplicate names", "object S: TFixtureControl\nend\nobject S: TFixtureControl\nend", "line 4: duplicate name 'S' (line 2)"},
+    {"property set twice", "object S: TFixtureControl\n  Count = 1\n  Count = 2\nend", "line 4: Count is set twice (line 3)"},
+    {"bad hex", "object S: TFixtureControl\n  Picture.Data = {424D0G}\nend", "line 3: bad hex digit 'G' in binary data"},
+    {"odd hex", "object S: TFixtureControl\n  Picture.Data = {\n    424D0}\nend", "line 3: binary data with an odd number of hex digits"},
+    {"unknown reference", "object S: TFixtureControl\n  PopupMenu = PopupMenu9\nend", "line 3: no component named 'PopupMenu9' for PopupMenu"},
+    {"reference of another class", "object P: TFixturePanel\nend\nobject S: TFixtureControl\n  PopupMenu = P\nend",
+        "line 5: 'P', a TFixturePanel, cannot be assigned to PopupMenu"},
+    {"control on a windowless control", "object S: TFixtureControl\n  object T: TFixtureControl\n  end\nend",
+        "line 3: TFixtureControl 'T' needs a windowed control to hold it, and TFixtureControl is none"},
+    {"component inside a control", "object P: TFixturePanel\n  object M: TPopupMenu\n  end\nend",
+        "line 3: TPopupMenu 'M' is not a control; it belongs directly in the root object"},
+    {"class that is no component", "object X: TFont\nend", "line 2: TFont is not a component that a description can create"},
+    {"unexpected character", "object S: TFixtureControl\n  Count = 1;\nend", "line 3: unexpected character ';'"},
+    {"number glued to a name", "object S: TFixtureControl\n  Count = 12ab\nend", "line 3: bad character 'a' in a number"},
+};
+
+}
+
+TEST_F(StreamingTest, MalformedDescriptionsSayWhatAndWhere)
+{
+    for (const TMalformed& m : kMalformed) {
+        SCOPED_TRACE(m.Name);
+        std::string text = std::string("object F: TPlainForm\n") + m.Text + "\nend\n";
+        TPlainForm form(nullptr);
+        try {
+            ReadComponent(&form, text);
+            ADD_FAILURE() << "read without an error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), m.Message);
+        }
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+    }
+}
+
+TEST_F(StreamingTest, TheRootMustMatchTheDescription)
+{
+    struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"object F: TTestForm\nend\n", "line 1: the description holds a TTestForm, not a TPlainForm"},
+        {"\n\nobject F: TPlainForm\nend\nobject G: TPlainForm\nend\n", "line 5: text after the final 'end': 'object'"},
+        {"", "line 1: expected 'object', found the end of the text"},
+        {"object 1: TPlainForm\nend\n", "line 1: expected a name or a class name, found 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadError(c.text), c.message);
+    }
+
+    // A root of a class nobody registered.
+    class TUnregistered : public TWinControl {
+    public:
+        using TWinControl::TWinControl;
+    } root(nullptr);
+    try {
+        ReadComponent(&root, "object F: TWinControl\nend\n");
+        ADD_FAILURE() << "read into an unregistered class";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "line 1: the class of the root, TWinControl, is not registered");
+    }
+}
+
+TEST_F(StreamingTest, NestingTooDeepIsRefusedBeforeAnythingIsMade)
+{
+    std::string text = "object F: TPlainForm\n";
+    for (int i = 0; i < TParser::MaxDepth; ++i)
+        text += "object TFixturePanel\n";
+    for (int i = 0; i <= TParser::MaxDepth; ++i)
+        text += "end\n";
+    EXPECT_EQ(ReadError(text), "line " + std::to_string(TParser::MaxDepth + 1) + ": objects nested more than 100 deep");
+}
