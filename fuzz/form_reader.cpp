@@ -1,0 +1,112 @@
+// Fuzz target: arbitrary text read as a form description into a fresh root. A read may fail
+// only with the platform's exceptions; one that succeeds must write a text that reads back and
+// writes again unchanged. One known exception: a speed button's ColorStyle preset sets bsModern
+// without centring the caption, which a description cannot hold (a stored bsModern loads
+// centred), so after a preset the text must only be unchanged from the second write on.
+#include "pack/WyRegistration.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/controls/GraphicControl.h"
+#include "platform/controls/WinControl.h"
+#include "platform/core/StringList.h"
+#include "platform/streaming/PlatformRegistration.h"
+#include "platform/streaming/Reader.h"
+#include "platform/streaming/Writer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+class TFuzzForm : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    std::string ClassName() const override { return "TFuzzForm"; }
+    void Clicked(TObject*) { }
+    void MouseWentDown(TObject*, TMouseButton, TShiftState, int, int) { }
+};
+
+// A control with a string list, so that lists take part.
+class TFuzzNotes : public TGraphicControl {
+public:
+    using TGraphicControl::TGraphicControl;
+    std::string ClassName() const override { return "TFuzzNotes"; }
+    TStrings* Lines() const { return FLines.get(); }
+
+private:
+    std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+};
+
+bool Setup()
+{
+    SetBackend(std::make_unique<THeadlessBackend>(640, 480, 32));
+    RegisterPlatformClasses();
+    RegisterPackClasses();
+    RegisterClass<TFuzzForm, TWinControl>("TFuzzForm")
+        .Publish("Caption")
+        .Publish("Color")
+        .Publish("Font")
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Method("Clicked", &TFuzzForm::Clicked)
+        .Method("MouseWentDown", &TFuzzForm::MouseWentDown);
+    RegisterClass<TFuzzNotes, TGraphicControl>("TFuzzNotes").Publish("Align").Object("Lines", &TFuzzNotes::Lines).Publish("OnClick");
+    return true;
+}
+
+// Reads `text` into a fresh root and writes it; a failure to read aborts with the text.
+std::string ReadAndWrite(const std::string& text)
+{
+    auto root = std::make_unique<TFuzzForm>(nullptr);
+    try {
+        ReadComponent(root.get(), text);
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "written text does not read back: %s\n%s", e.what(), text.c_str());
+        std::abort();
+    }
+    return WriteComponent(root.get());
+}
+
+void ExpectSame(const std::string& first, const std::string& second)
+{
+    if (second == first)
+        return;
+    std::fprintf(stderr, "the text changed on rewriting\n--- before\n%s--- after\n%s", first.c_str(), second.c_str());
+    std::abort();
+}
+
+bool MentionsColorStyle(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text.find("colorstyle") != std::string::npos;
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = Setup();
+    (void)ready;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+
+    std::string first;
+    {
+        auto root = std::make_unique<TFuzzForm>(nullptr);
+        try {
+            ReadComponent(root.get(), text);
+        } catch (const Exception&) {
+            return 0;
+        }
+        first = WriteComponent(root.get());
+    }
+    std::string second = ReadAndWrite(first);
+    if (MentionsColorStyle(text))
+        ExpectSame(second, ReadAndWrite(second));
+    else
+        ExpectSame(first, second);
+    return 0;
+}
