@@ -27,6 +27,12 @@ std::string JoinedPath(const TPropertyNode& node)
     return s;
 }
 
+// Words the description gives a meaning of their own cannot name a component.
+bool IsReservedName(const std::string& name)
+{
+    return SameIdent(name, "nil") || SameIdent(name, "end") || SameIdent(name, "object");
+}
+
 std::string ClassNameOf(const TObject& object)
 {
     const TClassInfo* cls = FindClassOf(object);
@@ -108,6 +114,8 @@ void TReader::Read(std::string_view text)
     FRoot->SetLoading(true);
     try {
         if (!doc.Name.empty()) {
+            if (IsReservedName(doc.Name))
+                Fail(doc.Line, "'" + doc.Name + "' cannot name a component");
             try {
                 FRoot->SetName(doc.Name);
             } catch (const Exception& e) {
@@ -168,6 +176,10 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
     if (!cls->CanCreate())
         Fail(node.Line, cls->Name() + " is not a component that a description can create");
     if (!node.Name.empty()) {
+        if (IsReservedName(node.Name))
+            Fail(node.Line, "'" + node.Name + "' cannot name a component");
+        if (SameIdent(node.Name, FRoot->Name()))
+            Fail(node.Line, "duplicate name '" + node.Name + "' (line " + std::to_string(FLines[FRoot]) + ")");
         if (TComponent* other = FRoot->FindComponent(node.Name)) {
             auto it = FLines.find(other);
             std::string first = it == FLines.end() ? "" : " (line " + std::to_string(it->second) + ")";

@@ -34,6 +34,8 @@ const TMalformed kMalformed[] = {
     {"handler of another signature", "object S: TFixtureControl\n  OnClick = ShapeMouseDown\nend",
         "line 3: method 'ShapeMouseDown' does not fit OnClick"},
     {"duplicate names", "object S: TFixtureControl\nend\nobject S: TFixtureControl\nend", "line 4: duplicate name 'S' (line 2)"},
+    {"the root's name", "object F: TPopupMenu\nend", "line 2: duplicate name 'F' (line 1)"},
+    {"a reserved word as a name", "object nil: TPopupMenu\nend", "line 2: 'nil' cannot name a component"},
     {"property set twice", "object S: TFixtureControl\n  Count = 1\n  Count = 2\nend", "line 4: Count is set twice (line 3)"},
     {"bad hex", "object S: TFixtureControl\n  Picture.Data = {424D0G}\nend", "line 3: bad hex digit 'G' in binary data"},
     {"odd hex", "object S: TFixtureControl\n  Picture.Data = {\n    424D0}\nend", "line 3: binary data with an odd number of hex digits"},
