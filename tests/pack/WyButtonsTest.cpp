@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -772,6 +773,27 @@ TEST(Placement, NarrowFaceCentresAtNegativePositionsAndCuts)
         EXPECT_EQ(PixelAt(*b, x, 0), clBlue) << x;
     EXPECT_EQ(PixelAt(*b, 1, 1), clRed);
     EXPECT_EQ(PixelAt(*b, f.Width - 1, f.Height - 1), clRed);
+}
+
+// Tiny and empty faces put every position outside the face; the canvas clips and nothing
+// breaks (the sanitiser builds watch the memory).
+TEST(Placement, DegenerateSizesDrawSafely)
+{
+    for (TWyButtonStyle style : {bsNormal, bsEncarta, bsModern})
+        for (int w : {0, 1, 2, 3})
+            for (int h : {0, 1, 2, 3}) {
+                SCOPED_TRACE(::testing::Message() << "style " << int(style) << " " << w << "x" << h);
+                TFace f;
+                f.Style = style;
+                f.Width = w;
+                f.Height = h;
+                f.Down = true;
+                f.HasPopupMenu = true;
+                f.Caption = "&Wide caption";
+                f.SetStrip(SolidStrip(16, 16, StripColours), 4);
+                TBitmap b(std::max(w, 1), std::max(h, 1));
+                EXPECT_NO_THROW(f.PaintOn(b.Canvas()));
+            }
 }
 
 // ---------------------------------------------------------------------------------------------
