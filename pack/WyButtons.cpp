@@ -47,7 +47,7 @@ constexpr std::array<TColorStylePreset, 7> Presets = {{
 void GetColorStylePreset(TWyColorStyle ColorStyle, TColor& Color, TColor& LightColor, TColor& ShadowColor, TColor& ColorWhenDown,
     TColor& HotTrackColor, bool& Flat, bool& ModernStyle)
 {
-    // The cast keeps a value outside the enumeration out of the table, not just wcsCustom.
+    // A value outside the enumeration has no row either.
     unsigned index = unsigned(ColorStyle);
     if (index < unsigned(wcsGold) || index > unsigned(wcsAqua))
         return;

@@ -94,7 +94,7 @@ const TPreset Presets[] = {
 };
 
 // Everything DrawButtonFace takes, with the controls' usual defaults.
-struct TFaceSpec {
+struct TFaceSetup {
     int Width = 75;
     int Height = 25;
     int NumGlyphs = 1;
@@ -206,7 +206,7 @@ std::string Hex(TColor color)
 }
 
 // The face colour by the painter's rules for each state, and the caption colour on it.
-int ReportContrast(const TFaceSpec& spec)
+int ReportContrast(const TFaceSetup& setup)
 {
     struct State {
         const char* Name;
@@ -215,12 +215,12 @@ int ReportContrast(const TFaceSpec& spec)
     const State states[] = {{"normal", false, false, true}, {"hot", true, false, true}, {"pressed", false, true, true}, {"disabled", false, false, false}};
     int weak = 0;
     for (const State& s : states) {
-        TColor face = ColorToRGB(spec.Color);
-        if (s.Hot && spec.HotTrackColor != clNone)
-            face = spec.HotTrackColor;
-        if (s.Pressed && spec.ColorWhenDown != clNone)
-            face = spec.ColorWhenDown;
-        const TColor caption = s.Enabled ? spec.Font.Color() : clGray;
+        TColor face = ColorToRGB(setup.Color);
+        if (s.Hot && setup.HotTrackColor != clNone)
+            face = setup.HotTrackColor;
+        if (s.Pressed && setup.ColorWhenDown != clNone)
+            face = setup.ColorWhenDown;
+        const TColor caption = s.Enabled ? setup.Font.Color() : clGray;
         const double ratio = ContrastRatio(caption, face);
         std::printf("%-9s caption %s on face %s  contrast %5.2f:1\n", s.Name, Hex(caption).c_str(), Hex(face).c_str(), ratio);
         if (ratio < 4.5) {
@@ -236,9 +236,9 @@ int ReportContrast(const TFaceSpec& spec)
 
 int RunFace(const std::vector<std::string>& args)
 {
-    TFaceSpec spec;
-    spec.Glyph = DiscStrip();
-    spec.NumGlyphs = 4;
+    TFaceSetup setup;
+    setup.Glyph = DiscStrip();
+    setup.NumGlyphs = 4;
     std::string out;
     int scale = 1;
     std::optional<TWyColorStyle> preset;
@@ -271,8 +271,8 @@ int RunFace(const std::vector<std::string>& args)
             const auto h = x == std::string::npos ? std::nullopt : ParseInt(v.substr(x + 1));
             if (!w || !h || *w < 1 || *h < 1 || *w > 10000 || *h > 10000)
                 throw TUsageError{"bad size: '" + v + "'"};
-            spec.Width = int(*w);
-            spec.Height = int(*h);
+            setup.Width = int(*w);
+            setup.Height = int(*h);
         } else if (a == "--style")
             style = ParseName<TWyButtonStyle>(a, value(), {{"normal", bsNormal}, {"encarta", bsEncarta}, {"modern", bsModern}});
         else if (a == "--preset") {
@@ -295,31 +295,31 @@ int RunFace(const std::vector<std::string>& args)
         else if (a == "--flat")
             flat = true;
         else if (a == "--pressed")
-            spec.Down = true;
+            setup.Down = true;
         else if (a == "--hot")
-            spec.Hot = true;
+            setup.Hot = true;
         else if (a == "--disabled")
-            spec.Enabled = false;
+            setup.Enabled = false;
         else if (a == "--transparent-over") {
-            spec.Transparent = true;
-            spec.Backdrop = ParseColor(value());
+            setup.Transparent = true;
+            setup.Backdrop = ParseColor(value());
         } else if (a == "--caption")
-            spec.Caption = value();
+            setup.Caption = value();
         else if (a == "--align")
-            spec.Alignment = ParseName<TAlignment>(a, value(), {{"left", taLeftJustify}, {"right", taRightJustify}, {"center", taCenter}});
+            setup.Alignment = ParseName<TAlignment>(a, value(), {{"left", taLeftJustify}, {"right", taRightJustify}, {"center", taCenter}});
         else if (a == "--layout")
-            spec.Layout = ParseName<TWyButtonLayout>(a, value(),
+            setup.Layout = ParseName<TWyButtonLayout>(a, value(),
                 {{"left", blGlyphLeft}, {"right", blGlyphRight}, {"top", blGlyphTop}, {"bottom", blGlyphBottom}});
         else if (a == "--glyph")
             glyphFile = value();
         else if (a == "--glyphs")
             numGlyphs = number(0);
         else if (a == "--popup")
-            spec.Popup = true;
+            setup.Popup = true;
         else if (a == "--font")
-            spec.Font.SetName(value());
+            setup.Font.SetName(value());
         else if (a == "--font-height")
-            spec.Font.SetHeight(number(-1000));
+            setup.Font.SetHeight(number(-1000));
         else if (a == "--scale")
             scale = number(1);
         else
@@ -330,43 +330,43 @@ int RunFace(const std::vector<std::string>& args)
 
     // A preset first, as a control's ColorStyle would set it; single options then override it.
     if (preset)
-        spec.ApplyPreset(*preset);
+        setup.ApplyPreset(*preset);
     if (style)
-        spec.Style = *style;
+        setup.Style = *style;
     if (color)
-        spec.Color = *color;
+        setup.Color = *color;
     if (light)
-        spec.LightColor = *light;
+        setup.LightColor = *light;
     if (shadow)
-        spec.ShadowColor = *shadow;
+        setup.ShadowColor = *shadow;
     if (downColor)
-        spec.ColorWhenDown = *downColor;
+        setup.ColorWhenDown = *downColor;
     if (hotColor)
-        spec.HotTrackColor = *hotColor;
+        setup.HotTrackColor = *hotColor;
     if (flat)
-        spec.Flat = *flat;
+        setup.Flat = *flat;
     if (!glyphFile.empty()) {
-        spec.Glyph = std::make_shared<TBitmap>();
+        setup.Glyph = std::make_shared<TBitmap>();
         try {
-            spec.Glyph->LoadFromFile(glyphFile);
+            setup.Glyph->LoadFromFile(glyphFile);
         } catch (const Exception& e) {
             std::fprintf(stderr, "faceview: %s: %s\n", glyphFile.c_str(), e.Message().c_str());
             return 1;
         }
-        spec.NumGlyphs = 1;
+        setup.NumGlyphs = 1;
     }
     if (numGlyphs)
-        spec.NumGlyphs = *numGlyphs;
+        setup.NumGlyphs = *numGlyphs;
 
-    TBitmap bitmap(spec.Width, spec.Height);
-    spec.Paint(bitmap.Canvas(), 0, 0);
+    TBitmap bitmap(setup.Width, setup.Height);
+    setup.Paint(bitmap.Canvas(), 0, 0);
     try {
         Save(bitmap, scale, out);
     } catch (const Exception& e) {
         std::fprintf(stderr, "faceview: %s: %s\n", out.c_str(), e.Message().c_str());
         return 1;
     }
-    ReportContrast(spec);
+    ReportContrast(setup);
     std::printf("wrote %s\n", out.c_str());
     return 0;
 }
@@ -458,21 +458,21 @@ int RunGallery(const std::vector<std::string>& args)
         for (const Row& r : sectionRows) {
             text(label, margin, y + (faceH - c->TextHeight(r.Label)) / 2, r.Label);
             for (int s = 0; s < 4; ++s) {
-                TFaceSpec spec;
-                spec.Width = faceW;
-                spec.Height = faceH;
-                spec.Glyph = glyph;
-                spec.NumGlyphs = 4;
-                spec.Caption = r.Caption;
-                spec.Style = r.Style;
-                spec.Flat = r.Flat;
-                spec.Popup = r.Popup;
+                TFaceSetup setup;
+                setup.Width = faceW;
+                setup.Height = faceH;
+                setup.Glyph = glyph;
+                setup.NumGlyphs = 4;
+                setup.Caption = r.Caption;
+                setup.Style = r.Style;
+                setup.Flat = r.Flat;
+                setup.Popup = r.Popup;
                 if (r.Preset)
-                    spec.ApplyPreset(*r.Preset);
-                spec.Hot = s == 1;
-                spec.Down = s == 2;
-                spec.Enabled = s != 3;
-                spec.Paint(c, margin + labelW + s * (faceW + gap), y);
+                    setup.ApplyPreset(*r.Preset);
+                setup.Hot = s == 1;
+                setup.Down = s == 2;
+                setup.Enabled = s != 3;
+                setup.Paint(c, margin + labelW + s * (faceW + gap), y);
             }
             y += faceH + gap;
         }
