@@ -2,28 +2,35 @@
 // classes by name and by dynamic type, through which form descriptions are read and written.
 //
 // A class declares its published properties once, after its base class's, in declaration order.
-// A form description restores them in this order, whatever order its text has:
+// A form description restores them in this order, whatever order its text has. The platform's
+// types (ColorType(), AlignType(), AlignmentType(), CursorType()...) are in
+// platform/streaming/PlatformTypes.h; TControl declares Align, Caption, Color, Enabled, Font,
+// ParentColor, ParentFont, PopupMenu, Visible, the mouse events and more for descendants to
+// Publish() where their own order puts them.
 //
 //     void RegisterStockControls()   // after RegisterPlatformClasses()
 //     {
 //         static const TTypeInfo& bevelCut = EnumType("TBevelCut", BevelCutNames);
 //         RegisterClass<TPanel, TCustomControl>("TPanel")
-//             .Publish("Align")                                   // declared by TControl
+//             .Publish("Align")
 //             .Ordinal("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, bevelCut, bvRaised)
 //             .Integer("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth, 0)
-//             .String("Caption", &TPanel::Caption, &TPanel::SetCaption)
-//             .Publish("Color").Default(clBtnFace)                // stored while ParentColor is off
+//             .Publish("Caption")
+//             .Publish("Color").Default(clBtnFace)   // still stored only while ParentColor is off
 //             .Publish("Font")
 //             .Publish("ParentColor")
 //             .Publish("TabOrder")
 //             .Publish("OnClick");
+//         RegisterClass<TForm2, TForm>("TForm2")
+//             .Field("Panel1", &TForm2::Panel1)          // filled by name after reading
+//             .Method("BtnClick", &TForm2::BtnClick);    // OnClick = BtnClick binds it
 //     }
 //
 // Ordinals (integers, enumerations, Booleans, sets) are stored when they differ from their
 // default, strings when not empty; Always(), Never() and StoredIf() change that for the property
 // just added. Object() is a persistent object the owner keeps (Font.Height = -11), Reference()
 // names another component of the form (resolved after reading), Event() is bound by the name of
-// a published method of the form class. Form classes also publish Method()s and Field()s.
+// a published method of the form class.
 #pragma once
 
 #include "Events.h"
