@@ -75,6 +75,7 @@ TObjectNode TParser::ParseObject(int depth)
         Fail(FToken.Line, "objects nested more than " + std::to_string(MaxDepth) + " deep");
     TObjectNode node;
     node.Line = FToken.Line;
+    node.Column = FToken.Column;
     Take();
     std::string first = ExpectIdent("a name or a class name");
     if (FToken.Is(':')) {
@@ -105,6 +106,7 @@ TPropertyNode TParser::ParseProperty()
 {
     TPropertyNode p;
     p.Line = FToken.Line;
+    p.Column = FToken.Column;
     p.Path.push_back(ExpectIdent("a property name, 'object' or 'end'"));
     while (FToken.Is('.')) {
         Take();
@@ -119,6 +121,7 @@ TValueNode TParser::ParseValue()
 {
     TValueNode v;
     v.Line = FToken.Line;
+    v.Column = FToken.Column;
     switch (FToken.Kind) {
     case TTokenKind::Integer:
         v.Kind = TValueNode::TKind::Integer;

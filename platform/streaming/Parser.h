@@ -28,18 +28,21 @@ struct TValueNode {
     std::vector<std::string> Items; // Set members, List strings
     std::vector<std::uint8_t> Bytes;
     int Line = 0;
+    int Column = 0;
 };
 
 struct TPropertyNode {
     std::vector<std::string> Path; // Font.Height: {"Font", "Height"}
     TValueNode Value;
     int Line = 0;
+    int Column = 0;
 };
 
 struct TObjectNode {
     std::string Name; // empty for an unnamed object
     std::string ClassName;
     int Line = 0;
+    int Column = 0;
     std::vector<TPropertyNode> Properties;
     std::vector<TObjectNode> Children;
 };

@@ -1,0 +1,59 @@
+// The parser's tree: objects with their children, dotted property paths, values of each kind,
+// and where each stands in the text.
+#include "platform/core/SysUtils.h"
+#include "platform/streaming/Parser.h"
+
+#include <gtest/gtest.h>
+
+TEST(Parser, BuildsTheTreeWithLinesAndColumns)
+{
+    TObjectNode root = TParser("object Form1: TForm1\n"
+                               "  Font.Style = [fsBold, fsItalic]\n"
+                               "  object TPage\n"
+                               "    Lines.Strings = (\n"
+                               "      'a' 'b'#9'c' 'd' +\n"
+                               "      'e')\n"
+                               "    Data = { 42 4d\n"
+                               "             00 }\n"
+                               "    Tag = -$10\n"
+                               "  end\n"
+                               "end")
+                           .ParseDocument();
+    EXPECT_EQ(root.Name, "Form1");
+    EXPECT_EQ(root.ClassName, "TForm1");
+    EXPECT_EQ(root.Line, 1);
+    ASSERT_EQ(root.Properties.size(), 1u);
+    const TPropertyNode& style = root.Properties[0];
+    EXPECT_EQ(style.Path, (std::vector<std::string>{"Font", "Style"}));
+    EXPECT_EQ(style.Line, 2);
+    EXPECT_EQ(style.Column, 3);
+    EXPECT_EQ(style.Value.Kind, TValueNode::TKind::Set);
+    EXPECT_EQ(style.Value.Items, (std::vector<std::string>{"fsBold", "fsItalic"}));
+    EXPECT_EQ(style.Value.Column, 16);
+
+    ASSERT_EQ(root.Children.size(), 1u);
+    const TObjectNode& page = root.Children[0];
+    EXPECT_EQ(page.Name, "");
+    EXPECT_EQ(page.ClassName, "TPage");
+    EXPECT_EQ(page.Line, 3);
+    EXPECT_EQ(page.Column, 3);
+    ASSERT_EQ(page.Properties.size(), 3u);
+    // Touching segments make one item, white space starts the next, '+' joins across lines.
+    EXPECT_EQ(page.Properties[0].Value.Items, (std::vector<std::string>{"a", "b\tc", "de"}));
+    EXPECT_EQ(page.Properties[1].Value.Bytes, (std::vector<std::uint8_t>{0x42, 0x4D, 0x00}));
+    EXPECT_EQ(page.Properties[1].Line, 7);
+    EXPECT_EQ(page.Properties[2].Value.Integer, -16);
+}
+
+TEST(Parser, NumbersUpToTheLimitsOfSixtyFourBits)
+{
+    auto value = [](const std::string& text) {
+        return TParser("object X: T\n  V = " + text + "\nend").ParseDocument().Properties.at(0).Value.Integer;
+    };
+    EXPECT_EQ(value("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(value("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(value("$7FFFFFFFFFFFFFFF"), INT64_MAX);
+    EXPECT_THROW(value("9223372036854775808"), EReadError);
+    EXPECT_THROW(value("$10000000000000000"), EReadError);
+    EXPECT_THROW(value("$"), EReadError);
+}
