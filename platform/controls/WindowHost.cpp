@@ -270,6 +270,9 @@ void TWindowHost::RouteMouse(unsigned message, TPoint p, TShiftState shift)
 {
     GuardedDispatch([&] {
         SetPointerPosition(this, p);
+        // A disabled window (behind a modal one) takes no input.
+        if (!FControl->Enabled())
+            return;
         TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
         if (!target)
             return;
@@ -301,6 +304,8 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
 {
     GuardedDispatch([&] {
         SetKeyboardShiftState(shift);
+        if (!FControl->Enabled())
+            return;
         TWinControl* target = KeyTarget();
         TComponentGuard alive(target);
         TMessage m{down ? CN_KEYDOWN : CN_KEYUP, virtualKey, keyData, 0};
@@ -314,6 +319,8 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
 void TWindowHost::Char(char c, bool alt)
 {
     GuardedDispatch([&] {
+        if (!FControl->Enabled())
+            return;
         std::intptr_t code = (unsigned char)c;
         if (alt) {
             FControl->Perform(CM_DIALOGCHAR, code, KF_ALTDOWN_BIT);
@@ -356,7 +363,8 @@ void TWindowHost::CaptureLost()
 void TWindowHost::CloseRequested()
 {
     GuardedDispatch([&] {
-        FControl->Perform(WM_CLOSE);
+        if (FControl->Enabled())
+            FControl->Perform(WM_CLOSE);
     });
 }
 
@@ -431,7 +439,7 @@ void UpdateMouseControl()
 {
     TMouseState& m = Mouse();
     TControl* under = nullptr;
-    if (m.PointerHost && IsHost(m.PointerHost) && m.PointerHost->WindowVisible())
+    if (m.PointerHost && IsHost(m.PointerHost) && m.PointerHost->WindowVisible() && m.PointerHost->Control()->Enabled())
         under = m.PointerHost->Control()->ControlAtPos(m.Pointer, true);
     TControl* wanted = m.Capture ? (under == m.Capture ? m.Capture : nullptr) : under;
     if (wanted == m.Hot)
