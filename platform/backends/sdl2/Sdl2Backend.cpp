@@ -1,0 +1,455 @@
+// Sections: opening and closing SDL; the screen; the event loop; mouse; keyboard and text;
+// window events; virtual keys.
+#include "Sdl2Backend.h"
+
+#include "Sdl2Window.h"
+#include "TextCodec.h"
+#include "platform/controls/Messages.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+bool gOpen = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing SDL
+
+std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
+{
+    if (gOpen) {
+        error = "the SDL2 back-end is open already";
+        return nullptr;
+    }
+    // Ctrl+C and kill end the program as usual; the screensaver stays allowed; a click on an
+    // inactive window reaches its controls.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<TSdl2Backend> backend(new TSdl2Backend());
+    backend->FWakeEvent = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+    gOpen = true;
+    return backend;
+}
+
+TSdl2Backend::TSdl2Backend() = default;
+
+TSdl2Backend::~TSdl2Backend()
+{
+    for (TSdl2Window* w : FWindows)
+        w->FBackend = nullptr;
+    FWindows.clear();
+    SDL_Quit();
+    gOpen = false;
+}
+
+std::unique_ptr<TBackendWindow> TSdl2Backend::CreateWindow(const TWindowParams& params, TWindowEvents* events)
+{
+    return std::make_unique<TSdl2Window>(this, params, events);
+}
+
+void TSdl2Backend::WindowGone(TSdl2Window* w)
+{
+    FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), w), FWindows.end());
+    if (FCaptureWindow == w) {
+        FCaptureWindow = nullptr;
+        UpdateSystemCapture();
+    }
+}
+
+bool TSdl2Backend::Alive(const TSdl2Window* w) const
+{
+    return std::find(FWindows.begin(), FWindows.end(), w) != FWindows.end();
+}
+
+TSdl2Window* TSdl2Backend::WindowOf(std::uint32_t id) const
+{
+    for (TSdl2Window* w : FWindows)
+        if (w->Id() == id)
+            return w;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+TSize TSdl2Backend::ScreenSize() const
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return {1024, 768};
+    return {mode.w, mode.h};
+}
+
+int TSdl2Backend::ScreenBitsPerPixel() const
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return 32;
+    return int(SDL_BITSPERPIXEL(mode.format));
+}
+
+TPoint TSdl2Backend::CursorPos() const
+{
+    int x = 0, y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return {x, y};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The event loop
+
+bool TSdl2Backend::ProcessEvents(bool wait, int timeoutMs)
+{
+    SDL_Event e;
+    bool any = false;
+    if (wait) {
+        if (!SDL_WaitEventTimeout(&e, std::max(0, timeoutMs)))
+            return false;
+        Handle(e);
+        any = true;
+    }
+    while (SDL_PollEvent(&e)) {
+        Handle(e);
+        any = true;
+    }
+    return any;
+}
+
+void TSdl2Backend::Wake()
+{
+    SDL_Event e{};
+    e.type = FWakeEvent;
+    SDL_PushEvent(&e);
+}
+
+void TSdl2Backend::Handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_WINDOWEVENT:
+        HandleWindowEvent(e);
+        break;
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        HandleMouse(e);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(e);
+        break;
+    case SDL_TEXTINPUT:
+        HandleText(e);
+        break;
+    default:
+        // SDL_QUIT follows the close of the last window, which came as a close request.
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+//
+// While a window holds the capture (a pressed control, an open menu) every mouse event goes
+// to it, in its own client coordinates, wherever on the desktop it happened.
+
+TShiftState TSdl2Backend::Shift(std::uint16_t mod) const
+{
+    TShiftState s;
+    if (mod & KMOD_SHIFT)
+        s.Include(ssShift);
+    if (mod & KMOD_CTRL)
+        s.Include(ssCtrl);
+    if (mod & KMOD_LALT)
+        s.Include(ssAlt);
+    if (FButtons & SDL_BUTTON_LMASK)
+        s.Include(ssLeft);
+    if (FButtons & SDL_BUTTON_RMASK)
+        s.Include(ssRight);
+    if (FButtons & SDL_BUTTON_MMASK)
+        s.Include(ssMiddle);
+    return s;
+}
+
+TSdl2Window* TSdl2Backend::MouseTarget(TSdl2Window* w, TPoint& p) const
+{
+    if (!FCaptureWindow || FCaptureWindow == w)
+        return w;
+    TRect from = w->ClientBounds();
+    TRect to = FCaptureWindow->ClientBounds();
+    p = {p.X + from.Left - to.Left, p.Y + from.Top - to.Top};
+    return FCaptureWindow;
+}
+
+void TSdl2Backend::SetCaptureWindow(TSdl2Window* w, bool capture)
+{
+    if (capture)
+        FCaptureWindow = w;
+    else if (FCaptureWindow == w)
+        FCaptureWindow = nullptr;
+    UpdateSystemCapture();
+}
+
+void TSdl2Backend::UpdateSystemCapture()
+{
+    bool want = FCaptureWindow != nullptr || FButtons != 0;
+    if (want == FSystemCapture)
+        return;
+    FSystemCapture = want;
+    SDL_CaptureMouse(want ? SDL_TRUE : SDL_FALSE);
+}
+
+void TSdl2Backend::HandleMouse(const SDL_Event& e)
+{
+    if (e.type == SDL_MOUSEMOTION) {
+        TSdl2Window* w = WindowOf(e.motion.windowID);
+        if (!w)
+            return;
+        TPoint p{e.motion.x, e.motion.y};
+        TSdl2Window* target = MouseTarget(w, p);
+        target->FEvents->MouseMove(p, Shift(std::uint16_t(SDL_GetModState())));
+        return;
+    }
+    TMouseButton button;
+    switch (e.button.button) {
+    case SDL_BUTTON_LEFT:
+        button = mbLeft;
+        break;
+    case SDL_BUTTON_RIGHT:
+        button = mbRight;
+        break;
+    case SDL_BUTTON_MIDDLE:
+        button = mbMiddle;
+        break;
+    default:
+        return;
+    }
+    TSdl2Window* w = WindowOf(e.button.windowID);
+    if (!w)
+        return;
+    bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    if (down)
+        FButtons |= SDL_BUTTON(e.button.button);
+    else
+        FButtons &= ~SDL_BUTTON(e.button.button);
+    UpdateSystemCapture();
+    // SDL counts clicks by the system's double-click time; every second one is a double click.
+    bool doubleClick = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+    TPoint p{e.button.x, e.button.y};
+    TSdl2Window* target = MouseTarget(w, p);
+    target->FEvents->MouseButton(button, down, doubleClick, p, Shift(std::uint16_t(SDL_GetModState())));
+    // A release outside the window, with nothing holding the mouse any more, leaves it.
+    if (!down && Alive(target) && !FCaptureWindow && FButtons == 0) {
+        TRect c = target->ClientBounds();
+        if (!Bounds(0, 0, c.Width(), c.Height()).Contains(p))
+            target->FEvents->MouseLeftWindow();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and text
+//
+// Left Alt is Alt: held with a printable key it makes an Alt+character (and the text SDL
+// types for it is dropped). Right Alt stays AltGr, which types characters on many layouts.
+
+TSdl2Window* TSdl2Backend::KeyTarget(std::uint32_t id) const
+{
+    if (FCaptureWindow)
+        return FCaptureWindow;
+    return WindowOf(id);
+}
+
+void TSdl2Backend::HandleKey(const SDL_Event& e)
+{
+    TSdl2Window* w = KeyTarget(e.key.windowID);
+    if (!w)
+        return;
+    bool down = e.type == SDL_KEYDOWN;
+    std::uint16_t mod = e.key.keysym.mod;
+    bool alt = (mod & KMOD_LALT) != 0;
+    int vk = VirtualKey(e.key.keysym.sym);
+    std::intptr_t keyData = 1 | (std::intptr_t(e.key.keysym.scancode & 0xFF) << 16);
+    if (alt)
+        keyData |= KF_ALTDOWN_BIT;
+    if (e.key.repeat || !down)
+        keyData |= std::intptr_t(1) << 30;
+    if (!down)
+        keyData |= std::intptr_t(1) << 31;
+    if (vk)
+        w->FEvents->Key(down, vk, keyData, Shift(mod));
+    SDL_Keycode sym = e.key.keysym.sym;
+    if (down && alt && !(mod & KMOD_CTRL) && sym >= 32 && sym < 127 && Alive(w))
+        w->FEvents->Char(char(sym), true);
+}
+
+void TSdl2Backend::HandleText(const SDL_Event& e)
+{
+    if (SDL_GetModState() & KMOD_LALT)
+        return;
+    TSdl2Window* w = KeyTarget(e.text.windowID);
+    for (char c : Utf8ToCp1252(e.text.text)) {
+        if (!w || !Alive(w))
+            return;
+        w->FEvents->Char(c, false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window events: the hot state never sticks, so leaving, losing the focus and losing the
+// capture are passed on at once.
+
+void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
+{
+    TSdl2Window* w = WindowOf(e.window.windowID);
+    if (!w)
+        return;
+    TWindowEvents* events = w->FEvents;
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_LEAVE:
+        events->MouseLeftWindow();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        events->FocusChanged(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        events->FocusChanged(false);
+        if (Alive(w) && FCaptureWindow == w) {
+            FCaptureWindow = nullptr;
+            UpdateSystemCapture();
+            events->CaptureLost();
+        }
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        events->CloseRequested();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED: {
+        int cw = 0, ch = 0;
+        SDL_GetWindowSize(w->FWindow, &cw, &ch);
+        events->Exposed({0, 0, cw, ch});
+        break;
+    }
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        events->Resized(e.window.data1, e.window.data2);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Virtual keys
+
+int TSdl2Backend::VirtualKey(std::int32_t sdlKey)
+{
+    if (sdlKey >= SDLK_a && sdlKey <= SDLK_z)
+        return 'A' + (sdlKey - SDLK_a);
+    if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
+        return '0' + (sdlKey - SDLK_0);
+    if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+        return VK_F1 + (sdlKey - SDLK_F1);
+    if (sdlKey >= SDLK_KP_1 && sdlKey <= SDLK_KP_9)
+        return 0x61 + (sdlKey - SDLK_KP_1); // VK_NUMPAD1..9
+    switch (sdlKey) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return VK_RETURN;
+    case SDLK_ESCAPE:
+        return VK_ESCAPE;
+    case SDLK_SPACE:
+        return VK_SPACE;
+    case SDLK_TAB:
+        return VK_TAB;
+    case SDLK_BACKSPACE:
+        return VK_BACK;
+    case SDLK_LEFT:
+        return VK_LEFT;
+    case SDLK_RIGHT:
+        return VK_RIGHT;
+    case SDLK_UP:
+        return VK_UP;
+    case SDLK_DOWN:
+        return VK_DOWN;
+    case SDLK_HOME:
+        return VK_HOME;
+    case SDLK_END:
+        return VK_END;
+    case SDLK_PAGEUP:
+        return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+        return VK_NEXT;
+    case SDLK_INSERT:
+        return VK_INSERT;
+    case SDLK_DELETE:
+        return VK_DELETE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return VK_MENU;
+    case SDLK_PAUSE:
+        return 0x13;
+    case SDLK_CAPSLOCK:
+        return 0x14;
+    case SDLK_PRINTSCREEN:
+        return 0x2C;
+    case SDLK_LGUI:
+        return 0x5B;
+    case SDLK_RGUI:
+        return 0x5C;
+    case SDLK_APPLICATION:
+        return 0x5D;
+    case SDLK_KP_0:
+        return 0x60;
+    case SDLK_KP_MULTIPLY:
+        return 0x6A;
+    case SDLK_KP_PLUS:
+        return 0x6B;
+    case SDLK_KP_MINUS:
+        return 0x6D;
+    case SDLK_KP_PERIOD:
+        return 0x6E;
+    case SDLK_KP_DIVIDE:
+        return 0x6F;
+    case SDLK_NUMLOCKCLEAR:
+        return 0x90;
+    case SDLK_SCROLLLOCK:
+        return 0x91;
+    case SDLK_SEMICOLON:
+        return 0xBA;
+    case SDLK_EQUALS:
+        return 0xBB;
+    case SDLK_COMMA:
+        return 0xBC;
+    case SDLK_MINUS:
+        return 0xBD;
+    case SDLK_PERIOD:
+        return 0xBE;
+    case SDLK_SLASH:
+        return 0xBF;
+    case SDLK_BACKQUOTE:
+        return 0xC0;
+    case SDLK_LEFTBRACKET:
+        return 0xDB;
+    case SDLK_BACKSLASH:
+        return 0xDC;
+    case SDLK_RIGHTBRACKET:
+        return 0xDD;
+    case SDLK_QUOTE:
+        return 0xDE;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,60 @@
+// TSdl2Backend: the desktop through SDL2: one real window per shown top-level control, input
+// translated to the platform's virtual keys, shift states and Windows-1252 characters.
+#pragma once
+
+#include "platform/controls/Backend.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+class TSdl2Window;
+
+class TSdl2Backend : public TBackend {
+public:
+    // Initialises SDL's video once; nullptr, with the reason in `error`, when no display
+    // opens or another instance is open.
+    static std::unique_ptr<TSdl2Backend> Open(std::string& error);
+    ~TSdl2Backend() override;
+    TSdl2Backend(const TSdl2Backend&) = delete;
+    TSdl2Backend& operator=(const TSdl2Backend&) = delete;
+
+    std::string Name() const override { return "sdl2"; }
+    std::unique_ptr<TBackendWindow> CreateWindow(const TWindowParams& params, TWindowEvents* events) override;
+    TSize ScreenSize() const override;
+    int ScreenBitsPerPixel() const override;
+    TPoint CursorPos() const override;
+    bool ProcessEvents(bool wait, int timeoutMs) override;
+    void Wake() override;
+
+    // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
+    static int VirtualKey(std::int32_t sdlKey);
+
+private:
+    friend class TSdl2Window;
+    TSdl2Backend();
+    void Handle(const SDL_Event& e);
+    void HandleWindowEvent(const SDL_Event& e);
+    void HandleMouse(const SDL_Event& e);
+    void HandleKey(const SDL_Event& e);
+    void HandleText(const SDL_Event& e);
+    TSdl2Window* WindowOf(std::uint32_t id) const;
+    // Where mouse input goes: the capturing window, else the window it happened in.
+    TSdl2Window* MouseTarget(TSdl2Window* w, TPoint& p) const;
+    // Keys go to the capturing window (an open menu) before the focused one.
+    TSdl2Window* KeyTarget(std::uint32_t id) const;
+    void SetCaptureWindow(TSdl2Window* w, bool capture);
+    // The system captures the mouse while a button is held or a window asked for it.
+    void UpdateSystemCapture();
+    TShiftState Shift(std::uint16_t mod) const;
+    bool Alive(const TSdl2Window* w) const;
+    void WindowGone(TSdl2Window* w);
+
+    std::vector<TSdl2Window*> FWindows;
+    TSdl2Window* FCaptureWindow = nullptr;
+    std::uint32_t FWakeEvent = 0;
+    std::uint32_t FButtons = 0; // SDL button mask of the buttons held
+    bool FSystemCapture = false;
+};

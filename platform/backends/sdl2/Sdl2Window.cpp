@@ -1,0 +1,119 @@
+// TSdl2Window: creation from the window parameters, bounds, showing and presenting.
+#include "Sdl2Window.h"
+
+#include "Sdl2Backend.h"
+#include "TextCodec.h"
+#include "platform/core/SysUtils.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWindowEvents* events)
+    : FBackend(backend)
+    , FEvents(events)
+    , FPopup(params.Popup)
+{
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (params.Popup)
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    else if (!params.Decorated)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (params.Sizeable && !params.Popup)
+        flags |= SDL_WINDOW_RESIZABLE;
+    const TRect& b = params.ClientBounds;
+    int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left;
+    int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top;
+    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()), std::max(1, b.Height()), flags);
+    if (!FWindow)
+        throw EOutOfResources("Cannot create the desktop window '" + params.Caption + "': " + SDL_GetError());
+    FId = SDL_GetWindowID(FWindow);
+    backend->FWindows.push_back(this);
+}
+
+TSdl2Window::~TSdl2Window()
+{
+    // After the back-end has gone, SDL_Quit has already destroyed the window.
+    if (!FBackend)
+        return;
+    FBackend->WindowGone(this);
+    SDL_DestroyWindow(FWindow);
+}
+
+void TSdl2Window::SetCaption(const std::string& caption)
+{
+    if (FBackend)
+        SDL_SetWindowTitle(FWindow, Cp1252ToUtf8(caption).c_str());
+}
+
+void TSdl2Window::SetClientBounds(const TRect& r)
+{
+    if (!FBackend)
+        return;
+    SDL_SetWindowPosition(FWindow, r.Left, r.Top);
+    SDL_SetWindowSize(FWindow, std::max(1, r.Width()), std::max(1, r.Height()));
+}
+
+TRect TSdl2Window::ClientBounds() const
+{
+    if (!FBackend)
+        return {};
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(FWindow, &x, &y);
+    SDL_GetWindowSize(FWindow, &w, &h);
+    return Bounds(x, y, w, h);
+}
+
+void TSdl2Window::SetVisible(bool visible)
+{
+    if (!FBackend || visible == FVisible)
+        return;
+    FVisible = visible;
+    if (visible) {
+        SDL_ShowWindow(FWindow);
+        Activate();
+    } else {
+        SDL_HideWindow(FWindow);
+    }
+}
+
+void TSdl2Window::Activate()
+{
+    if (!FBackend || !FVisible)
+        return;
+    SDL_RaiseWindow(FWindow);
+    // Not every window manager hands the focus over; the window works without it.
+    SDL_SetWindowInputFocus(FWindow);
+}
+
+void TSdl2Window::SetCapture(bool capture)
+{
+    if (FBackend)
+        FBackend->SetCaptureWindow(this, capture);
+}
+
+// Only the given rectangles are converted into the window surface and sent to the screen.
+void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rects)
+{
+    if (!FBackend)
+        return;
+    SDL_Surface* target = SDL_GetWindowSurface(FWindow);
+    if (!target)
+        return;
+    bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
+    TRect limit{0, 0, std::min(surface.Width(), target->w), std::min(surface.Height(), target->h)};
+    std::vector<SDL_Rect> update;
+    for (const TRect& r0 : rects) {
+        TRect r = r0.Intersect(limit);
+        if (r.IsEmpty())
+            continue;
+        auto* dst = static_cast<Uint8*>(target->pixels) + r.Top * target->pitch + r.Left * target->format->BytesPerPixel;
+        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, surface.Row(r.Top) + r.Left, surface.Width() * 4,
+            target->format->format, dst, target->pitch);
+        update.push_back({r.Left, r.Top, r.Width(), r.Height()});
+    }
+    if (locked)
+        SDL_UnlockSurface(target);
+    if (!update.empty())
+        SDL_UpdateWindowSurfaceRects(FWindow, update.data(), int(update.size()));
+}

@@ -1,0 +1,210 @@
+// Sections: the application object; the message loop; exception reports; the title.
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "PopupMenuWindow.h"
+#include "platform/backends/DefaultBackend.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/WindowHost.h"
+
+#include <algorithm>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// How long the loop sleeps in the back-end when it has nothing to do.
+constexpr int IdleWaitMs = 100;
+
+TApplication* DefaultApplication()
+{
+    static TApplication instance;
+    return &instance;
+}
+
+std::string BaseName(std::string path)
+{
+    auto slash = path.find_last_of('/');
+    if (slash != std::string::npos)
+        path.erase(0, slash + 1);
+    auto dot = path.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        path.erase(dot);
+    return path;
+}
+
+std::string ExecutableName()
+{
+    char buffer[4096];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0)
+        return BaseName(std::string(buffer, std::size_t(n)));
+    // The first word of the command line, which is argv[0].
+    std::ifstream cmdline("/proc/self/cmdline", std::ios::binary);
+    std::string argv0;
+    std::getline(cmdline, argv0, '\0');
+    return BaseName(argv0);
+}
+
+}
+
+TApplication* Application = DefaultApplication();
+
+// ---------------------------------------------------------------------------------------------
+// The application object
+
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner)
+{
+    // The controls layer's process-wide state is made first, so that it outlives an
+    // application object that frees its forms at exit.
+    (void)CurrentBackend();
+    (void)TWindowHost::All();
+    (void)MouseControl();
+}
+
+TApplication::~TApplication()
+{
+    Destroying();
+    FreeReleased();
+    DestroyComponents();
+    FMainForm = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (!CurrentBackend())
+        SetBackend(CreateDefaultBackend());
+    SetEventExceptionHandler([](const std::exception& e) { Application->HandleException(e); });
+    TPopupMenu::SetPresenter(ShowPopupMenu);
+}
+
+void TApplication::SetMainForm(TCustomForm* form)
+{
+    FMainForm = form;
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    if (AComponent == FMainForm)
+        FMainForm = nullptr;
+    FReleased.erase(std::remove(FReleased.begin(), FReleased.end(), AComponent), FReleased.end());
+}
+
+void TApplication::QueueRelease(TComponent* component)
+{
+    if (!component || std::find(FReleased.begin(), FReleased.end(), component) != FReleased.end())
+        return;
+    FReleased.push_back(component);
+    if (component->Owner() != this)
+        FreeNotification(component);
+}
+
+void TApplication::FreeReleased()
+{
+    while (!FReleased.empty()) {
+        TComponent* c = FReleased.front();
+        FReleased.erase(FReleased.begin());
+        delete c;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The message loop
+
+void TApplication::Run()
+{
+    if (!FMainForm)
+        return;
+    FMainForm->Show();
+    while (!FTerminated)
+        HandleMessage();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    if (TBackend* b = CurrentBackend())
+        b->Wake();
+}
+
+void TApplication::ProcessMessages()
+{
+    try {
+        if (TBackend* b = CurrentBackend())
+            while (b->ProcessEvents(false, 0)) {
+            }
+        FreeReleased();
+        ProcessIdle();
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+// Events first; with none pending, the idle work, and then a wait for the next event.
+void TApplication::HandleMessage()
+{
+    try {
+        TBackend* b = CurrentBackend();
+        bool handled = b && b->ProcessEvents(false, 0);
+        if (!handled && DoIdle() && !FTerminated && b)
+            handled = b->ProcessEvents(true, IdleWaitMs);
+        if (handled) {
+            FreeReleased();
+            ProcessIdle();
+        }
+    } catch (const std::exception& e) {
+        HandleException(e);
+    }
+}
+
+bool TApplication::DoIdle()
+{
+    FreeReleased();
+    ProcessIdle();
+    bool done = true;
+    if (OnIdle)
+        OnIdle(this, done);
+    return done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Exception reports
+
+std::string ExceptionReportText(const std::string& message)
+{
+    if (message.empty() || message.back() == '.')
+        return message;
+    return message + ".";
+}
+
+void TApplication::HandleException(const std::exception& E)
+{
+    if (OnException)
+        OnException(this, E);
+    else
+        ShowException(E);
+}
+
+void TApplication::ShowException(const std::exception& E)
+{
+    MessageBox(ExceptionReportText(E.what()), Title(), MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return ::MessageBox(text, caption.empty() ? Title() : caption, flags);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The title
+
+std::string TApplication::Title() const
+{
+    if (!FTitle.empty())
+        return FTitle;
+    return ExecutableName();
+}

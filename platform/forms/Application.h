@@ -1,0 +1,92 @@
+// TApplication: the program's application object: it creates and owns the forms, runs the
+// message loop until the main form closes, and reports exceptions that leave event handlers.
+#pragma once
+
+#include "Form.h"
+#include "platform/controls/Component.h"
+#include "platform/core/Events.h"
+
+#include <exception>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+
+class TApplication : public TComponent {
+public:
+    explicit TApplication(TComponent* AOwner = nullptr);
+    ~TApplication() override;
+
+    std::string ClassName() const override { return "TApplication"; }
+
+    // Chooses the back-end when none is set, routes exceptions from event dispatch to
+    // HandleException and installs the popup-menu presenter.
+    void Initialize();
+
+    // Constructs a T owned by the application into `reference`; the first form created
+    // becomes the main form.
+    template<typename T>
+    void CreateForm(T*& reference)
+    {
+        static_assert(std::is_base_of_v<TComponent, T>, "CreateForm makes components");
+        reference = nullptr;
+        T* instance = new T(this);
+        reference = instance;
+        if constexpr (std::is_base_of_v<TCustomForm, T>) {
+            if (!FMainForm)
+                SetMainForm(instance);
+            instance->AfterConstruction();
+        }
+    }
+
+    TCustomForm* MainForm() const { return FMainForm; }
+
+    // Shows the main form and handles messages until Terminate. Without a main form it
+    // returns at once.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Handles every pending event and paints, without waiting and without OnIdle.
+    void ProcessMessages();
+    // Handles pending events; when there were none, idles (OnIdle) and waits for the next.
+    void HandleMessage();
+
+    // The message boxes' caption; by default the name of the program's executable.
+    std::string Title() const;
+    void SetTitle(const std::string& value) { FTitle = value; }
+
+    // OnException when assigned, else ShowException.
+    void HandleException(const std::exception& E);
+    // A message box with an error icon: the title as caption, the message as text.
+    void ShowException(const std::exception& E);
+    // Dialogs' MessageBox with this application's title when `caption` is empty.
+    int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+    TExceptionEvent OnException;
+    // Runs when the loop has nothing to do; leaving Done false keeps the loop from waiting.
+    TIdleEvent OnIdle;
+
+    // Queued by TCustomForm::Release; freed at the next turn of the loop.
+    void QueueRelease(TComponent* component);
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    void SetMainForm(TCustomForm* form);
+    bool DoIdle();
+    void FreeReleased();
+
+    TCustomForm* FMainForm = nullptr;
+    bool FTerminated = false;
+    std::string FTitle;
+    std::vector<TComponent*> FReleased;
+};
+
+// The message text of an exception report: a full stop is added unless there is one.
+std::string ExceptionReportText(const std::string& message);
+
+// The application object of the program. Tests may point it at an instance of their own.
+extern TApplication* Application;

@@ -1,0 +1,158 @@
+// TCustomForm and TForm: top-level windows with a caption, a border style, a start position,
+// the font metrics their layout was made at, modal showing and the close protocol.
+#pragma once
+
+#include "platform/controls/WinControl.h"
+#include "platform/core/Events.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+using TModalResult = std::int32_t;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+constexpr TModalResult mrAll = 8;
+constexpr TModalResult mrNoToAll = 9;
+constexpr TModalResult mrYesToAll = 10;
+
+// How a window is framed. Other controls with a border use the first two members.
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+
+// Where a form's window opens.
+enum TPosition : std::uint8_t {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter,
+};
+
+// What Close does with a form after OnClose.
+enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
+
+inline constexpr std::array<std::pair<TFormBorderStyle, std::string_view>, 6> FormBorderStyleNames = {{
+    {bsNone, "bsNone"}, {bsSingle, "bsSingle"}, {bsSizeable, "bsSizeable"},
+    {bsDialog, "bsDialog"}, {bsToolWindow, "bsToolWindow"}, {bsSizeToolWin, "bsSizeToolWin"},
+}};
+inline constexpr std::array<std::pair<TPosition, std::string_view>, 8> PositionNames = {{
+    {poDesigned, "poDesigned"}, {poDefault, "poDefault"}, {poDefaultPosOnly, "poDefaultPosOnly"},
+    {poDefaultSizeOnly, "poDefaultSizeOnly"}, {poScreenCenter, "poScreenCenter"},
+    {poDesktopCenter, "poDesktopCenter"}, {poMainFormCenter, "poMainFormCenter"},
+    {poOwnerFormCenter, "poOwnerFormCenter"},
+}};
+
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+
+    std::string ClassName() const override { return "TCustomForm"; }
+
+    // Fires OnCreate once. TApplication::CreateForm calls it after construction; code that
+    // constructs a form itself calls it when the form is complete.
+    virtual void AfterConstruction();
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition value) { FPosition = value; }
+
+    // The metrics the layout was made at. When the form font's text height measured now
+    // differs from TextHeight, Loaded scales the form by that ratio.
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int value) { FTextHeight = value; }
+    // Multiplies positions, sizes and font heights of the form and its controls by M / D.
+    void ScaleBy(int M, int D);
+    // The text height of the form's font as measured now (the height of "0").
+    int MeasuredTextHeight() const;
+
+    // The focused control of the form; setting it focuses the control when the form is
+    // showing, or when it is shown next.
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+
+    // Setting it non-zero ends ShowModal.
+    TModalResult ModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult value) { FModalResult = value; }
+    bool Modal() const { return FModal; }
+
+    void Show();
+    void Hide() { SetVisible(false); }
+    // Shows the form, runs the message loop until ModalResult is set (no other window gets
+    // input meanwhile), hides it and returns the result.
+    TModalResult ShowModal();
+    // A modal form: ModalResult := mrCancel. Otherwise OnCloseQuery may refuse; OnClose picks
+    // the action (caHide by default; the main form's close ends the application).
+    void Close();
+    bool CloseQuery();
+    // Frees the form once the current event has been handled.
+    void Release();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+
+    void Dispatch(TMessage& Message) override;
+    void Loaded() override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void CreateParams(TWindowParams& params) const override;
+
+protected:
+    void UpdateShowing() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual void DoClose(TCloseAction& Action);
+    virtual void DoShow();
+    virtual void DoHide();
+
+private:
+    void FocusOnShow();
+    // Ends a modal loop once ModalResult is set: CloseQuery and OnClose may keep it open.
+    void CloseModal();
+    void ScaleControl(TControl* control, int M, int D);
+    void TrackActiveControl(TWinControl* control);
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDesigned;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    TWinControl* FActiveControl = nullptr;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    bool FCreated = false;
+    bool FShown = false;
+};
+
+class TForm : public TCustomForm {
+public:
+    explicit TForm(TComponent* AOwner)
+        : TCustomForm(AOwner)
+    {
+    }
+
+    std::string ClassName() const override { return "TForm"; }
+};
+
+// The form a control is on: its top-most parent, when that is a form.
+TCustomForm* GetParentForm(const TControl* control);

@@ -1,0 +1,59 @@
+// TPopupMenuWindow: the window that shows a popup menu's items at a screen point and lets the
+// user choose one with the mouse or the keyboard. ShowPopupMenu is TPopupMenu's presenter.
+#pragma once
+
+#include "platform/controls/CustomControl.h"
+#include "platform/controls/Menus.h"
+
+#include <vector>
+
+class TPopupMenuWindow : public TCustomControl {
+public:
+    explicit TPopupMenuWindow(TPopupMenu* menu);
+    ~TPopupMenuWindow() override;
+
+    std::string ClassName() const override { return "TPopupMenuWindow"; }
+
+    // Shows the items with the window's top-left at (X, Y), moved so that the window stays
+    // on the screen, and runs the message loop until an item is chosen or the menu is
+    // dismissed (Escape, a click outside, losing the focus). Returns the chosen item.
+    TMenuItem* Execute(int X, int Y);
+    void CloseMenu(TMenuItem* chosen);
+
+    // The visible items in order, the highlighted one (-1: none) and where each lies.
+    const std::vector<TMenuItem*>& ShownItems() const { return FItems; }
+    int Highlight() const { return FHighlight; }
+    TRect ItemRect(int index) const;
+
+    // The menu window open right now, innermost first; nullptr when none is.
+    static TPopupMenuWindow* Current();
+
+    void Dispatch(TMessage& Message) override;
+    int DialogCode() const override { return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTCHARS; }
+    void CreateParams(TWindowParams& params) const override;
+
+protected:
+    void Paint() override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(char& Key) override;
+
+private:
+    void Layout();
+    int ItemAt(int X, int Y) const;
+    static bool Selectable(const TMenuItem* item);
+    void SetHighlight(int index);
+    void MoveHighlight(int step);
+    void ChooseByAccelerator(char key);
+
+    TPopupMenu* FMenu;
+    std::vector<TMenuItem*> FItems;
+    std::vector<int> FTops;
+    int FHighlight = -1;
+    bool FClosed = false;
+    TMenuItem* FChosen = nullptr;
+};
+
+TMenuItem* ShowPopupMenu(TPopupMenu* menu, int X, int Y);
