@@ -2,7 +2,7 @@
 // pressed face while the button is held, Down and NumGlyphs rules, the accelerator.
 #include "StdCtrlsFixture.h"
 
-#include "platform/stdctrls/GroupBox.h"
+#include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/SpeedButton.h"
 
 #include <string>
@@ -14,15 +14,15 @@ const TColor White = RGB(255, 255, 255);
 const TColor Shadow = RGB(128, 128, 128);
 const TColor Face = RGB(212, 208, 200);
 
-// Two columns of three grouped buttons (group 2 in both) on two parents, and one momentary
-// button beside them.
+// Two columns like the demonstration's: three grouped buttons on each of two panels (group 2
+// on both), and one momentary button beside them.
 class SpeedButtonGroupTest : public ::testing::Test {
 protected:
     SpeedButtonGroupTest()
     {
-        Left = Desk.Add<TGroupBox>(nullptr, 0, 0, 104, 80);
-        Right = Desk.Add<TGroupBox>(nullptr, 110, 0, 104, 80);
-        for (TGroupBox* p : {Left, Right})
+        Left = Desk.Add<TPanel>(nullptr, 0, 0, 104, 80);
+        Right = Desk.Add<TPanel>(nullptr, 110, 0, 104, 80);
+        for (TPanel* p : {Left, Right})
             for (int i = 0; i < 3; ++i) {
                 auto* b = Desk.Add<TSpeedButton>(p, 0, 24 * i, 104, 24);
                 b->SetGroupIndex(2);
@@ -44,7 +44,7 @@ protected:
     TPoint Middle(const TControl* c) const { return Desk.At(c, c->Width() / 2, c->Height() / 2); }
 
     TDesk Desk{300, 100};
-    TGroupBox *Left, *Right;
+    TPanel *Left, *Right;
     std::vector<TSpeedButton*> L, R;
     TSpeedButton* Momentary;
     std::vector<TSpeedButton*> Clicks;

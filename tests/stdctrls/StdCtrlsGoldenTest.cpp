@@ -1,5 +1,5 @@
-// Golden images of the stock controls' looks: group box, label, stretched image and the stock
-// speed button in each of its states.
+// Golden images of the stock controls' looks: panel bevels, client edge and title caption, group
+// box, memo, label, stretched image and the stock speed button in each of its states.
 #include "StdCtrlsFixture.h"
 
 #include "tests/support/Golden.h"
@@ -7,6 +7,8 @@
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Image.h"
 #include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/SpeedButton.h"
 
 #include <functional>
@@ -42,8 +44,48 @@ std::function<void(TBitmap&)> StockButton(bool flat, std::function<void(TDesk&, 
 }
 
 const TGoldenCase Cases[] = {
+    {"panel_bevels", 250, 60, OnDesk(PageColor, [](TDesk& d) {
+         d.Add<TPanel>(nullptr, 5, 5, 70, 50)->SetCaption("Raised");
+         auto* lowered = d.Add<TPanel>(nullptr, 85, 5, 70, 50);
+         lowered->SetBevelOuter(bvLowered);
+         lowered->SetBevelInner(bvRaised);
+         lowered->SetBorderWidth(2);
+         lowered->SetCaption("Both");
+         lowered->SetAlignment(taRightJustify);
+         auto* single = d.Add<TPanel>(nullptr, 165, 5, 80, 50);
+         single->SetBorderStyle(bsSingle);
+         single->SetBevelOuter(bvNone);
+         single->SetColor(0x00DED3D6);
+         single->SetCaption("Single");
+         single->SetAlignment(taLeftJustify);
+     })},
+    {"panel_title", 320, 30, OnDesk(PageColor, [](TDesk& d) {
+         auto* title = d.Add<TPanel>(nullptr, 0, 0, 320, 30);
+         title->SetBevelOuter(bvNone);
+         title->SetColor(0x00DED3D6);
+         title->SetAlignment(taLeftJustify);
+         title->Font()->SetHeight(-16);
+         title->Font()->SetStyle({fsBold});
+         title->Font()->SetColor(clBlack);
+         title->SetCaption("  WySpeedButton - Why I made it");
+     })},
     {"groupbox_caption", 140, 100, OnDesk(PageColor, [](TDesk& d) {
          d.Add<TGroupBox>(nullptr, 5, 3, 129, 93)->SetCaption("Transparency");
+     })},
+    {"memo_readonly", 137, 81, OnDesk(PageColor, [](TDesk& d) {
+         auto* memo = d.Add<TMemo>(nullptr, 0, 0, 137, 81);
+         memo->SetBorderStyle(bsNone);
+         memo->SetReadOnly(true);
+         memo->SetParentColor(true);
+         memo->Lines()->SetVector({"Tell me what else this page should show: ideas and wishes are welcome.", "",
+             "someone@example.org"});
+     })},
+    {"memo_single_focused", 160, 50, OnDesk(PageColor, [](TDesk& d) {
+         auto* memo = d.Add<TMemo>(nullptr, 5, 5, 150, 40);
+         memo->Lines()->SetVector({"Editable text", "with a caret"});
+         d.Show();
+         memo->SetFocus();
+         memo->SetCaretPos({4, 1});
      })},
     {"label_captions", 140, 60, OnDesk(PageColor, [](TDesk& d) {
          d.Add<TLabel>(nullptr, 4, 4, 10, 10)->SetCaption("1st Bitmap  - Normal");
