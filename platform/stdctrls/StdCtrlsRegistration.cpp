@@ -1,0 +1,237 @@
+// Each stock control's published properties after the ones every control publishes first,
+// in the order of its declaration, with their defaults and storage rules.
+#include "StdCtrlsRegistration.h"
+
+#include "GroupBox.h"
+#include "Image.h"
+#include "Label.h"
+#include "Memo.h"
+#include "Notebook.h"
+#include "Panel.h"
+#include "SpeedButton.h"
+#include "platform/streaming/PlatformTypes.h"
+
+namespace {
+
+inline constexpr std::array<std::pair<TBorderStyle, std::string_view>, 2> BorderStyleNames = {{
+    {bsNone, "bsNone"}, {bsSingle, "bsSingle"},
+}};
+
+const TTypeInfo& BorderStyleType()
+{
+    static const TTypeInfo& type = EnumType("TBorderStyle", BorderStyleNames);
+    return type;
+}
+
+// The mouse events every stock control publishes last.
+template<typename B>
+B& MouseEvents(B& b)
+{
+    return b.Publish("OnClick").Publish("OnDblClick").Publish("OnMouseDown").Publish("OnMouseMove").Publish("OnMouseUp");
+}
+
+void RegisterPanel()
+{
+    using T = TPanel;
+    auto b = RegisterClass<T, TCustomControl>("TPanel");
+    b.Publish("Align")
+        .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taCenter)
+        .Ordinal("BevelInner", &T::BevelInner, &T::SetBevelInner, EnumType("TBevelCut", BevelCutNames), bvNone)
+        .Ordinal("BevelOuter", &T::BevelOuter, &T::SetBevelOuter, EnumType("TBevelCut", BevelCutNames), bvRaised)
+        .Integer("BevelWidth", &T::BevelWidth, &T::SetBevelWidth, 1)
+        .Integer("BorderWidth", &T::BorderWidth, &T::SetBorderWidth, 0)
+        .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsNone)
+        .Publish("Caption")
+        .Publish("Color")
+        .StoredIf([](const T& p) { return !p.ParentColor() && p.Color() != clBtnFace; })
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnEnter")
+        .Publish("OnExit");
+    MouseEvents(b);
+}
+
+// Pages are written as the notebook's TPage children, so Pages itself is never stored.
+void RegisterNotebook()
+{
+    RegisterClass<TPage, TCustomControl>("TPage")
+        .Publish("Caption")
+        .Publish("Color")
+        .Publish("Font")
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("OnClick");
+
+    using T = TNotebook;
+    auto b = RegisterClass<T, TCustomControl>("TNotebook");
+    b.Publish("Align")
+        .Publish("Color")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Integer("PageIndex", &T::PageIndex, &T::SetPageIndex, 0)
+        .StoredIf([](const T& n) { return n.PageIndex() > 0; })
+        .Object("Pages", &T::Pages)
+        .Never()
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Event("OnPageChanged", &T::OnPageChanged);
+    MouseEvents(b);
+}
+
+void RegisterGroupBox()
+{
+    auto b = RegisterClass<TGroupBox, TCustomControl>("TGroupBox");
+    b.Publish("Align")
+        .Publish("Caption")
+        .Publish("Color")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnEnter")
+        .Publish("OnExit");
+    MouseEvents(b);
+}
+
+void RegisterMemo()
+{
+    using T = TMemo;
+    auto b = RegisterClass<T, TCustomControl>("TMemo");
+    b.Publish("Align")
+        .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taLeftJustify)
+        .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsSingle)
+        .Publish("Color")
+        .StoredIf([](const T& m) { return !m.ParentColor() && m.Color() != clWindow; })
+        .Publish("Enabled")
+        .Publish("Font")
+        .Object("Lines", &T::Lines)
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly, false)
+        .Ordinal("ScrollBars", &T::ScrollBars, &T::SetScrollBars, EnumType("TScrollStyle", ScrollStyleNames), ssNone)
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Boolean("WantReturns", &T::WantReturns, &T::SetWantReturns, true)
+        .Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap, true)
+        .Event("OnChange", &T::OnChange)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp");
+    MouseEvents(b);
+}
+
+void RegisterLabel()
+{
+    using T = TLabel;
+    auto b = RegisterClass<T, TGraphicControl>("TLabel");
+    b.Publish("Align")
+        .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taLeftJustify)
+        .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, true)
+        .Publish("Caption")
+        .Publish("Color")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Ordinal("Layout", &T::Layout, &T::SetLayout, EnumType("TTextLayout", TextLayoutNames), tlTop)
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Boolean("ShowAccelChar", &T::ShowAccelChar, &T::SetShowAccelChar, true)
+        .Publish("ShowHint")
+        .Boolean("Transparent", &T::Transparent, &T::SetTransparent, false)
+        .Publish("Visible")
+        .Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap, false);
+    MouseEvents(b);
+}
+
+void RegisterImage()
+{
+    using T = TImage;
+    auto b = RegisterClass<T, TGraphicControl>("TImage");
+    b.Publish("Align")
+        .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, false)
+        .Boolean("Center", &T::Center, &T::SetCenter, false)
+        .Object("Picture", &T::Picture)
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Boolean("Stretch", &T::Stretch, &T::SetStretch, false)
+        .Boolean("Transparent", &T::Transparent, &T::SetTransparent, false)
+        .Publish("Visible");
+    MouseEvents(b);
+}
+
+// GroupIndex before Down, so a stored Down is allowed and releases the rest of its group; the
+// glyph is read into the button's own bitmap and NumGlyphs comes from the description.
+void RegisterSpeedButton()
+{
+    using T = TSpeedButton;
+    auto b = RegisterClass<T, TGraphicControl>("TSpeedButton");
+    b.Publish("Align")
+        .Boolean("AllowAllUp", &T::AllowAllUp, &T::SetAllowAllUp, false)
+        .Integer("GroupIndex", &T::GroupIndex, &T::SetGroupIndex, 0)
+        .Boolean("Down", &T::Down, &T::SetDown, false)
+        .Publish("Caption")
+        .Publish("Enabled")
+        .Boolean("Flat", &T::Flat, &T::SetFlat, false)
+        .Publish("Font")
+        .Object("Glyph", &T::Glyph)
+        .Ordinal("Layout", &T::Layout, &T::SetLayout, EnumType("TButtonLayout", ButtonLayoutNames), TButtonLayout::blGlyphLeft)
+        .Integer("Margin", &T::Margin, &T::SetMargin, -1)
+        .Integer("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs, 1)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Integer("Spacing", &T::Spacing, &T::SetSpacing, 4)
+        .Boolean("Transparent", &T::Transparent, &T::SetTransparent, true)
+        .Publish("Visible");
+    MouseEvents(b);
+}
+
+}
+
+void RegisterStdControls()
+{
+    static const bool registered = [] {
+        RegisterPanel();
+        RegisterNotebook();
+        RegisterGroupBox();
+        RegisterMemo();
+        RegisterLabel();
+        RegisterImage();
+        RegisterSpeedButton();
+        return true;
+    }();
+    (void)registered;
+}
