@@ -117,6 +117,9 @@ public:
     void Hide() { SetVisible(false); }
     virtual bool Enabled() const { return FEnabled; }
     virtual void SetEnabled(bool value);
+    // The platform-level state that hit testing and focusing go by. A control that keeps an
+    // enabled flag of its own overrides Enabled and SetEnabled and leaves this one true.
+    bool InputEnabled() const { return FEnabled; }
     // Visible and every parent showing; for a top-level control, its window is shown.
     virtual bool IsShowing() const;
 

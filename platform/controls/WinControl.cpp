@@ -86,7 +86,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
         auto* w = static_cast<TWinControl*>(*it);
         if (!visible(w) || !w->BoundsRect().Contains(p))
             continue;
-        if (!w->Enabled() && !allowDisabled)
+        if (!w->InputEnabled() && !allowDisabled)
             return nullptr;
         TRect bw = w->BorderWidths();
         TPoint local{p.X - w->Left() - bw.Left, p.Y - w->Top() - bw.Top};
@@ -98,7 +98,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
         TControl* c = *it;
         if (c->IsWindowed() || !visible(c) || !c->BoundsRect().Contains(p))
             continue;
-        if (!c->Enabled() && !allowDisabled)
+        if (!c->InputEnabled() && !allowDisabled)
             continue; // a disabled windowless control lets its parent have the mouse
         return c;
     }
@@ -138,7 +138,7 @@ void TWinControl::SetTabOrder(int value)
 bool TWinControl::CanFocus() const
 {
     for (const TControl* c = this; c; c = c->Parent())
-        if (!c->Visible() || !c->Enabled())
+        if (!c->Visible() || !c->InputEnabled())
             return false;
     return true;
 }
