@@ -1,0 +1,397 @@
+// WyButton: state, repaints, kinds, mouse, keys, Default and Cancel, accelerator, modal result
+// and popup menu of TWyButton. Paint gathers the state and makes one call to DrawButtonFace.
+#include "WyButton.h"
+
+#include "platform/controls/Keyboard.h"
+#include "platform/controls/Menus.h"
+#include "platform/graphics/Resources.h"
+
+namespace {
+
+struct TKindPreset {
+    const char* Glyph;
+    // Windows-1252, like every caption.
+    const char* Caption;
+    TModalResult ModalResult;
+};
+
+// Indexed by TWyButtonKind; bkCustom has no preset.
+constexpr std::array<TKindPreset, 11> KindPresets = {{
+    {nullptr, nullptr, mrNone},
+    {"WYOK", "OK", mrOk},
+    {"WYCANCEL", "Abbrechen", mrCancel},
+    {"WYHELP", "Hilfe", mrNone},
+    {"WYYES", "Ja", mrYes},
+    {"WYNO", "Nein", mrNo},
+    {"WYCLOSE", "Schlie\xDF" "en", mrNone},
+    {"WYABORT", "Abbrechen", mrAbort},
+    {"WYRETRY", "Wiederholen", mrRetry},
+    {"WYIGNORE", "Ignorieren", mrIgnore},
+    {"WYALL", "Alle", mrAll},
+}};
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+TWyButton::TWyButton(TComponent* AOwner)
+    : TCustomControl(AOwner)
+{
+    SetHeight(23);
+    SetWidth(100);
+    // No click or double-click events from the platform: the button decides about clicks
+    // itself, and the second press of a double click arrives as a plain press.
+    SetControlStyle({csCaptureMouse, csSetCaption});
+    FGlyph = std::make_unique<TBitmap>();
+    // The button's own defaults go straight into the fields: construction paints nothing.
+    FPressed = false;
+    FMouseInControl = false;
+    FLightColor = clWhite;
+    FShadowColor = clGray;
+    FColorWhenDown = clNone;
+    FEnabled = true;
+    FStyle = bsNormal;
+    FKind = bkCustom;
+    SetTabStop(true);
+    FColorStyle = wcsCustom;
+    FHotTrackColor = clNone;
+    FAlignment = taCenter;
+    FDefault = false;
+    FCancel = false;
+    SetColor(clBtnFace);
+}
+
+TWyButton::~TWyButton()
+{
+    FGlyph.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+
+void TWyButton::SetAlignment(TAlignment value)
+{
+    FAlignment = value;
+    Paint();
+}
+
+void TWyButton::SetShadowColor(TColor value)
+{
+    FShadowColor = value;
+    Paint();
+}
+
+void TWyButton::SetCaption(const std::string& value)
+{
+    FCaption = value;
+    Paint();
+}
+
+void TWyButton::SetEnabled(bool value)
+{
+    FEnabled = value;
+    Paint();
+}
+
+void TWyButton::SetFlat(bool value)
+{
+    FFlat = value;
+    Paint();
+}
+
+void TWyButton::SetLayout(TWyButtonLayout value)
+{
+    FLayout = value;
+    Paint();
+}
+
+void TWyButton::SetLightColor(TColor value)
+{
+    FLightColor = value;
+    Paint();
+}
+
+void TWyButton::SetNumGlyphs(int value)
+{
+    FNumGlyphs = value;
+    Paint();
+}
+
+void TWyButton::SetStyle(TWyButtonStyle value)
+{
+    FStyle = value;
+    Paint();
+}
+
+void TWyButton::SetModalResult(TModalResult value)
+{
+    FModalResult = value;
+    FKind = bkCustom;
+}
+
+void TWyButton::SetGlyph(const TBitmap* value)
+{
+    if (value) {
+        FGlyph->Assign(value);
+        FNumGlyphs = value->Height() != 0 ? value->Width() / value->Height() : 0;
+    } else {
+        FGlyph->SetHeight(0);
+        FNumGlyphs = 0;
+    }
+    FKind = bkCustom;
+    Paint();
+}
+
+// A preset goes into the fields, the face colour through the inherited Color setter, and the
+// style straight into its field. The value itself is not kept. wcsCustom, and any value that
+// names no preset, changes nothing and paints nothing.
+void TWyButton::SetColorStyle(TWyColorStyle value)
+{
+    if (value == wcsCustom || value > wcsAqua)
+        return;
+    TColor color = Color();
+    bool modern = false;
+    GetColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, modern);
+    SetColor(color);
+    FStyle = modern ? bsModern : bsNormal;
+    Paint();
+}
+
+// The modal result goes through its setter (which resets the kind for the moment), the stock
+// glyph is loaded straight into the own bitmap (so NumGlyphs stays 2, even for the 36 by 19
+// WYALL) and the caption straight into its field, so only the final Paint draws. A missing
+// resource raises from the load, with NumGlyphs and ModalResult already written. A value past
+// the enumeration has no preset: it changes NumGlyphs and is stored.
+void TWyButton::SetKind(TWyButtonKind value)
+{
+    if (value != bkCustom)
+        FNumGlyphs = 2;
+    if (value != bkCustom && std::size_t(value) < KindPresets.size()) {
+        const TKindPreset& preset = KindPresets[value];
+        SetModalResult(preset.ModalResult);
+        FGlyph->LoadFromResourceName(HInstance, preset.Glyph);
+        FCaption = preset.Caption;
+    }
+    FKind = value;
+    Paint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+// The plain and Encarta faces are composed off-screen and copied in one operation; the modern
+// face is drawn straight onto the control. The focus rectangle goes on top, inverted.
+void TWyButton::Paint()
+{
+    TComponentState state = ComponentState();
+    if ((!Visible() && !state.Contains(csDesigning)) || state.Contains(csLoading))
+        return;
+    // Without a parent there is no surface to draw on; binding the canvas would make the
+    // button a window of its own. SetParent asks for the repaint that draws it.
+    if (!Parent() && !HandleAllocated())
+        return;
+    bool hot = FMouseInControl || Focused();
+    bool hasPopupMenu = PopupMenu() != nullptr;
+    if (FStyle == bsModern) {
+        DrawButtonFace(Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FPressed, hot, false, FEnabled, FFlat, hasPopupMenu,
+            FStyle, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), FLayout, FCaption, FAlignment);
+    } else {
+        TBitmap buffer;
+        buffer.SetHeight(Height());
+        buffer.SetWidth(Width());
+        DrawButtonFace(buffer.Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FPressed, hot, false, FEnabled, FFlat,
+            hasPopupMenu, FStyle, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), FLayout, FCaption,
+            FAlignment);
+        Canvas()->Draw(0, 0, &buffer);
+    }
+    if (Focused() && FEnabled)
+        Canvas()->DrawFocusRect({4, 4, Width() - 4, Height() - 4});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Click
+
+// No platform click event runs. OnClick may change ModalResult: the value read after it counts.
+// The popup menu drops at the bottom-left corner, after the form has its result.
+void TWyButton::Click()
+{
+    if (!Visible() || !FEnabled)
+        return;
+    TComponentGuard alive(this);
+    if (OnClick) {
+        OnClick(this);
+        if (!alive.Alive())
+            return;
+    }
+    if (FModalResult != mrNone)
+        if (TCustomForm* form = GetParentForm(this))
+            form->SetModalResult(FModalResult);
+    if (TPopupMenu* menu = PopupMenu()) {
+        TPoint p = ClientToScreen({0, Height()});
+        menu->Popup(p.X, p.Y);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse, hot tracking and keys
+//
+//   event                          FPressed    FMouseInControl   click
+//   mouse down, enabled            set         -                 -
+//   mouse down, disabled           -           -                 -
+//   mouse up                       cleared     -                 when pressed and inside before
+//   pointer enters / leaves        -           set / cleared     -
+//   Enter or Space down, enabled   set         -                 -
+//   any key up                     cleared     -                 when enabled, Enter or Space, pressed
+//   dialog key                     cleared     -                 Default on Enter, Cancel on Escape
+//   accelerator                    cleared     -                 yes
+//
+// Every row ends with a Paint. Any mouse button presses and clicks; the platform captures
+// the mouse only for the left one.
+
+void TWyButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    if (!alive.Alive() || !FEnabled)
+        return;
+    FPressed = true;
+    SetFocus();
+    if (!alive.Alive())
+        return;
+    Paint();
+}
+
+void TWyButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    TComponentGuard alive(this);
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (!alive.Alive())
+        return;
+    if (FPressed && FMouseInControl) {
+        Click();
+        if (!alive.Alive())
+            return;
+    }
+    FPressed = false;
+    Paint();
+}
+
+void TWyButton::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_MOUSEENTER:
+        CMMouseEnter(Message);
+        return;
+    case CM_MOUSELEAVE:
+        CMMouseLeave(Message);
+        return;
+    case CM_FOCUSCHANGED:
+        // Draws or removes the focus rectangle and the hot look.
+        Paint();
+        return;
+    case CN_KEYDOWN:
+        CNKeyDown(Message);
+        return;
+    case CN_KEYUP:
+        CNKeyUp(Message);
+        return;
+    case CM_DIALOGCHAR:
+        CMDialogChar(Message);
+        return;
+    case CM_DIALOGKEY:
+        CMDialogKey(Message);
+        return;
+    default:
+        TCustomControl::Dispatch(Message);
+    }
+}
+
+void TWyButton::CMMouseEnter(TMessage&)
+{
+    TComponentGuard alive(this);
+    if (OnMouseEnter) {
+        OnMouseEnter(this);
+        if (!alive.Alive())
+            return;
+    }
+    FMouseInControl = true;
+    Paint();
+}
+
+void TWyButton::CMMouseLeave(TMessage&)
+{
+    TComponentGuard alive(this);
+    if (OnMouseExit) {
+        OnMouseExit(this);
+        if (!alive.Alive())
+            return;
+    }
+    FMouseInControl = false;
+    Paint();
+}
+
+// The inherited handling comes first: it sends Enter and Escape to the form as dialog keys,
+// where a Default or Cancel button (this one too) may click. Enter on a focused Default button
+// thus clicks on the way down and again on the way up.
+void TWyButton::CNKeyDown(TMessage& Message)
+{
+    TComponentGuard alive(this);
+    TCustomControl::Dispatch(Message);
+    if (!alive.Alive())
+        return;
+    int key = int(Message.WParam);
+    if (FEnabled && (key == VK_RETURN || key == VK_SPACE)) {
+        FPressed = true;
+        Paint();
+    }
+}
+
+// Any key that comes up ends a press, also one made by the mouse.
+void TWyButton::CNKeyUp(TMessage& Message)
+{
+    TComponentGuard alive(this);
+    TCustomControl::Dispatch(Message);
+    if (!alive.Alive())
+        return;
+    int key = int(Message.WParam);
+    if (FEnabled && (key == VK_RETURN || key == VK_SPACE) && FPressed) {
+        Click();
+        if (!alive.Alive())
+            return;
+    }
+    FPressed = false;
+    Paint();
+}
+
+void TWyButton::CMDialogChar(TMessage& Message)
+{
+    if (!IsAccel(int(Message.WParam), FCaption) || !Visible() || !FEnabled || !Parent() || !Parent()->Showing()) {
+        TCustomControl::Dispatch(Message);
+        return;
+    }
+    FPressed = false;
+    Paint();
+    Click();
+    Message.Result = 1;
+}
+
+// Every button of the form sees the dialog keys in turn and lets go of a press. Enter clicks a
+// Default button with no further test (a disabled or invisible one still takes the key, and its
+// Click does nothing); Escape clicks a visible, enabled Cancel button when no modifier is held.
+void TWyButton::CMDialogKey(TMessage& Message)
+{
+    FPressed = false;
+    Paint();
+    int key = int(Message.WParam);
+    bool click = (key == VK_RETURN && FDefault)
+        || (key == VK_ESCAPE && FCancel && KeyDataToShiftState(Message.LParam).Empty() && Visible() && FEnabled);
+    if (!click) {
+        TCustomControl::Dispatch(Message);
+        return;
+    }
+    FPressed = false;
+    Paint();
+    Click();
+    Message.Result = 1;
+}
