@@ -6,6 +6,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/StringList.h"
+#include "platform/forms/Form.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resources.h"
 
@@ -123,6 +124,44 @@ void RegisterControls()
     RegisterClass<TPopupMenu, TComponent>("TPopupMenu");
 }
 
+// A form stores its client size and the metrics its layout was made at; Loaded scales it when
+// the font measures otherwise now.
+void RegisterForms()
+{
+    static const TTypeInfo& borderStyle = EnumType("TFormBorderStyle", FormBorderStyleNames);
+    static const TTypeInfo& position = EnumType("TPosition", PositionNames);
+    RegisterClass<TCustomForm, TWinControl>("TCustomForm");
+    using F = TForm;
+    RegisterClass<F, TCustomForm>("TForm")
+        .Ordinal("BorderStyle", &F::BorderStyle, &F::SetBorderStyle, borderStyle, bsSizeable)
+        .Publish("Caption")
+        .Publish("ClientHeight")
+        .Publish("ClientWidth")
+        .Publish("Color")
+        .Default(clBtnFace)
+        .Publish("Font")
+        .Ordinal("Position", &F::Position, &F::SetPosition, position, poDesigned)
+        .Integer("PixelsPerInch", &F::PixelsPerInch, &F::SetPixelsPerInch, 96)
+        .Always()
+        .Integer("TextHeight", &F::TextHeight, &F::SetTextHeight, 13)
+        .Always()
+        .Event("OnActivate", &F::OnActivate)
+        .Publish("OnClick")
+        .Event("OnClose", &F::OnClose)
+        .Event("OnCloseQuery", &F::OnCloseQuery)
+        .Event("OnCreate", &F::OnCreate)
+        .Event("OnDeactivate", &F::OnDeactivate)
+        .Event("OnDestroy", &F::OnDestroy)
+        .Event("OnHide", &F::OnHide)
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp")
+        .Event("OnShow", &F::OnShow);
+}
+
 }
 
 void RegisterPlatformClasses()
@@ -130,6 +169,7 @@ void RegisterPlatformClasses()
     static const bool registered = [] {
         RegisterGraphics();
         RegisterControls();
+        RegisterForms();
         return true;
     }();
     (void)registered;
