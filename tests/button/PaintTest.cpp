@@ -273,6 +273,24 @@ TEST_F(ButtonTest, FocusRectangleSpansFourToNinetySixAndFourToNineteen)
     }
 }
 
+// A disabled button can hold the focus, yet draws no focus rectangle.
+TEST_F(ButtonTest, DisabledButtonDrawsNoFocusRectangle)
+{
+    TKeyProbe* edit = AddKeyProbe("edit", 200, 10);
+    TProbeButton* b = AddButton("b", 20, 20);
+    b->SetEnabled(false);
+    ShowForm();
+    ASSERT_TRUE(edit->Focused());
+    const TSurface plain = Form->Host()->Surface();
+    b->SetFocus();
+    Backend->Idle();
+    ASSERT_TRUE(b->Focused());
+    EXPECT_TRUE(plain == Form->Host()->Surface());
+
+    b->SetEnabled(true);
+    EXPECT_FALSE(plain == Form->Host()->Surface());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Colour styles
 
