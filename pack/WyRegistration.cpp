@@ -1,5 +1,6 @@
 #include "WyRegistration.h"
 
+#include "WyButton.h"
 #include "WySpeedButton.h"
 #include "platform/streaming/PlatformTypes.h"
 
@@ -8,6 +9,17 @@ namespace {
 inline constexpr std::array<std::pair<TWyColorStyle, std::string_view>, 8> WyColorStyleNames = {{
     {wcsCustom, "wcsCustom"}, {wcsGold, "wcsGold"}, {wcsChrome, "wcsChrome"}, {wcsBlue, "wcsBlue"}, {wcsRed, "wcsRed"},
     {wcsUltraFlat1, "wcsUltraFlat1"}, {wcsUltraFlat2, "wcsUltraFlat2"}, {wcsAqua, "wcsAqua"},
+}};
+
+inline constexpr std::array<std::pair<TWyButtonKind, std::string_view>, 11> WyButtonKindNames = {{
+    {bkCustom, "bkCustom"}, {bkOK, "bkOK"}, {bkCancel, "bkCancel"}, {bkHelp, "bkHelp"}, {bkYes, "bkYes"}, {bkNo, "bkNo"},
+    {bkClose, "bkClose"}, {bkAbort, "bkAbort"}, {bkRetry, "bkRetry"}, {bkIgnore, "bkIgnore"}, {bkAll, "bkAll"},
+}};
+inline constexpr std::array<std::pair<TWyButtonLayout, std::string_view>, 4> WyButtonLayoutNames = {{
+    {blGlyphLeft, "blGlyphLeft"}, {blGlyphRight, "blGlyphRight"}, {blGlyphTop, "blGlyphTop"}, {blGlyphBottom, "blGlyphBottom"},
+}};
+inline constexpr std::array<std::pair<TWyButtonStyle, std::string_view>, 3> WyButtonStyleNames = {{
+    {bsNormal, "bsNormal"}, {bsEncarta, "bsEncarta"}, {bsModern, "bsModern"},
 }};
 
 // In the order of the button's interface: Down before GroupIndex (a stored Down never walks a
@@ -55,6 +67,56 @@ void RegisterSpeedButton()
         .Publish("OnMouseUp");
 }
 
+// In the order of the button's interface: Caption and Glyph before Kind (a stored kind replaces
+// them), ModalResult always stored and after Kind (so a loaded button reports bkCustom).
+// FIXME: DragCursor, DragKind, DragMode and the drag events join once the platform drags.
+void RegisterButton()
+{
+    using T = TWyButton;
+    RegisterClass<T, TCustomControl>("TWyButton")
+        .Publish("Align")
+        .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taCenter)
+        .Ordinal("ShadowColor", &T::ShadowColor, &T::SetShadowColor, ColorType(), clGray)
+        .Boolean("Cancel", &T::Cancel, &T::SetCancel, false)
+        .String("Caption", &T::Caption, &T::SetCaption)
+        .Publish("Color")
+        .Ordinal("ColorStyle", &T::ColorStyle, &T::SetColorStyle, WyColorStyleType(), wcsCustom)
+        .Ordinal("ColorWhenDown", &T::ColorWhenDown, &T::SetColorWhenDown, ColorType(), clNone)
+        .Boolean("Default", &T::Default, &T::SetDefault, false)
+        .Boolean("Enabled", &T::Enabled, &T::SetEnabled, true)
+        .Boolean("Flat", &T::Flat, &T::SetFlat, false)
+        .Publish("Font")
+        .Object("Glyph", &T::Glyph)
+        .Ordinal("HotTrackColor", &T::HotTrackColor, &T::SetHotTrackColor, ColorType(), clNone)
+        .Ordinal("Kind", &T::Kind, &T::SetKind, EnumType("TWyButtonKind", WyButtonKindNames), bkCustom)
+        .Ordinal("Layout", &T::Layout, &T::SetLayout, EnumType("TWyButtonLayout", WyButtonLayoutNames), blGlyphLeft)
+        .Ordinal("LightColor", &T::LightColor, &T::SetLightColor, ColorType(), clWhite)
+        .Integer("ModalResult", &T::ModalResult, &T::SetModalResult, mrNone)
+        .Always()
+        .Integer("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs, 0)
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Ordinal("Style", &T::Style, &T::SetStyle, EnumType("TWyButtonStyle", WyButtonStyleNames), bsNormal)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Event("OnClick", &T::OnClick)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Event("OnMouseEnter", &T::OnMouseEnter)
+        .Event("OnMouseExit", &T::OnMouseExit)
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp");
+}
+
 }
 
 const TTypeInfo& WyColorStyleType()
@@ -67,6 +129,7 @@ void RegisterPackClasses()
 {
     static const bool registered = [] {
         RegisterSpeedButton();
+        RegisterButton();
         return true;
     }();
     (void)registered;

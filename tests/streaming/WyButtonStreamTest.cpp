@@ -1,0 +1,105 @@
+// The push button in form descriptions: registered in its interface's order, a stored kind
+// replaces the caption and glyph stored before it, and ModalResult (always stored, after Kind)
+// leaves a loaded button reporting bkCustom.
+#include "StreamingFixture.h"
+
+#include "pack/WyButton.h"
+
+namespace {
+
+TWyButton* Button(TComponent* form, const char* name)
+{
+    return static_cast<TWyButton*>(form->FindComponent(name));
+}
+
+}
+
+TEST_F(StreamingTest, TheButtonIsRegisteredInItsInterfacesOrder)
+{
+    const TClassInfo* cls = FindClass("TWyButton");
+    ASSERT_NE(cls, nullptr);
+    int last = -1;
+    auto follows = [&](std::string_view name) {
+        SCOPED_TRACE(std::string(name));
+        // The platform has no dragging yet.
+        if (name.substr(0, 4) == "Drag" || name == "OnDragDrop" || name == "OnDragOver" || name == "OnEndDrag" || name == "OnStartDrag") {
+            EXPECT_LT(cls->IndexOfProperty(name), 0);
+            return;
+        }
+        int index = cls->IndexOfProperty(name);
+        EXPECT_GT(index, last);
+        last = index;
+    };
+    for (std::string_view name : TWyButton::PublishedProperties)
+        follows(name);
+    for (std::string_view name : TWyButton::PublishedEvents)
+        follows(name);
+}
+
+TEST_F(StreamingTest, AStoredKindReplacesCaptionAndGlyphAndModalResultResetsIt)
+{
+    auto form = Read("object F: TPlainForm\n"
+                     "  object B: TWyButton\n"
+                     "    ModalResult = 7\n"
+                     "    Kind = bkClose\n"
+                     "    Caption = 'Ende'\n"
+                     "    NumGlyphs = 1\n"
+                     "  end\n"
+                     "end\n");
+    TWyButton* b = Button(form.get(), "B");
+    EXPECT_EQ(b->Caption(), "Schlie\xDF"
+                            "en");
+    EXPECT_EQ(b->Glyph()->Width(), 36);
+    EXPECT_EQ(b->ModalResult(), 7);
+    EXPECT_EQ(b->Kind(), bkCustom);
+    EXPECT_EQ(b->NumGlyphs(), 1) << "NumGlyphs comes after Kind";
+
+    // What it wrote is the kind's look, spelled out; it reads back to the same text.
+    std::string text = WriteComponent(form.get());
+    EXPECT_EQ(text.find("Kind"), std::string::npos) << text;
+    EXPECT_NE(text.find("    Caption = 'Schlie'#223'en'\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    ModalResult = 7\n"), std::string::npos) << text;
+    EXPECT_EQ(WriteComponent(Read(text).get()), text);
+}
+
+TEST_F(StreamingTest, TheCloseButtonOfTheDemonstrationRoundTrips)
+{
+    const std::string text = "object F: TPlainForm\n"
+                             "  Left = 0\n"
+                             "  Top = 0\n"
+                             "  Width = 512\n"
+                             "  Height = 393\n"
+                             "  object WyButton2: TWyButton\n"
+                             "    Left = 384\n"
+                             "    Top = 348\n"
+                             "    Width = 100\n"
+                             "    Height = 23\n"
+                             "    ShadowColor = clBlack\n"
+                             "    Caption = 'Close'\n"
+                             "    Color = $00ECCE94\n"
+                             "    Glyph.Resource = 'WYOK'\n"
+                             "    LightColor = $00FCE6D4\n"
+                             "    ModalResult = 0\n"
+                             "    NumGlyphs = 2\n"
+                             "    ParentColor = False\n"
+                             "    Style = bsModern\n"
+                             "    TabOrder = 0\n"
+                             "    OnClick = ShapeClick\n"
+                             "  end\n"
+                             "end\n";
+    auto form = Read(text);
+    TWyButton* b = Button(form.get(), "WyButton2");
+    EXPECT_EQ(b->Color(), TColor(0x00ECCE94));
+    EXPECT_EQ(b->Glyph()->Width(), 36);
+    EXPECT_EQ(b->NumGlyphs(), 2);
+    EXPECT_EQ(b->Style(), bsModern);
+    EXPECT_EQ(b->Alignment(), taCenter);
+    EXPECT_TRUE(b->TabStop());
+    b->Click();
+    EXPECT_EQ(form->Calls, std::vector<std::string>{"click:WyButton2"});
+
+    // The resource became data; from there on the text stays the same.
+    std::string written = WriteComponent(form.get());
+    EXPECT_NE(written.find("    Glyph.Data = {\n      424D"), std::string::npos) << written;
+    EXPECT_EQ(WriteComponent(Read(written).get()), written);
+}
