@@ -341,6 +341,10 @@ void TWyButton::CNKeyDown(TMessage& Message)
     if (!alive.Alive())
         return;
     int key = int(Message.WParam);
+    // An Enter that a button took as the window's dialog key (the Default button, maybe this
+    // one) has been handled: pressing here too would click a second time on the way up.
+    if (key == VK_RETURN && Message.Result != 0)
+        return;
     if (FEnabled && (key == VK_RETURN || key == VK_SPACE)) {
         FPressed = true;
         Paint();

@@ -98,22 +98,29 @@ TEST_F(DialogKeyTest, CancelButtonThatCannotClickPassesEscapeOn)
     }
 }
 
-// The focused button's own key handling runs after the dialog key went round the form: a
-// focused Default button clicks on the way down (as Default) and again on the way up (as the
-// focused button); a focused plain button lets the Default one click first, then clicks itself.
-TEST_F(DialogKeyTest, EnterOnAFocusedButtonClicksItOnTheWayUp)
+// The focused button's own key handling runs after the dialog key went round the form. One
+// Enter clicks one button: when the Default button took it, the focused button does not press
+// as well; without a Default button the focused one clicks on the way up.
+TEST_F(DialogKeyTest, OneEnterClicksOneButton)
 {
     Ok->SetFocus();
     Backend->KeyDown(VK_RETURN);
     EXPECT_EQ("edit.dialogkey:13 ok.click", Joined(Log));
-    EXPECT_TRUE(LooksPressed(Ok));
+    EXPECT_FALSE(LooksPressed(Ok));
     Backend->KeyUp(VK_RETURN);
-    EXPECT_EQ("edit.dialogkey:13 ok.click ok.click", Joined(Log));
+    EXPECT_EQ("edit.dialogkey:13 ok.click", Joined(Log));
 
     Log.clear();
     Cancel->SetFocus();
     PressKey(VK_RETURN);
-    EXPECT_EQ("edit.dialogkey:13 ok.click cancel.click", Joined(Log));
+    EXPECT_EQ("edit.dialogkey:13 ok.click", Joined(Log));
+
+    Log.clear();
+    Ok->SetDefault(false);
+    Backend->KeyDown(VK_RETURN);
+    EXPECT_TRUE(LooksPressed(Cancel));
+    Backend->KeyUp(VK_RETURN);
+    EXPECT_EQ("edit.dialogkey:13 later.dialogkey:13 cancel.click", Joined(Log));
 }
 
 // Every button lets go of its press when a dialog key goes round, also one held by the mouse
