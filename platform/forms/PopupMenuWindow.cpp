@@ -145,7 +145,8 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
     {
         TCleanup cleanup{this};
         Show();
-        bool wasActive = false;
+        // Some desktops hand the focus over later; only a focus once held can be lost.
+        bool wasActive = OwnHost()->Active();
         while (!FClosed) {
             if (CaptureControl() != this)
                 SetCaptureControl(this);

@@ -19,6 +19,8 @@ public:
     // dismissed (Escape, a click outside, losing the focus). Returns the chosen item.
     TMenuItem* Execute(int X, int Y);
     void CloseMenu(TMenuItem* chosen);
+    // An item was chosen or the menu dismissed; the window goes when its loop sees this.
+    bool Closed() const { return FClosed; }
 
     // The visible items in order, the highlighted one (-1: none) and where each lies.
     const std::vector<TMenuItem*>& ShownItems() const { return FItems; }
