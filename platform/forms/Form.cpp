@@ -376,13 +376,20 @@ void TCustomForm::Loaded()
 {
     TWinControl::Loaded();
     int now = MeasuredTextHeight();
+    // The form's own font is the one measured, so it stays; the layout and the fonts of
+    // its controls follow it.
     if (FTextHeight > 0 && now != FTextHeight) {
-        ScaleBy(now, FTextHeight);
+        ScaleContents(now, FTextHeight, false);
         FTextHeight = now;
     }
 }
 
 void TCustomForm::ScaleBy(int M, int D)
+{
+    ScaleContents(M, D, true);
+}
+
+void TCustomForm::ScaleContents(int M, int D, bool ownFont)
 {
     if (M <= 0 || D <= 0)
         throw EInvalidOperation("Cannot scale form '" + Name() + "' by " + std::to_string(M) + "/" + std::to_string(D) + ": both must be positive");
@@ -392,7 +399,8 @@ void TCustomForm::ScaleBy(int M, int D)
     int clientHeight = ClientHeight();
     DisableAlign();
     try {
-        Font()->SetHeight(MulDivRound(Font()->Height(), M, D));
+        if (ownFont)
+            Font()->SetHeight(MulDivRound(Font()->Height(), M, D));
         for (TControl* c : std::vector<TControl*>(ControlList()))
             ScaleControl(c, M, D);
         SetClientWidth(MulDivRound(clientWidth, M, D));

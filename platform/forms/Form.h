@@ -73,7 +73,8 @@ public:
     void SetPosition(TPosition value) { FPosition = value; }
 
     // The metrics the layout was made at. When the form font's text height measured now
-    // differs from TextHeight, Loaded scales the form by that ratio.
+    // differs from TextHeight, Loaded scales the layout and the fonts of the controls (not
+    // the form's own font, the one measured) by that ratio.
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
     int TextHeight() const { return FTextHeight; }
@@ -130,6 +131,7 @@ private:
     void FocusOnShow();
     // Ends a modal loop once ModalResult is set: CloseQuery and OnClose may keep it open.
     void CloseModal();
+    void ScaleContents(int M, int D, bool ownFont);
     void ScaleControl(TControl* control, int M, int D);
     void TrackActiveControl(TWinControl* control);
 
