@@ -10,7 +10,9 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resources.h"
 
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -19,6 +21,35 @@ bool IsPng(std::span<const std::uint8_t> bytes)
 {
     static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     return bytes.size() >= 8 && std::equal(signature, signature + 8, bytes.begin());
+}
+
+// The built-in bitmap that a description named for a bitmap or picture (the key).
+std::map<const TObject*, std::string>& ResourceNames()
+{
+    static std::map<const TObject*, std::string> names;
+    return names;
+}
+
+// That name while `graphic` still holds exactly the resource's picture, else "" (and the name
+// is forgotten: the picture was changed, or the key is a new object at a freed one's address).
+std::string ResourceNameOf(const TObject* key, const TGraphic* graphic)
+{
+    auto& names = ResourceNames();
+    auto it = names.find(key);
+    if (it == names.end())
+        return "";
+    auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
+    TBitmap original;
+    try {
+        original.LoadFromResourceName(HInstance, it->second);
+    } catch (const Exception&) {
+        bitmap = nullptr;
+    }
+    if (bitmap && bitmap->Surface() == original.Surface() && bitmap->PixelFormat() == original.PixelFormat()
+        && bitmap->Palette() == original.Palette())
+        return it->second;
+    names.erase(it);
+    return "";
 }
 
 void RegisterGraphics()
@@ -36,14 +67,19 @@ void RegisterGraphics()
         .Ordinal("Style", &TFont::Style, &TFont::SetStyle, FontStylesType(), TFontStyles{})
         .Always();
 
-    // A bitmap is stored as the bytes of its BMP file; Resource loads a built-in bitmap by
-    // name and is never written (the bitmap's data is).
+    // A picture is stored as the bytes of its BMP file, or by the name of the built-in bitmap
+    // it was read from for as long as it holds exactly that bitmap's picture.
     RegisterClass<TBitmap>("TBitmap")
         .Binary(
             "Data", [](const TBitmap& b) { return b.Empty() ? std::vector<std::uint8_t>() : b.SaveToBytes(); },
             [](TBitmap& b, std::span<const std::uint8_t> bytes) { b.LoadFromBytes(bytes); })
-        .String("Resource", nullptr, [](TBitmap& b, const std::string& name) { b.LoadFromResourceName(HInstance, name); })
-        .Never();
+        .StoredIf([](const TBitmap& b) { return !b.Empty() && ResourceNameOf(&b, &b).empty(); })
+        .String(
+            "Resource", [](const TBitmap& b) { return ResourceNameOf(&b, &b); },
+            [](TBitmap& b, const std::string& name) {
+                b.LoadFromResourceName(HInstance, name);
+                ResourceNames()[&b] = name;
+            });
 
     RegisterClass<TPicture>("TPicture")
         .Binary(
@@ -58,8 +94,13 @@ void RegisterGraphics()
                 else
                     p.Bitmap()->LoadFromBytes(bytes);
             })
-        .String("Resource", nullptr, [](TPicture& p, const std::string& name) { p.Bitmap()->LoadFromResourceName(HInstance, name); })
-        .Never();
+        .StoredIf([](const TPicture& p) { return p.Graphic() && !p.Graphic()->Empty() && ResourceNameOf(&p, p.Graphic()).empty(); })
+        .String(
+            "Resource", [](const TPicture& p) { return ResourceNameOf(&p, p.Graphic()); },
+            [](TPicture& p, const std::string& name) {
+                p.Bitmap()->LoadFromResourceName(HInstance, name);
+                ResourceNames()[&p] = name;
+            });
 
     RegisterClass<TStrings>("TStrings").StringList("Strings", &TStrings::ToVector, &TStrings::SetVector);
     RegisterClass<TStringList, TStrings>("TStringList");

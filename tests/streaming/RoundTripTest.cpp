@@ -183,7 +183,7 @@ TEST_F(StreamingTest, OtherSpellingsWriteInTheWritersForm)
         {"Title = #$41#66'c'", "Title = 'ABc'"},
         {"Title = 'x'#13#10'y'", "Title = 'x'#13#10'y'"},
         {"Lines.Strings = ('a' 'b'#9 + 'c')", "Lines.Strings = (\n      'a'\n      'b'#9'c')"},
-        {"Picture.Resource = 'WYARROW'", "Picture.Data = {\n      424D"},
+        {"Picture.Resource = 'WYARROW'", "Picture.Resource = 'WYARROW'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
@@ -225,6 +225,22 @@ TEST_F(StreamingTest, StorageRules)
     // A handler that is no published method (a lambda) is not written.
     shape->OnClick = [](TObject*) {};
     EXPECT_EQ(WriteComponent(&form).find("OnClick"), std::string::npos);
+}
+
+TEST_F(StreamingTest, APictureReadFromAResourceIsWrittenByNameUntilItChanges)
+{
+    auto form = Read("object F: TPlainForm\n  object S: TFixtureControl\n    Picture.Resource = 'WYARROW'\n  end\nend\n");
+    auto* s = static_cast<TFixtureControl*>(form->FindComponent("S"));
+    ASSERT_FALSE(s->Picture()->Empty());
+    EXPECT_NE(WriteComponent(form.get()).find("Picture.Resource = 'WYARROW'"), std::string::npos);
+
+    s->Picture()->Surface().At(0, 0) ^= 0x00FFFFFF;
+    std::string text = WriteComponent(form.get());
+    EXPECT_EQ(text.find("Resource"), std::string::npos) << text;
+    EXPECT_NE(text.find("Picture.Data = {"), std::string::npos) << text;
+    // Once forgotten, the name stays forgotten, even when the picture is put back.
+    s->Picture()->Surface().At(0, 0) ^= 0x00FFFFFF;
+    EXPECT_EQ(WriteComponent(form.get()).find("Resource"), std::string::npos);
 }
 
 TEST(QuotedString, PrintableAsciiInQuotesOtherBytesAsCodes)

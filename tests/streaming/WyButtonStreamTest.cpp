@@ -98,8 +98,5 @@ TEST_F(StreamingTest, TheCloseButtonOfTheDemonstrationRoundTrips)
     b->Click();
     EXPECT_EQ(form->Calls, std::vector<std::string>{"click:WyButton2"});
 
-    // The resource became data; from there on the text stays the same.
-    std::string written = WriteComponent(form.get());
-    EXPECT_NE(written.find("    Glyph.Data = {\n      424D"), std::string::npos) << written;
-    EXPECT_EQ(WriteComponent(Read(written).get()), written);
+    EXPECT_EQ(WriteComponent(form.get()), text);
 }
