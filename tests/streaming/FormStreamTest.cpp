@@ -97,10 +97,7 @@ TEST_F(StreamingTest, AFormReadsItsOwnPropertiesFieldsAndHandlers)
     EXPECT_EQ(form.Clicks, 1);
 }
 
-// FIXME: TCustomForm::Loaded scales the font along with the layout but records the text height
-// measured before, so the written TextHeight does not fit the written font and every later
-// load scales again. Enable once Loaded records what the scaled font measures (or keeps the font).
-TEST_F(StreamingTest, DISABLED_AFormStoredAtOtherMetricsIsScaledOnceAndThenWritesStably)
+TEST_F(StreamingTest, AFormStoredAtOtherMetricsIsScaledOnceAndThenWritesStably)
 {
     const int now = TSampleForm(nullptr).MeasuredTextHeight();
     TSampleForm form(nullptr);
