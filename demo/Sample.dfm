@@ -183,100 +183,100 @@ object Form2: TForm2
               Top = 24
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 1'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton2: TSpeedButton
               Left = 0
               Top = 48
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 2'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton3: TSpeedButton
               Left = 0
               Top = 72
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 3'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton4: TSpeedButton
               Left = 0
               Top = 96
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 4'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton5: TSpeedButton
               Left = 0
               Top = 120
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 5'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton6: TSpeedButton
               Left = 0
               Top = 144
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 6'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton7: TSpeedButton
               Left = 0
               Top = 168
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 7'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton8: TSpeedButton
               Left = 0
               Top = 192
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 8'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton9: TSpeedButton
               Left = 0
               Top = 216
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 9'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
             object SpeedButton10: TSpeedButton
               Left = 0
               Top = 240
               Width = 104
               Height = 24
+              GroupIndex = 2
               Caption = 'Button 10'
               Flat = True
               Glyph.Resource = 'ARROW'
-              GroupIndex = 2
             end
           end
         end
@@ -872,6 +872,7 @@ object Form2: TForm2
           Top = 24
           Width = 200
           Height = 40
+          ShadowColor = $00B59284
           Caption = 'ever seen an ultraflat button?'
           Color = $00E3E3E3
           ColorWhenDown = $00B59284
@@ -880,7 +881,6 @@ object Form2: TForm2
           LightColor = $00B59284
           ModalResult = 0
           ParentColor = False
-          ShadowColor = $00B59284
           TabOrder = 0
         end
         object WyButton6: TWyButton
@@ -888,13 +888,13 @@ object Form2: TForm2
           Top = 24
           Width = 200
           Height = 40
+          ShadowColor = clOlive
           Caption = '...or a golden one?'
           Color = $0000C0C0
           HotTrackColor = $0000DFDF
           LightColor = clYellow
           ModalResult = 0
           ParentColor = False
-          ShadowColor = clOlive
           Style = bsModern
           TabOrder = 1
         end
@@ -916,6 +916,7 @@ object Form2: TForm2
           Top = 348
           Width = 100
           Height = 23
+          ShadowColor = clBlack
           Caption = 'Close'
           Color = $00ECCE94
           Glyph.Resource = 'CHECK'
@@ -923,7 +924,6 @@ object Form2: TForm2
           ModalResult = 0
           NumGlyphs = 2
           ParentColor = False
-          ShadowColor = clBlack
           Style = bsModern
           TabOrder = 3
           OnClick = WyButton2Click
