@@ -121,7 +121,7 @@ TEST_F(DemoTest, TheOtherPushButtonsDoNothingWhenClicked)
     }
 }
 
-TEST_F(DemoTest, TheWindowsCloseBoxEndsTheApplication)
+TEST_F(DemoTest, TheCloseBoxOfTheWindowEndsTheApplication)
 {
     Script({
         [this] {
