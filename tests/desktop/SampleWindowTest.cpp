@@ -228,8 +228,13 @@ protected:
             GTEST_SKIP() << "needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps)";
         Server = std::make_unique<TXvfb>(*FXvfb);
         ASSERT_FALSE(Server->Display().empty()) << "Xvfb did not start";
+        // In a sanitizer build the libraries SDL loads at run time (D-Bus for the input
+        // method, X extensions it unloads again) keep a few allocations past exit, which the
+        // leak check would count against the program: it is left to the headless tests.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
         Sample = std::make_unique<TProcess>(std::vector<std::string>{SAMPLE_WINDOW_PATH},
-            std::map<std::string, std::string>{{"DISPLAY", Server->Display()}, {"WY_BACKEND", "sdl2"}});
+            std::map<std::string, std::string>{{"DISPLAY", Server->Display()}, {"WY_BACKEND", "sdl2"}, {"ASAN_OPTIONS", asanOptions}});
     }
 
     // The sample's window once it is mapped, as the X server places it.
