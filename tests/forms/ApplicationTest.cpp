@@ -154,3 +154,17 @@ TEST_F(FormsTest, GetParentFormIsTheTopMostParentWhenItIsAForm)
     EXPECT_EQ(GetParentForm(&loose), nullptr);
     EXPECT_EQ(GetParentForm(static_cast<TControl*>(new TButton(form))), nullptr) << "a control without a parent has no form";
 }
+
+TEST_F(FormsTest, OnShowRunsBeforeTheWindowAppearsOnHideAfterItWent)
+{
+    TForm* form = NewForm("Shown");
+    std::vector<std::string> log;
+    form->OnShow = [&](TObject*) { log.push_back(std::string("show, window ") + (Backend->TopWindow() ? "up" : "none")); };
+    form->OnHide = [&](TObject*) { log.push_back(std::string("hide, window ") + (Backend->TopWindow() ? "up" : "none")); };
+    form->Show();
+    form->Show();
+    form->SetCaption("Renamed");
+    EXPECT_EQ(Backend->TopWindow()->Caption(), "Renamed");
+    form->Hide();
+    EXPECT_EQ(log, (std::vector<std::string>{"show, window none", "hide, window none"}));
+}
