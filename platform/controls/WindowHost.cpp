@@ -288,6 +288,10 @@ void TWindowHost::MouseMove(TPoint p, TShiftState shift)
 
 void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift)
 {
+    // A press can arrive in the same batch of events as the move onto the control, before any
+    // idle processing: bring enter and leave up to date first, so the control knows it is hot.
+    SetPointerPosition(this, p);
+    GuardedDispatch(UpdateMouseControl);
     RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 

@@ -158,3 +158,22 @@ TEST_F(ControlsTest, HandlerMayFreeItsOwnControl)
 }
 
 }
+
+namespace {
+
+// A desktop may deliver the move onto a control and the press in one batch, with no idle
+// processing between them: the control is hot before it gets the press.
+TEST_F(ControlsTest, PressInTheSameBatchAsTheMoveFindsTheControlHot)
+{
+    auto* a = new TLoggingGraphic(Window, &Log, "A");
+    a->SetParent(Window);
+    a->SetBounds(0, 0, 50, 20);
+    ShowWindow();
+    TWindowHost* host = Window->Host();
+    host->MouseMove({5, 5}, {});
+    host->MouseButton(mbLeft, true, false, {5, 5}, {ssLeft});
+    host->MouseButton(mbLeft, false, false, {5, 5}, {});
+    EXPECT_EQ(Joined(Log), "A.enter A.down:left@5,5 A.click A.up:left");
+}
+
+}
