@@ -8,9 +8,14 @@
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/StringList.h"
+#include "platform/forms/Form.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/PlatformRegistration.h"
 #include "platform/streaming/Reader.h"
 #include "platform/streaming/Writer.h"
+
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +25,9 @@
 
 namespace {
 
-class TFuzzForm : public TWinControl {
+class TFuzzForm : public TForm {
 public:
-    using TWinControl::TWinControl;
+    using TForm::TForm;
     std::string ClassName() const override { return "TFuzzForm"; }
     void Clicked(TObject*) { }
     void MouseWentDown(TObject*, TMouseButton, TShiftState, int, int) { }
@@ -39,21 +44,22 @@ private:
     std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
 };
 
-bool Setup()
+void Setup()
 {
     SetBackend(std::make_unique<THeadlessBackend>(640, 480, 32));
+    // The font library's configuration, loaded at the first use of a font, holds memory the
+    // leak checker cannot trace; load it here, with the checker looking away.
+    {
+        __lsan::ScopedDisabler untraced;
+        TBitmap(1, 1).Canvas()->TextHeight("0");
+    }
     RegisterPlatformClasses();
+    RegisterStdControls();
     RegisterPackClasses();
-    RegisterClass<TFuzzForm, TWinControl>("TFuzzForm")
-        .Publish("Caption")
-        .Publish("Color")
-        .Publish("Font")
-        .Publish("ParentColor")
-        .Publish("ParentFont")
+    RegisterClass<TFuzzForm, TForm>("TFuzzForm")
         .Method("Clicked", &TFuzzForm::Clicked)
         .Method("MouseWentDown", &TFuzzForm::MouseWentDown);
     RegisterClass<TFuzzNotes, TGraphicControl>("TFuzzNotes").Publish("Align").Object("Lines", &TFuzzNotes::Lines).Publish("OnClick");
-    return true;
 }
 
 // Reads `text` into a fresh root and writes it; a failure to read aborts with the text.
@@ -87,10 +93,14 @@ bool MentionsColorStyle(std::string text)
 
 }
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Setup();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool ready = Setup();
-    (void)ready;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     std::string first;
