@@ -8,6 +8,7 @@
 #include "platform/controls/WindowHost.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <unistd.h>
 
@@ -181,12 +182,18 @@ std::string ExceptionReportText(const std::string& message)
     return message + ".";
 }
 
+// A report that fails itself (no window could be made) goes to stderr, so the program
+// still goes on.
 void TApplication::HandleException(const std::exception& E)
 {
-    if (OnException)
-        OnException(this, E);
-    else
-        ShowException(E);
+    try {
+        if (OnException)
+            OnException(this, E);
+        else
+            ShowException(E);
+    } catch (const std::exception& inner) {
+        std::fprintf(stderr, "%s: %s (and the report failed: %s)\n", Title().c_str(), E.what(), inner.what());
+    }
 }
 
 void TApplication::ShowException(const std::exception& E)

@@ -114,3 +114,14 @@ TEST(ExceptionReportText, AddsAFullStopUnlessThereIsOne)
     for (const TCase& c : cases)
         EXPECT_EQ(ExceptionReportText(c.Message), c.Shown) << '"' << c.Message << '"';
 }
+
+TEST_F(ExceptionReportTest, AReportThatFailsItselfGoesToStderr)
+{
+    App->OnException = [](TObject*, const std::exception&) { throw Exception("no screen left"); };
+    Main->Show();
+    testing::internal::CaptureStderr();
+    ClickMiddle(Raiser);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Forms test: Whoops... (and the report failed: no screen left)\n");
+    ClickMiddle(Raiser);
+    EXPECT_EQ(Clicks, 2) << "the program goes on";
+}
