@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 // ---------------------------------------------------------------------------------------------
 // The screen and its windows
@@ -30,8 +32,12 @@ std::unique_ptr<TBackendWindow> THeadlessBackend::CreateWindow(const TWindowPara
     return window;
 }
 
-bool THeadlessBackend::ProcessEvents(bool, int)
+// Input comes from the test's calls, never from a queue: waiting is only a pause, so that a
+// message loop left running here does not spin.
+bool THeadlessBackend::ProcessEvents(bool wait, int timeoutMs)
 {
+    if (wait && timeoutMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 20)));
     return false;
 }
 
