@@ -10,6 +10,8 @@
 #include "platform/controls/WindowHost.h"
 #include "platform/forms/Form.h"
 
+#include "tests/support/EventLog.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,15 +20,6 @@
 #include <string>
 #include <vector>
 
-using TLog = std::vector<std::string>;
-
-inline std::string Joined(const TLog& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += (s.empty() ? "" : " ") + e;
-    return s;
-}
 
 // Counts its paints; with a log, records its own events.
 class TProbeButton : public TWyButton {

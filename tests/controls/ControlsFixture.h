@@ -7,21 +7,14 @@
 #include "platform/controls/WinControl.h"
 #include "platform/controls/WindowHost.h"
 
+#include "tests/support/EventLog.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-using TLog = std::vector<std::string>;
-
-inline std::string Joined(const TLog& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += (s.empty() ? "" : " ") + e;
-    return s;
-}
 
 // Logs mouse, click and hover traffic with its own name, and paints itself in one colour.
 template<typename Base>

@@ -9,6 +9,8 @@
 #include "platform/controls/WinControl.h"
 #include "platform/controls/WindowHost.h"
 
+#include "tests/support/EventLog.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,15 +18,6 @@
 #include <string>
 #include <vector>
 
-using TLog = std::vector<std::string>;
-
-inline std::string Joined(const TLog& log)
-{
-    std::string s;
-    for (const std::string& e : log)
-        s += (s.empty() ? "" : " ") + e;
-    return s;
-}
 
 // Counts its paints; with a log, records its events with the Down state each one sees.
 class TProbeButton : public TWySpeedButton {
