@@ -2,7 +2,7 @@
 
 #include "WyButton.h"
 #include "WySpeedButton.h"
-#include "platform/streaming/PlatformTypes.h"
+#include "platform/controls/PublishedTypes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Exit code 0 after closing, 1 when the program cannot start.
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/stdctrls/Button.h"
+#include "platform/forms/Button.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/SpeedButton.h"

@@ -4,7 +4,7 @@
 // A class declares its published properties once, after its base class's, in declaration order.
 // A form description restores them in this order, whatever order its text has. The platform's
 // types (ColorType(), AlignType(), AlignmentType(), CursorType()...) are in
-// platform/streaming/PlatformTypes.h; TControl declares Align, Caption, Color, Enabled, Font,
+// platform/controls/PublishedTypes.h; TControl declares Align, Caption, Color, Enabled, Font,
 // ParentColor, ParentFont, PopupMenu, Visible, the mouse events and more for descendants to
 // Publish() where their own order puts them.
 //

@@ -5,7 +5,7 @@
 #include "platform/controls/Backend.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/WinApi.h"
-#include "platform/stdctrls/Button.h"
+#include "platform/forms/Button.h"
 #include "platform/stdctrls/Image.h"
 #include "platform/stdctrls/Label.h"
 

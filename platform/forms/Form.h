@@ -2,6 +2,7 @@
 // the font metrics their layout was made at, modal showing and the close protocol.
 #pragma once
 
+#include "platform/controls/BorderStyle.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
 
@@ -23,9 +24,6 @@ constexpr TModalResult mrAll = 8;
 constexpr TModalResult mrNoToAll = 9;
 constexpr TModalResult mrYesToAll = 10;
 
-// How a window is framed. Other controls with a border use the first two members.
-enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-using TBorderStyle = TFormBorderStyle;
 
 // Where a form's window opens.
 enum TPosition : std::uint8_t {
@@ -42,10 +40,6 @@ enum TPosition : std::uint8_t {
 // What Close does with a form after OnClose.
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 
-inline constexpr std::array<std::pair<TFormBorderStyle, std::string_view>, 6> FormBorderStyleNames = {{
-    {bsNone, "bsNone"}, {bsSingle, "bsSingle"}, {bsSizeable, "bsSizeable"},
-    {bsDialog, "bsDialog"}, {bsToolWindow, "bsToolWindow"}, {bsSizeToolWin, "bsSizeToolWin"},
-}};
 inline constexpr std::array<std::pair<TPosition, std::string_view>, 8> PositionNames = {{
     {poDesigned, "poDesigned"}, {poDefault, "poDefault"}, {poDefaultPosOnly, "poDefaultPosOnly"},
     {poDefaultSizeOnly, "poDefaultSizeOnly"}, {poScreenCenter, "poScreenCenter"},

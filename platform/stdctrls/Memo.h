@@ -7,7 +7,7 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/core/Alignment.h"
 #include "platform/core/StringList.h"
-#include "platform/forms/Form.h"
+#include "platform/controls/BorderStyle.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "ExtCtrlsTypes.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/core/Alignment.h"
-#include "platform/forms/Form.h"
+#include "platform/controls/BorderStyle.h"
 
 class TPanel : public TCustomControl {
 public:

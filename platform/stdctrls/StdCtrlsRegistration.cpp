@@ -9,7 +9,7 @@
 #include "Notebook.h"
 #include "Panel.h"
 #include "SpeedButton.h"
-#include "platform/streaming/PlatformTypes.h"
+#include "platform/controls/PublishedTypes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // bitmaps, pictures and string lists. Other units register their classes after these.
 #pragma once
 
-#include "PlatformTypes.h"
+#include "platform/controls/PublishedTypes.h"
 
 // Registers once; later calls do nothing.
 void RegisterPlatformClasses();

@@ -9,7 +9,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/stdctrls/Button.h"
+#include "platform/forms/Button.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The types of the platform's published properties (colours, cursors, alignment, font styles),
-// for the registration of any class, the pack's included. Header-only: it needs the core, the
-// graphics and the controls layer, not the streaming library.
+// for the registration of any class, the pack's included. Header-only, so that every layer from
+// the controls up can declare its published properties without linking the streaming library.
 #pragma once
 
 #include "platform/controls/Control.h"
