@@ -8,6 +8,7 @@
 #include "platform/controls/WindowHost.h"
 
 #include "tests/support/EventLog.h"
+#include "tests/support/HeadlessWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -97,27 +98,8 @@ private:
 using TLoggingGraphic = TLogging<TGraphicControl>;
 using TLoggingWindowed = TLogging<TCustomControl>;
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public HeadlessWindowTest {
 protected:
-    void SetUp() override
-    {
-        Backend = new THeadlessBackend(800, 600, 32);
-        SetBackend(std::unique_ptr<TBackend>(Backend));
-        Window = new TWinControl(nullptr);
-        Window->SetName("Window");
-        Window->SetColor(clWhite);
-        Window->SetBounds(100, 50, 300, 200);
-    }
-    void TearDown() override
-    {
-        delete Window;
-        SetBackend(nullptr);
-    }
-    void ShowWindow()
-    {
-        Window->Show();
-        Backend->Idle();
-    }
     // A point given in the window's client coordinates, on the screen.
     TPoint At(int x, int y) const
     {
@@ -134,8 +116,4 @@ protected:
         TPoint p = At(x, y);
         return PixelToColor(Backend->ScreenPixel(p.X, p.Y));
     }
-
-    THeadlessBackend* Backend = nullptr;
-    TWinControl* Window = nullptr;
-    TLog Log;
 };

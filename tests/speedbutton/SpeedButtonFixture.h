@@ -10,6 +10,7 @@
 #include "platform/controls/WindowHost.h"
 
 #include "tests/support/EventLog.h"
+#include "tests/support/HeadlessWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -95,29 +96,13 @@ inline std::unique_ptr<TBitmap> SolidStrip(int cellWidth, int cellHeight, const 
     return strip;
 }
 
-class SpeedButtonTest : public ::testing::Test {
+class SpeedButtonTest : public HeadlessWindowTest {
 protected:
     static constexpr TColor WindowColor = 0x00335577;
 
-    void SetUp() override
+    SpeedButtonTest()
+        : HeadlessWindowTest(WindowColor, Bounds(100, 50, 400, 300))
     {
-        Backend = new THeadlessBackend(800, 600, 32);
-        SetBackend(std::unique_ptr<TBackend>(Backend));
-        Window = new TWinControl(nullptr);
-        Window->SetName("Window");
-        Window->SetColor(WindowColor);
-        Window->SetBounds(100, 50, 400, 300);
-    }
-    void TearDown() override
-    {
-        delete Window;
-        SetBackend(nullptr);
-    }
-
-    void ShowWindow()
-    {
-        Window->Show();
-        Backend->Idle();
     }
     // A button on `parent` (the window by default), parent set before anything paints.
     template<typename T = TProbeButton>
@@ -163,8 +148,4 @@ protected:
         std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
         Backend->SaveScreenPng(std::string(WY_TEST_OUTPUT_DIR) + "/speedbutton-" + name + ".png");
     }
-
-    THeadlessBackend* Backend = nullptr;
-    TWinControl* Window = nullptr;
-    TLog Log;
 };
