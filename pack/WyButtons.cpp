@@ -114,7 +114,7 @@ void DrawGlyphCell(TCanvas* Canvas, TBitmap* Glyph, int DestX, int DestY, int Sr
     TBitmap* cell = picture.Bitmap();
     try {
         cell->Assign(Glyph);
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
         // A strip that cannot be copied still gets drawn onto the blank cell below.
     }
     cell->SetWidth(CellWidth);
