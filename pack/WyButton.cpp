@@ -332,8 +332,7 @@ void TWyButton::CMMouseLeave(TMessage&)
 }
 
 // The inherited handling comes first: it sends Enter and Escape to the form as dialog keys,
-// where a Default or Cancel button (this one too) may click. Enter on a focused Default button
-// thus clicks on the way down and again on the way up.
+// where a Default or Cancel button (this one too) may click.
 void TWyButton::CNKeyDown(TMessage& Message)
 {
     TComponentGuard alive(this);

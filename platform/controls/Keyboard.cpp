@@ -24,11 +24,30 @@ TShiftState KeyDataToShiftState(std::intptr_t keyData)
     return s;
 }
 
+// Lower case in Windows-1252: ASCII, the accented capitals 0xC0-0xDE (but the multiplication
+// sign), and the four capitals of the 0x80 row.
+int LowerCp1252(int c)
+{
+    if (c < 0x80)
+        return std::tolower(c);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    switch (c) {
+    case 0x8A: // S with caron
+    case 0x8C: // OE
+    case 0x8E: // Z with caron
+        return c + 0x10;
+    case 0x9F: // Y with diaeresis
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
 bool IsAccel(int key, std::string_view text)
 {
     auto accel = AcceleratorChar(text);
     if (!accel)
         return false;
-    auto lower = [](int c) { return c < 0x80 ? std::tolower(c) : c; };
-    return lower((unsigned char)*accel) == lower(key & 0xFF);
+    return LowerCp1252((unsigned char)*accel) == LowerCp1252(key & 0xFF);
 }
