@@ -1,5 +1,8 @@
-// TMemo: wrapping the lines into rows, caret movement and scrolling, editing, painting.
+// TMemo: wrapping the lines into rows, caret movement and scrolling, editing, scroll bars,
+// painting.
 #include "Memo.h"
+
+#include "platform/graphics/Graphics.h"
 
 #include <algorithm>
 #include <string>
@@ -7,6 +10,109 @@
 namespace {
 
 const std::string kEmpty;
+
+// The classic bar's thickness, which is also the arrow buttons' length; the shortest thumb.
+constexpr int BarSize = 16;
+constexpr int MinThumb = 8;
+
+enum class TArrow : std::uint8_t { Up, Down, Left, Right };
+
+// A black triangle centred in `r`, 4 rows for a 16-pixel button; grey embossed when disabled.
+void DrawArrowGlyph(TCanvas* canvas, const TRect& r, TArrow arrow, bool enabled)
+{
+    int n = std::max(1, std::min(r.Width(), r.Height()) / 4);
+    auto triangle = [&](int dx, int dy, TColor color) {
+        canvas->Brush()->SetColor(color);
+        int cx = r.Left + r.Width() / 2 + dx, cy = r.Top + r.Height() / 2 + dy;
+        for (int i = 0; i < n; ++i) {
+            // Row i from the apex is 2i + 1 pixels long.
+            switch (arrow) {
+            case TArrow::Up: {
+                int y = cy - n / 2 + i;
+                canvas->FillRect({cx - i, y, cx + i + 1, y + 1});
+                break;
+            }
+            case TArrow::Down: {
+                int y = cy - n / 2 + n - 1 - i;
+                canvas->FillRect({cx - i, y, cx + i + 1, y + 1});
+                break;
+            }
+            case TArrow::Left: {
+                int x = cx - n / 2 + i;
+                canvas->FillRect({x, cy - i, x + 1, cy + i + 1});
+                break;
+            }
+            case TArrow::Right: {
+                int x = cx - n / 2 + n - 1 - i;
+                canvas->FillRect({x, cy - i, x + 1, cy + i + 1});
+                break;
+            }
+            }
+        }
+    };
+    if (enabled) {
+        triangle(0, 0, clBtnText);
+        return;
+    }
+    triangle(1, 1, clBtnHighlight);
+    triangle(0, 0, clBtnShadow);
+}
+
+// Raised; held down: a flat shadow frame with the glyph one pixel right and down.
+void DrawArrowButton(TCanvas* canvas, TRect r, TArrow arrow, bool enabled, bool pressed)
+{
+    if (r.IsEmpty())
+        return;
+    if (pressed)
+        Frame3D(canvas, r, clBtnShadow, clBtnShadow, 1);
+    else
+        DrawRaisedEdge(canvas, r);
+    canvas->Brush()->SetColor(clBtnFace);
+    canvas->FillRect(r);
+    TRect glyph = pressed ? r.Offset(1, 1) : r;
+    DrawArrowGlyph(canvas, glyph, arrow, enabled);
+}
+
+// The track's checkered white and face pattern, in step with the client's pixel grid.
+void DrawTrack(TCanvas* canvas, const TRect& r)
+{
+    if (r.IsEmpty())
+        return;
+    TBitmap pattern(r.Width(), r.Height());
+    std::uint32_t white = ColorToPixel(ColorToRGB(clBtnHighlight));
+    std::uint32_t face = ColorToPixel(ColorToRGB(clBtnFace));
+    for (int j = 0; j < r.Height(); ++j)
+        for (int i = 0; i < r.Width(); ++i)
+            pattern.Surface().At(i, j) = ((r.Left + i + r.Top + j) & 1) ? face : white;
+    canvas->Draw(r.Left, r.Top, &pattern);
+}
+
+// One bar: the two arrow buttons at its ends, the track between them and the thumb on it.
+// `pressed` is 1 for the back arrow held down, 2 for the forward one.
+void DrawScrollBar(TCanvas* canvas, const TRect& bar, bool vertical, int trackStart, int trackLength,
+    int thumbStart, int thumbLength, bool enabled, int pressed)
+{
+    TRect back, forward, track;
+    if (vertical) {
+        back = {bar.Left, bar.Top, bar.Right, trackStart};
+        track = {bar.Left, trackStart, bar.Right, trackStart + trackLength};
+        forward = {bar.Left, trackStart + trackLength, bar.Right, bar.Bottom};
+    } else {
+        back = {bar.Left, bar.Top, trackStart, bar.Bottom};
+        track = {trackStart, bar.Top, trackStart + trackLength, bar.Bottom};
+        forward = {trackStart + trackLength, bar.Top, bar.Right, bar.Bottom};
+    }
+    DrawArrowButton(canvas, back, vertical ? TArrow::Up : TArrow::Left, enabled, pressed == 1);
+    DrawArrowButton(canvas, forward, vertical ? TArrow::Down : TArrow::Right, enabled, pressed == 2);
+    DrawTrack(canvas, track);
+    if (thumbLength <= 0)
+        return;
+    TRect thumb = vertical ? TRect{bar.Left, thumbStart, bar.Right, thumbStart + thumbLength}
+                           : TRect{thumbStart, bar.Top, thumbStart + thumbLength, bar.Bottom};
+    DrawRaisedEdge(canvas, thumb);
+    canvas->Brush()->SetColor(clBtnFace);
+    canvas->FillRect(thumb);
+}
 
 }
 
@@ -58,7 +164,13 @@ void TMemo::SetReadOnly(bool value)
 
 void TMemo::SetScrollBars(TScrollStyle value)
 {
+    if (value == FScrollBars)
+        return;
     FScrollBars = value;
+    FBarPart = TBarPart::None;
+    FRowsValid = false;
+    FTopRow = std::clamp(FTopRow, 0, RowCount() - 1);
+    Invalidate();
 }
 
 void TMemo::SetWantReturns(bool value)
@@ -92,10 +204,15 @@ void TMemo::PaintNonClient(TCanvas* canvas)
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-// One pixel of margin left and right, as the text of a classic edit box has.
+// What the bars leave of the client, with one pixel of margin left and right, as the text of
+// a classic edit box has.
 TRect TMemo::TextArea() const
 {
     TRect c = ClientRect();
+    if (FScrollBars == ssVertical || FScrollBars == ssBoth)
+        c.Right = std::max(c.Left, c.Right - BarSize);
+    if (FScrollBars == ssHorizontal || FScrollBars == ssBoth)
+        c.Bottom = std::max(c.Top, c.Bottom - BarSize);
     return {c.Left + 1, c.Top, std::max(c.Left + 1, c.Right - 1), c.Bottom};
 }
 
@@ -361,6 +478,130 @@ void TMemo::DeleteForward()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Scroll bars
+
+TRect TMemo::VertScrollBarRect() const
+{
+    if (FScrollBars != ssVertical && FScrollBars != ssBoth)
+        return {};
+    TRect c = ClientRect();
+    int bottom = FScrollBars == ssBoth ? std::max(c.Top, c.Bottom - BarSize) : c.Bottom;
+    return {std::max(c.Left, c.Right - BarSize), c.Top, c.Right, bottom};
+}
+
+TRect TMemo::HorzScrollBarRect() const
+{
+    if (FScrollBars != ssHorizontal && FScrollBars != ssBoth)
+        return {};
+    TRect c = ClientRect();
+    int right = FScrollBars == ssBoth ? std::max(c.Left, c.Right - BarSize) : c.Right;
+    return {c.Left, std::max(c.Top, c.Bottom - BarSize), right, c.Bottom};
+}
+
+// The widest row and a pixel for the caret after it.
+int TMemo::ContentWidth() const
+{
+    int widest = 0;
+    for (const TRow& row : Rows()) {
+        if (row.Line < FLines->Count())
+            widest = std::max(widest, XOfColumn(row, row.Start + row.Length));
+    }
+    return widest + 1;
+}
+
+// The vertical bar counts rows, the horizontal one pixels. Arrows shrink to half the bar each
+// when it is too short for both; the thumb is as long against the track as the page against
+// the whole, but no shorter than MinThumb, and there is none when there is nothing to scroll
+// or no room.
+TMemo::TBar TMemo::Bar(bool vertical) const
+{
+    TBar b{};
+    b.Vertical = vertical;
+    b.Rect = vertical ? VertScrollBarRect() : HorzScrollBarRect();
+    if (b.Rect.IsEmpty())
+        return b;
+    if (vertical) {
+        b.Page = VisibleRows();
+        b.Max = std::max(0, RowCount() - b.Page);
+        b.Position = std::min(FTopRow, b.Max);
+        b.Line = 1;
+    } else if (!FWordWrap) {
+        b.Page = TextArea().Width();
+        b.Max = std::max(0, std::max(ContentWidth(), FScrollX + b.Page) - b.Page);
+        b.Position = std::min(FScrollX, b.Max);
+        b.Line = std::max(1, TextWidth("0"));
+    }
+    int start = vertical ? b.Rect.Top : b.Rect.Left;
+    int length = vertical ? b.Rect.Height() : b.Rect.Width();
+    int arrow = std::min(BarSize, length / 2);
+    b.TrackStart = start + arrow;
+    b.TrackLength = length - 2 * arrow;
+    if (b.Max > 0 && b.TrackLength >= MinThumb) {
+        b.ThumbLength = std::max(MinThumb, int(std::int64_t(b.TrackLength) * b.Page / (b.Max + b.Page)));
+        int room = b.TrackLength - b.ThumbLength;
+        b.ThumbStart = b.TrackStart + int((std::int64_t(room) * b.Position + b.Max / 2) / b.Max);
+    }
+    return b;
+}
+
+TMemo::TBarPart TMemo::PartAt(const TBar& bar, TPoint p) const
+{
+    if (!bar.Rect.Contains(p))
+        return TBarPart::None;
+    int at = bar.Vertical ? p.Y : p.X;
+    if (at < bar.TrackStart)
+        return TBarPart::LineBack;
+    if (at >= bar.TrackStart + bar.TrackLength)
+        return TBarPart::LineForward;
+    if (bar.ThumbLength == 0)
+        return TBarPart::None;
+    if (at < bar.ThumbStart)
+        return TBarPart::PageBack;
+    if (at >= bar.ThumbStart + bar.ThumbLength)
+        return TBarPart::PageForward;
+    return TBarPart::Thumb;
+}
+
+void TMemo::ScrollBarTo(bool vertical, int position)
+{
+    TBar b = Bar(vertical);
+    position = std::clamp(position, 0, b.Max);
+    int& target = vertical ? FTopRow : FScrollX;
+    if (target == position)
+        return;
+    target = position;
+    Invalidate();
+}
+
+// A press on a bar: an arrow scrolls a line, the track a page towards the press, the thumb
+// is taken hold of. The bars and the size box take the press even when there is nothing to
+// scroll. FIXME: holding an arrow or the track does not repeat.
+bool TMemo::BarMouseDown(TPoint p)
+{
+    for (bool vertical : {true, false}) {
+        TBar b = Bar(vertical);
+        if (!b.Rect.Contains(p))
+            continue;
+        TBarPart part = b.Max > 0 ? PartAt(b, p) : TBarPart::None;
+        switch (part) {
+        case TBarPart::LineBack: ScrollBarTo(vertical, b.Position - b.Line); break;
+        case TBarPart::LineForward: ScrollBarTo(vertical, b.Position + b.Line); break;
+        case TBarPart::PageBack: ScrollBarTo(vertical, b.Position - b.Page); break;
+        case TBarPart::PageForward: ScrollBarTo(vertical, b.Position + b.Page); break;
+        case TBarPart::Thumb: FDragOffset = (vertical ? p.Y : p.X) - b.ThumbStart; break;
+        case TBarPart::None: break;
+        }
+        FBarPart = part;
+        FBarVertical = vertical;
+        FBarPartHot = true;
+        Invalidate();
+        return true;
+    }
+    TRect c = ClientRect();
+    return FScrollBars == ssBoth && p.X >= c.Right - BarSize && p.Y >= c.Bottom - BarSize && c.Contains(p);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Keyboard and mouse
 
 void TMemo::Dispatch(TMessage& Message)
@@ -375,6 +616,13 @@ void TMemo::Dispatch(TMessage& Message)
         break;
     case CM_FONTCHANGED:
         FRowsValid = false;
+        break;
+    case WM_CANCELMODE:
+    case CM_ENABLEDCHANGED:
+        if (FBarPart != TBarPart::None) {
+            FBarPart = TBarPart::None;
+            Invalidate();
+        }
         break;
     default:
         break;
@@ -487,6 +735,10 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft && CanFocus() && !Focused())
         SetFocus();
+    if (Button == mbLeft && BarMouseDown({X, Y})) {
+        TCustomControl::MouseDown(Button, Shift, X, Y);
+        return;
+    }
     if (Button == mbLeft) {
         TRect area = TextArea();
         int row = FTopRow + (Y - area.Top) / LineHeight();
@@ -495,6 +747,38 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         CaretMoved();
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+// While a bar part is held:
+//   thumb          follows the pointer along the bar, the position in proportion
+//   arrow          shows pressed only while the pointer is over it
+//   release        lets go; nothing else happens
+void TMemo::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (FBarPart == TBarPart::Thumb) {
+        TBar b = Bar(FBarVertical);
+        int room = b.TrackLength - b.ThumbLength;
+        if (room > 0) {
+            int offset = (FBarVertical ? Y : X) - FDragOffset - b.TrackStart;
+            ScrollBarTo(FBarVertical, int((std::int64_t(offset) * b.Max + (offset < 0 ? -room : room) / 2) / room));
+        }
+    } else if (FBarPart != TBarPart::None) {
+        bool hot = PartAt(Bar(FBarVertical), {X, Y}) == FBarPart;
+        if (hot != FBarPartHot) {
+            FBarPartHot = hot;
+            Invalidate();
+        }
+    }
+    TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (Button == mbLeft && FBarPart != TBarPart::None) {
+        FBarPart = TBarPart::None;
+        Invalidate();
+    }
+    TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -520,13 +804,37 @@ void TMemo::Paint()
         std::string_view text = std::string_view(FLines->Strings(row.Line)).substr(std::size_t(row.Start), std::size_t(row.Length));
         canvas->TextRect(area, area.Left + RowX(row) - FScrollX, y, text);
     }
+    PaintScrollBars(canvas);
     if (!Focused())
         return;
     int row = CaretRow();
     if (row < FTopRow || row >= FTopRow + VisibleRows())
         return;
-    int x = std::min(area.Left + XOfColumn(rows[std::size_t(row)], FCaretCol) - FScrollX, area.Right - 1);
+    // A caret scrolled out of view sideways by the bar is not shown.
+    int x = area.Left + XOfColumn(rows[std::size_t(row)], FCaretCol) - FScrollX;
+    if (x < area.Left || (!FWordWrap && x >= area.Right))
+        return;
+    x = std::min(x, area.Right - 1);
     int y = area.Top + (row - FTopRow) * lh;
     canvas->Brush()->SetColor(canvas->Font()->Color());
     canvas->FillRect({x, y, x + 1, y + lh});
+}
+
+void TMemo::PaintScrollBars(TCanvas* canvas)
+{
+    for (bool vertical : {true, false}) {
+        TBar b = Bar(vertical);
+        if (b.Rect.IsEmpty())
+            continue;
+        int pressed = 0;
+        if (FBarPart != TBarPart::None && FBarVertical == vertical && FBarPartHot)
+            pressed = FBarPart == TBarPart::LineBack ? 1 : FBarPart == TBarPart::LineForward ? 2 : 0;
+        DrawScrollBar(canvas, b.Rect, vertical, b.TrackStart, b.TrackLength, b.ThumbStart, b.ThumbLength,
+            Enabled() && b.Max > 0, pressed);
+    }
+    if (FScrollBars == ssBoth) {
+        TRect c = ClientRect();
+        canvas->Brush()->SetColor(clBtnFace);
+        canvas->FillRect({std::max(c.Left, c.Right - BarSize), std::max(c.Top, c.Bottom - BarSize), c.Right, c.Bottom});
+    }
 }

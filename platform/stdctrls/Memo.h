@@ -9,6 +9,7 @@
 #include "platform/core/StringList.h"
 #include "platform/controls/BorderStyle.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
     // Enter goes on to the form.
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value);
-    // FIXME: the bars are not drawn yet; the value is kept and streamed.
+    // Classic 16-pixel bars inside the border, at the right and/or the bottom, with a size box
+    // in the corner when both show; the text area shrinks by them. The vertical bar scrolls
+    // the rows, the horizontal one the sideways offset (nothing to scroll while words wrap).
     TScrollStyle ScrollBars() const { return FScrollBars; }
     void SetScrollBars(TScrollStyle value);
     // Enter breaks the line (when editable); off, Enter goes on to the form.
@@ -50,6 +53,11 @@ public:
     int TopRow() const { return FTopRow; }
     int VisibleRows() const;
     int RowCount() const;
+    // How far the text is scrolled sideways, in pixels.
+    int ScrollX() const { return FScrollX; }
+    // The bars in client coordinates; empty when not shown.
+    TRect VertScrollBarRect() const;
+    TRect HorzScrollBarRect() const;
 
     // Arrows and characters stay here; Escape and Tab go to the form; Enter stays only when
     // the memo is editable and wants returns (see Dispatch).
@@ -63,6 +71,8 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Resize() override;
 
 private:
@@ -73,6 +83,29 @@ private:
         int Start;
         int Length;
     };
+
+    enum class TBarPart : std::uint8_t { None, LineBack, LineForward, PageBack, PageForward, Thumb };
+    // One bar: its rectangle, the position in [0, Max], the units in view and per arrow click,
+    // and the thumb along the bar (Length 0: no thumb, the bar has nothing to scroll).
+    struct TBar {
+        TRect Rect;
+        bool Vertical;
+        int Position;
+        int Max;
+        int Page;
+        int Line;
+        int TrackStart;
+        int TrackLength;
+        int ThumbStart;
+        int ThumbLength;
+    };
+
+    TBar Bar(bool vertical) const;
+    TBarPart PartAt(const TBar& bar, TPoint p) const;
+    bool BarMouseDown(TPoint p);
+    void ScrollBarTo(bool vertical, int position);
+    int ContentWidth() const;
+    void PaintScrollBars(TCanvas* canvas);
 
     const std::vector<TRow>& Rows() const;
     void LinesChanged();
@@ -106,6 +139,12 @@ private:
     int FDesiredX = -1;
     int FTopRow = 0;
     int FScrollX = 0;
+    // The bar part held by the left button, and whether the pointer is still over it.
+    TBarPart FBarPart = TBarPart::None;
+    bool FBarVertical = false;
+    bool FBarPartHot = false;
+    // Where in the thumb a drag took hold, along the bar.
+    int FDragOffset = 0;
     mutable std::vector<TRow> FRows;
     mutable bool FRowsValid = false;
 };

@@ -1,11 +1,14 @@
 // The memo through real key and pointer input: focus by click and by Tab, caret movement and
-// the scrolling that follows it, word wrap, editing, and read-only text that cannot change and
-// lets Enter go on to the form.
+// the scrolling that follows it, word wrap, editing, read-only text that cannot change and lets
+// Enter go on to the form, and the scroll bars (geometry, arrows, track, thumb, their look).
 #include "StdCtrlsFixture.h"
+
+#include "tests/support/Golden.h"
 
 #include "platform/controls/CustomControl.h"
 #include "platform/stdctrls/Memo.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,5 +215,281 @@ TEST(MemoBorderTest, TheSunkenEdgeTakesTwoPixelsOnEachSide)
     EXPECT_FALSE(memo->ParentColor());
     EXPECT_EQ(memo->Color(), clWindow);
 }
+
+
+// ---------------------------------------------------------------------------------------------
+// Scroll bars
+
+std::vector<std::string> Numbered(int count, const std::string& tail = "")
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < count; ++i)
+        v.push_back("Line " + std::to_string(i) + tail);
+    return v;
+}
+
+TColor Sys(TColor c) { return ColorToRGB(c); }
+
+// The end of the thumb along a bar's middle line: the first pixel after its dark bottom or
+// right edge, searched on the track only; -1 when there is no thumb.
+int ThumbEnd(TDesk& desk, const TMemo* memo, bool vertical, int trackStart, int trackEnd)
+{
+    TRect bar = vertical ? memo->VertScrollBarRect() : memo->HorzScrollBarRect();
+    for (int a = trackStart; a < trackEnd; ++a) {
+        TColor c = vertical ? desk.Pixel(memo, bar.Left + 4, a) : desk.Pixel(memo, a, bar.Top + 4);
+        if (c == Sys(cl3DDkShadow))
+            return a + 1;
+    }
+    return -1;
+}
+
+TEST(MemoScrollBarTest, TheBarsTakeSixteenPixelsInsideTheBorderAndTheTextAreaShrinks)
+{
+    // 200 x 60 with the sunken edge: a 196 x 56 client, four rows of 13 pixels.
+    struct TCase {
+        TScrollStyle Style;
+        TRect Vert;
+        TRect Horz;
+        int VisibleRows;
+    };
+    const TCase cases[] = {
+        {ssNone, {}, {}, 4},
+        {ssVertical, {180, 0, 196, 56}, {}, 4},
+        {ssHorizontal, {}, {0, 40, 196, 56}, 3},
+        {ssBoth, {180, 0, 196, 40}, {0, 40, 180, 56}, 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Style));
+        TDesk desk(300, 100);
+        auto* memo = desk.Add<TMemo>(nullptr, 10, 10, 200, 60);
+        // Lines far wider than the memo, unwrapped: the text would run under a bar if not cut.
+        memo->SetWordWrap(false);
+        memo->Lines()->SetVector(Numbered(2, " WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"));
+        memo->SetScrollBars(c.Style);
+        desk.Show();
+        EXPECT_EQ(memo->VertScrollBarRect(), c.Vert);
+        EXPECT_EQ(memo->HorzScrollBarRect(), c.Horz);
+        EXPECT_EQ(memo->VisibleRows(), c.VisibleRows);
+        EXPECT_EQ(memo->ClientWidth(), 196) << "the bars lie inside the client, the edge outside";
+
+        if (!c.Vert.IsEmpty()) {
+            // Raised arrow buttons at both ends, then a checkered track with no thumb (two
+            // lines fit) and no ink of the text running under it.
+            EXPECT_EQ(desk.Pixel(memo, c.Vert.Left, c.Vert.Top), Sys(clBtnHighlight));
+            EXPECT_EQ(desk.Pixel(memo, c.Vert.Right - 1, c.Vert.Top + 15), Sys(cl3DDkShadow));
+            EXPECT_EQ(desk.Pixel(memo, c.Vert.Left, c.Vert.Bottom - 16), Sys(clBtnHighlight));
+            for (int y = c.Vert.Top + 16; y < c.Vert.Bottom - 16; ++y)
+                for (int x = c.Vert.Left; x < c.Vert.Right; ++x)
+                    ASSERT_EQ(desk.Pixel(memo, x, y), ((x + y) & 1) ? Sys(clBtnFace) : Sys(clBtnHighlight)) << x << "," << y;
+        }
+        if (!c.Horz.IsEmpty()) {
+            // Lines wider than the memo: a thumb at the left end of the track.
+            EXPECT_EQ(desk.Pixel(memo, c.Horz.Left + 16, c.Horz.Top), Sys(clBtnHighlight)) << "the thumb's edge";
+            EXPECT_EQ(desk.Pixel(memo, c.Horz.Left + 8, c.Horz.Top + 8), Sys(clBtnText)) << "the left arrow's glyph";
+        }
+        if (c.Style == ssBoth) {
+            EXPECT_EQ(desk.Pixel(memo, 188, 48), Sys(clBtnFace)) << "the size box";
+        }
+    }
+
+    // Words wrap beside the vertical bar: some line fits the full width but not the narrower.
+    TDesk desk(300, 100);
+    auto* plain = desk.Add<TMemo>(nullptr, 0, 0, 200, 60);
+    auto* barred = desk.Add<TMemo>(nullptr, 0, 0, 200, 60);
+    barred->SetScrollBars(ssVertical);
+    std::string line;
+    bool wrapsOnlyBesideTheBar = false;
+    while (plain->RowCount() == 1 && !wrapsOnlyBesideTheBar) {
+        line += "ab ";
+        plain->Lines()->SetVector({line});
+        barred->Lines()->SetVector({line});
+        wrapsOnlyBesideTheBar = plain->RowCount() == 1 && barred->RowCount() == 2;
+    }
+    EXPECT_TRUE(wrapsOnlyBesideTheBar);
+}
+
+// 20 lines in a 196 x 96 client: 7 rows show, the top row runs 0..13; the track is 16..80,
+// the thumb 64 * 7 / 20 = 22 pixels long with 42 pixels of room.
+class MemoVertBarTest : public ::testing::Test {
+protected:
+    MemoVertBarTest()
+    {
+        Memo = Desk.Add<TMemo>(nullptr, 10, 10, 200, 100);
+        Memo->Lines()->SetVector(Numbered(20));
+        Memo->SetScrollBars(ssVertical);
+        Desk.Show();
+    }
+    TPoint Bar(int y) const { return Desk.At(Memo, 188, y); }
+    int ThumbEnd() { return ::ThumbEnd(Desk, Memo, true, 16, 80); }
+    // Where the thumb ends for a top row.
+    static int ThumbEndAt(int top) { return 16 + 22 + (42 * top + 13 / 2) / 13; }
+
+    TDesk Desk{300, 200};
+    TMemo* Memo;
+};
+
+TEST_F(MemoVertBarTest, ArrowsScrollALineAndTheTrackAPage)
+{
+    ASSERT_EQ(Memo->VisibleRows(), 7);
+    EXPECT_EQ(ThumbEnd(), ThumbEndAt(0));
+    struct TStep {
+        int Y;
+        int Top;
+    };
+    const TStep steps[] = {
+        {88, 1},  // down arrow
+        {88, 2},
+        {8, 1},   // up arrow
+        {8, 0},
+        {8, 0},   // nothing above the first row
+        {70, 7},  // the track below the thumb: a page
+        {75, 13}, // then the rest, not beyond
+        {75, 13},
+        {20, 6},  // the track above the thumb
+    };
+    for (const TStep& s : steps) {
+        Desk.Click(Bar(s.Y));
+        EXPECT_EQ(Memo->TopRow(), s.Top) << "click at y " << s.Y;
+        Desk.Backend->Idle();
+        EXPECT_EQ(ThumbEnd(), ThumbEndAt(s.Top)) << "the thumb follows, click at y " << s.Y;
+    }
+    EXPECT_TRUE(Memo->Focused());
+    EXPECT_EQ(Memo->CaretPos(), (TPoint{0, 0})) << "the bar scrolls the text, not the caret";
+
+    // A held arrow shows pressed (a flat shadow frame) only while the pointer stays on it.
+    EXPECT_EQ(Desk.Pixel(Memo, 180, 80), Sys(clBtnHighlight));
+    Desk.Press(Bar(88));
+    EXPECT_EQ(Memo->TopRow(), 7);
+    Desk.Backend->Idle();
+    EXPECT_EQ(Desk.Pixel(Memo, 180, 80), Sys(clBtnShadow));
+    EXPECT_EQ(Desk.Pixel(Memo, 195, 95), Sys(clBtnShadow));
+    Desk.MoveTo(Desk.At(Memo, 100, 88));
+    Desk.Backend->Idle();
+    EXPECT_EQ(Desk.Pixel(Memo, 180, 80), Sys(clBtnHighlight)) << "off the arrow: raised";
+    Desk.Release(Desk.At(Memo, 100, 88));
+    EXPECT_EQ(Memo->TopRow(), 7) << "releasing does not scroll";
+}
+
+TEST_F(MemoVertBarTest, DraggingTheThumbScrollsInProportionAndKeysMoveTheThumb)
+{
+    // Take hold 11 pixels into the thumb; every pixel of the 42 of room is 13/42 of a row.
+    Desk.Press(Bar(27));
+    struct TStep {
+        int Y;
+        int Top;
+    };
+    const TStep steps[] = {
+        {27 + 21, 7}, // half way: 6.5 rounds up
+        {27 + 3, 1},
+        {27 + 42, 13},
+        {190, 13},    // beyond the end of the track, below the memo
+        {27 + 10, 3},
+        {-50, 0},     // above the memo
+    };
+    for (const TStep& s : steps) {
+        Desk.MoveTo(Bar(s.Y));
+        EXPECT_EQ(Memo->TopRow(), s.Top) << "pointer at y " << s.Y;
+    }
+    Desk.MoveTo(Bar(27 + 42));
+    Desk.Release(Bar(27 + 42));
+    EXPECT_EQ(Memo->TopRow(), 13);
+    Desk.MoveTo(Bar(27));
+    EXPECT_EQ(Memo->TopRow(), 13) << "released: moving no longer drags";
+    Desk.Backend->Idle();
+    EXPECT_EQ(ThumbEnd(), 80);
+
+    // Keyboard scrolling keeps the bar in step.
+    Memo->SetFocus();
+    struct TKey {
+        int Key;
+        TShiftState Shift;
+        int Top;
+    };
+    const TKey keys[] = {
+        {VK_HOME, {ssCtrl}, 0},
+        {VK_NEXT, {}, 7},
+        {VK_DOWN, {}, 7},
+        {VK_END, {ssCtrl}, 13},
+        {VK_PRIOR, {}, 6},
+    };
+    for (const TKey& k : keys) {
+        Desk.Backend->PressKey(k.Key, k.Shift);
+        EXPECT_EQ(Memo->TopRow(), k.Top) << "key " << k.Key;
+        Desk.Backend->Idle();
+        EXPECT_EQ(ThumbEnd(), ThumbEndAt(k.Top)) << "key " << k.Key;
+    }
+}
+
+TEST(MemoScrollBarTest, TheHorizontalBarScrollsSidewaysUnlessWordsWrap)
+{
+    TDesk desk(300, 100);
+    auto* memo = desk.Add<TMemo>(nullptr, 10, 10, 200, 60);
+    memo->SetWordWrap(false);
+    memo->Lines()->SetVector(Numbered(3, " with words enough to run far past the right edge of the memo, and then as far again"));
+    memo->SetScrollBars(ssHorizontal);
+    desk.Show();
+    auto bar = [&](int x) { return desk.At(memo, x, 48); };
+
+    // Bar 0..196: arrows of 16, track 16..180, text area 194 wide.
+    desk.Click(bar(188));
+    int line = memo->ScrollX();
+    EXPECT_GT(line, 0) << "the right arrow: a character's width";
+    desk.Click(bar(188));
+    EXPECT_EQ(memo->ScrollX(), 2 * line);
+    desk.Click(bar(8));
+    EXPECT_EQ(memo->ScrollX(), line);
+    desk.Click(bar(170));
+    EXPECT_EQ(memo->ScrollX(), line + 194) << "the track: a text area's width";
+    desk.Backend->Idle();
+    int end = ThumbEnd(desk, memo, false, 16, 180);
+    desk.Press(bar(end - 2));
+    desk.MoveTo(bar(300));
+    int max = memo->ScrollX();
+    desk.Release(bar(300));
+    desk.Backend->Idle();
+    EXPECT_EQ(ThumbEnd(desk, memo, false, 16, 180), 180) << "dragged to the end";
+    desk.Click(bar(188));
+    EXPECT_EQ(memo->ScrollX(), max) << "nothing beyond the end";
+
+    // The caret goes back into view with the next key.
+    memo->SetFocus();
+    desk.Backend->PressKey(VK_HOME, {ssCtrl});
+    EXPECT_EQ(memo->ScrollX(), 0);
+
+    // Wrapped words have nothing to scroll sideways: grey arrows, no thumb, clicks do nothing.
+    memo->SetWordWrap(true);
+    desk.Backend->Idle();
+    EXPECT_EQ(desk.Pixel(memo, 187, 48), Sys(clBtnShadow)) << "the right arrow's glyph, greyed";
+    EXPECT_EQ(desk.Pixel(memo, 190, 49), Sys(clBtnHighlight)) << "with its white shadow at the tip";
+    EXPECT_EQ(ThumbEnd(desk, memo, false, 16, 180), -1);
+    desk.Click(bar(188));
+    desk.Click(bar(100));
+    EXPECT_EQ(memo->ScrollX(), 0);
+    desk.Backend->Idle();
+    EXPECT_EQ(desk.Pixel(memo, 180, 40), Sys(clBtnHighlight)) << "a disabled arrow does not press";
+}
+
+// Both bars with the text scrolled both ways, the size box, and a memo whose few lines leave
+// its vertical bar with nothing to scroll.
+const TGoldenCase Cases[] = {
+    {"memo_scrollbars", 330, 100, [](TBitmap& b) {
+         TDesk desk(b.Width(), b.Height(), 0x00E3E3E3);
+         auto* both = desk.Add<TMemo>(nullptr, 5, 5, 180, 90);
+         both->SetWordWrap(false);
+         both->Lines()->SetVector(Numbered(12, ": some text that is wider than the memo"));
+         both->SetScrollBars(ssBoth);
+         auto* few = desk.Add<TMemo>(nullptr, 195, 5, 130, 90);
+         few->Lines()->SetVector({"Few lines:", "nothing to scroll."});
+         few->SetScrollBars(ssVertical);
+         desk.Show();
+         both->SetFocus();
+         both->SetCaretPos({12, 7});
+         for (int i = 0; i < 3; ++i)
+             desk.Click(desk.At(both, 152, 78)); // the right arrow
+         desk.Snapshot(b);
+     }},
+};
+
+WY_GOLDEN_TESTS(MemoGolden, Cases);
 
 }
