@@ -1,4 +1,4 @@
-// Sections: layout; the menu loop; painting; mouse and keys.
+// Sections: layout; the menu loop; sub-menus; painting; mouse and keys.
 #include "PopupMenuWindow.h"
 
 #include "Application.h"
@@ -26,14 +26,27 @@ std::vector<TPopupMenuWindow*>& OpenMenus()
 TPopupMenuWindow::TPopupMenuWindow(TPopupMenu* menu)
     : TCustomControl(nullptr)
     , FMenu(menu)
+    , FSource(menu ? menu->Items() : nullptr)
 {
     SetVisible(false);
     SetColor(clMenu);
     SetParentFont(false);
 }
 
+TPopupMenuWindow::TPopupMenuWindow(TPopupMenuWindow* parentMenu)
+    : TCustomControl(nullptr)
+    , FMenu(parentMenu->FMenu)
+    , FParentMenu(parentMenu)
+{
+    SetVisible(false);
+    SetColor(clMenu);
+    SetParentFont(false);
+    Font()->Assign(parentMenu->Font());
+}
+
 TPopupMenuWindow::~TPopupMenuWindow()
 {
+    FSubMenu.reset();
     Destroying();
     auto& open = OpenMenus();
     open.erase(std::remove(open.begin(), open.end(), this), open.end());
@@ -42,6 +55,29 @@ TPopupMenuWindow::~TPopupMenuWindow()
 TPopupMenuWindow* TPopupMenuWindow::Current()
 {
     return OpenMenus().empty() ? nullptr : OpenMenus().back();
+}
+
+TPopupMenuWindow* TPopupMenuWindow::Root()
+{
+    TPopupMenuWindow* m = this;
+    while (m->FParentMenu)
+        m = m->FParentMenu;
+    return m;
+}
+
+const TPopupMenuWindow* TPopupMenuWindow::Root() const
+{
+    return const_cast<TPopupMenuWindow*>(this)->Root();
+}
+
+// Sub-menus lie above their parents, so the innermost menu under the point wins.
+TPopupMenuWindow* TPopupMenuWindow::MenuAt(TPoint screenPoint)
+{
+    auto& open = OpenMenus();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->BoundsRect().Contains(screenPoint))
+            return *it;
+    return nullptr;
 }
 
 void TPopupMenuWindow::CreateParams(TWindowParams& params) const
@@ -65,10 +101,9 @@ void TPopupMenuWindow::Layout()
 {
     FItems.clear();
     FTops.clear();
-    TMenuItem* root = FMenu ? FMenu->Items() : nullptr;
-    for (int i = 0; root && i < root->Count(); ++i)
-        if (root->Items(i)->Visible())
-            FItems.push_back(root->Items(i));
+    for (int i = 0; FSource && i < FSource->Count(); ++i)
+        if (FSource->Items(i)->Visible())
+            FItems.push_back(FSource->Items(i));
     TCanvas measure;
     measure.Font()->Assign(Font());
     int itemHeight = measure.TextHeight("0") + 5;
@@ -108,8 +143,9 @@ int TPopupMenuWindow::ItemAt(int X, int Y) const
 // ---------------------------------------------------------------------------------------------
 // The menu loop
 //
-// The menu holds the mouse capture while it is open, so a click anywhere reaches it: inside
-// it highlights and chooses, outside it dismisses the menu.
+// The innermost open menu holds the mouse capture, so a click anywhere reaches it: inside any
+// menu of the chain it highlights and chooses, outside all of them it dismisses them all. Only
+// the top menu runs this loop; its sub-menus open and close inside it.
 
 TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
 {
@@ -135,6 +171,7 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
         TPopupMenuWindow* Menu;
         ~TCleanup()
         {
+            Menu->CloseSubMenu(false);
             auto& open = OpenMenus();
             open.erase(std::remove(open.begin(), open.end(), Menu), open.end());
             if (CaptureControl() == Menu)
@@ -145,18 +182,24 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
     {
         TCleanup cleanup{this};
         Show();
-        // Some desktops hand the focus over later; only a focus once held can be lost.
-        bool wasActive = OwnHost()->Active();
+        // Some desktops hand the focus over later; only a focus once held can be lost. The
+        // focus moves along the chain as sub-menus open and close.
+        auto chainActive = [] {
+            for (TPopupMenuWindow* m : OpenMenus())
+                if (m->OwnHost() && m->OwnHost()->Active())
+                    return true;
+            return false;
+        };
+        bool wasActive = chainActive();
         while (!FClosed) {
-            if (CaptureControl() != this)
-                SetCaptureControl(this);
+            if (CaptureControl() != Current())
+                SetCaptureControl(Current());
             Application->HandleMessage();
             if (FClosed || Application->Terminated())
                 break;
-            TWindowHost* host = OwnHost();
-            if (host->Active())
+            if (chainActive())
                 wasActive = true;
-            else if (wasActive || !host->WindowVisible())
+            else if (wasActive || !OwnHost()->WindowVisible())
                 break; // another window took the focus
         }
     }
@@ -169,6 +212,10 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
 
 void TPopupMenuWindow::CloseMenu(TMenuItem* chosen)
 {
+    if (FParentMenu) {
+        Root()->CloseMenu(chosen);
+        return;
+    }
     FChosen = chosen;
     FClosed = true;
     if (TBackend* b = CurrentBackend())
@@ -179,6 +226,65 @@ TMenuItem* ShowPopupMenu(TPopupMenu* menu, int X, int Y)
 {
     TPopupMenuWindow window(menu);
     return window.Execute(X, Y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sub-menus
+//
+// A sub-menu opens with its first item level with its parent item, beside the parent menu:
+// to the right, or to the left where the right would leave the screen; below a menu that
+// went left, to the left unless that leaves the screen. Then it is kept on the screen. It
+// takes the focus and the capture; closing it hands both back to its parent.
+
+void TPopupMenuWindow::OpenSubMenu(int index, bool highlightFirst)
+{
+    TMenuItem* item = FItems[std::size_t(index)];
+    SetHighlight(index);
+    if (index != FSubMenuIndex) {
+        CloseSubMenu(false);
+        if (!FSubMenu)
+            FSubMenu.reset(new TPopupMenuWindow(this));
+        TPopupMenuWindow* sub = FSubMenu.get();
+        sub->FSource = item;
+        sub->Layout();
+        if (sub->FItems.empty() || !CurrentBackend())
+            return;
+        TSize screen = CurrentBackend()->ScreenSize();
+        int right = Left() + Width();
+        int left = Left() - sub->Width();
+        sub->FOpenedLeft = FOpenedLeft ? left >= 0 : right + sub->Width() > screen.cx;
+        int x = sub->FOpenedLeft ? left : right;
+        x = std::clamp(x, 0, std::max(0, screen.cx - sub->Width()));
+        int y = std::clamp(Top() + ItemRect(index).Top - Border, 0, std::max(0, screen.cy - sub->Height()));
+        sub->SetBounds(x, y, sub->Width(), sub->Height());
+        sub->FHighlight = -1;
+        FSubMenuIndex = index;
+        OpenMenus().push_back(sub);
+        sub->Show();
+        SetCaptureControl(sub);
+    }
+    if (highlightFirst && FSubMenu->FHighlight < 0)
+        FSubMenu->MoveHighlight(1);
+}
+
+void TPopupMenuWindow::CloseSubMenu(bool takeBackInput)
+{
+    if (FSubMenuIndex < 0)
+        return;
+    TPopupMenuWindow* sub = FSubMenu.get();
+    sub->CloseSubMenu(false);
+    FSubMenuIndex = -1;
+    auto& open = OpenMenus();
+    open.erase(std::remove(open.begin(), open.end(), sub), open.end());
+    if (CaptureControl() == sub)
+        SetCaptureControl(nullptr);
+    sub->Hide();
+    if (!takeBackInput)
+        return;
+    if (TWindowHost* h = OwnHost())
+        if (h->Window())
+            h->Window()->Activate();
+    SetCaptureControl(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,7 +339,6 @@ void TPopupMenuWindow::Paint()
             }
         }
         if (item->Count() > 0) {
-            // FIXME: sub-menus show their arrow but do not open yet.
             c->Brush()->SetColor(item->Enabled() ? ink : clBtnShadow);
             int x = ir.Right - 11;
             c->Polygon({{x, middle - 4}, {x + 4, middle}, {x, middle + 4}});
@@ -265,33 +370,83 @@ void TPopupMenuWindow::MoveHighlight(int step)
     }
 }
 
+// The pointer over an item highlights it and opens its sub-menu, closing any other sub-menu
+// of the same menu; over a menu's frame nothing changes unless it is the innermost menu.
+void TPopupMenuWindow::Hover(TPoint p)
+{
+    int i = ItemAt(p.X, p.Y);
+    if (i >= 0 && i == FSubMenuIndex)
+        return;
+    if (i < 0) {
+        if (FSubMenuIndex < 0)
+            SetHighlight(-1);
+        return;
+    }
+    CloseSubMenu(true);
+    TMenuItem* item = FItems[std::size_t(i)];
+    if (!Selectable(item)) {
+        SetHighlight(-1);
+        return;
+    }
+    if (item->Count() > 0)
+        OpenSubMenu(i, false);
+    else
+        SetHighlight(i);
+}
+
+// Whichever menu of the chain gets the pointer, the menu under it handles it.
 void TPopupMenuWindow::MouseMove(TShiftState Shift, int X, int Y)
 {
     TCustomControl::MouseMove(Shift, X, Y);
-    int i = ItemAt(X, Y);
-    SetHighlight(i >= 0 && Selectable(FItems[std::size_t(i)]) ? i : -1);
+    if (Closed())
+        return;
+    TPoint screen = ClientToScreen({X, Y});
+    if (TPopupMenuWindow* m = MenuAt(screen))
+        m->Hover(m->ScreenToClient(screen));
+    else if (TPopupMenuWindow* innermost = Current())
+        innermost->SetHighlight(-1);
 }
 
 void TPopupMenuWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (!ClientRect().Contains({X, Y}))
+    if (!Closed() && !MenuAt(ClientToScreen({X, Y})))
         CloseMenu(nullptr);
 }
 
 void TPopupMenuWindow::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TCustomControl::MouseUp(Button, Shift, X, Y);
-    if (FClosed || Button == mbMiddle)
+    if (Closed() || Button == mbMiddle)
         return;
-    int i = ItemAt(X, Y);
-    if (i >= 0 && Selectable(FItems[std::size_t(i)]))
-        CloseMenu(FItems[std::size_t(i)]);
+    TPoint screen = ClientToScreen({X, Y});
+    if (TPopupMenuWindow* m = MenuAt(screen)) {
+        TPoint p = m->ScreenToClient(screen);
+        int i = m->ItemAt(p.X, p.Y);
+        if (i >= 0 && Selectable(m->FItems[std::size_t(i)])) {
+            if (m->FItems[std::size_t(i)]->Count() > 0)
+                m->OpenSubMenu(i, false);
+            else
+                CloseMenu(m->FItems[std::size_t(i)]);
+        }
+    }
+    // The button's release gave up the capture; the innermost menu takes it again.
+    if (!Closed() && !CaptureControl())
+        SetCaptureControl(Current());
 }
 
+// Keys act on the innermost menu, whichever window of the chain has the focus.
 void TPopupMenuWindow::KeyDown(int& Key, TShiftState Shift)
 {
     TCustomControl::KeyDown(Key, Shift);
+    if (Key && !Closed())
+        (Current() ? Current() : this)->MenuKey(Key);
+}
+
+void TPopupMenuWindow::MenuKey(int& Key)
+{
+    TMenuItem* item = FHighlight >= 0 ? FItems[std::size_t(FHighlight)] : nullptr;
+    bool opens = item && Selectable(item) && item->Count() > 0;
     switch (Key) {
     case VK_DOWN:
         MoveHighlight(1);
@@ -309,11 +464,28 @@ void TPopupMenuWindow::KeyDown(int& Key, TShiftState Shift)
         MoveHighlight(-1);
         Invalidate();
         break;
+    case VK_RIGHT:
+        if (!opens)
+            return;
+        OpenSubMenu(FHighlight, true);
+        break;
+    case VK_LEFT:
+        if (!FParentMenu)
+            return;
+        FParentMenu->CloseSubMenu(true);
+        break;
     case VK_RETURN:
-        if (FHighlight >= 0 && Selectable(FItems[std::size_t(FHighlight)]))
-            CloseMenu(FItems[std::size_t(FHighlight)]);
+        if (opens)
+            OpenSubMenu(FHighlight, true);
+        else if (item && Selectable(item))
+            CloseMenu(item);
         break;
     case VK_ESCAPE:
+        if (FParentMenu)
+            FParentMenu->CloseSubMenu(true);
+        else
+            CloseMenu(nullptr);
+        break;
     case VK_MENU:
         CloseMenu(nullptr);
         break;
@@ -326,11 +498,12 @@ void TPopupMenuWindow::KeyDown(int& Key, TShiftState Shift)
 void TPopupMenuWindow::KeyPress(char& Key)
 {
     TCustomControl::KeyPress(Key);
-    if (Key)
-        ChooseByAccelerator(Key);
+    if (Key && !Closed())
+        (Current() ? Current() : this)->ChooseByAccelerator(Key);
 }
 
-// One item with the accelerator is chosen; among several the highlight moves to the next.
+// One item with the accelerator is chosen (or its sub-menu opened); among several the
+// highlight moves to the next.
 void TPopupMenuWindow::ChooseByAccelerator(char key)
 {
     std::vector<int> matches;
@@ -338,7 +511,10 @@ void TPopupMenuWindow::ChooseByAccelerator(char key)
         if (Selectable(FItems[std::size_t(i)]) && IsAccel((unsigned char)key, FItems[std::size_t(i)]->Caption()))
             matches.push_back(i);
     if (matches.size() == 1) {
-        CloseMenu(FItems[std::size_t(matches[0])]);
+        if (FItems[std::size_t(matches[0])]->Count() > 0)
+            OpenSubMenu(matches[0], true);
+        else
+            CloseMenu(FItems[std::size_t(matches[0])]);
         return;
     }
     if (matches.empty())
@@ -350,7 +526,8 @@ void TPopupMenuWindow::ChooseByAccelerator(char key)
 void TPopupMenuWindow::Dispatch(TMessage& Message)
 {
     if (Message.Msg == CM_DIALOGCHAR) {
-        ChooseByAccelerator(char(Message.WParam));
+        if (!Closed())
+            (Current() ? Current() : this)->ChooseByAccelerator(char(Message.WParam));
         Message.Result = 1;
         return;
     }

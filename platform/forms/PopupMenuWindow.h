@@ -1,10 +1,12 @@
 // TPopupMenuWindow: the window that shows a popup menu's items at a screen point and lets the
-// user choose one with the mouse or the keyboard. ShowPopupMenu is TPopupMenu's presenter.
+// user choose one with the mouse or the keyboard; an item with sub-items opens a child window
+// of the same class beside it. ShowPopupMenu is TPopupMenu's presenter.
 #pragma once
 
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/Menus.h"
 
+#include <memory>
 #include <vector>
 
 class TPopupMenuWindow : public TCustomControl {
@@ -16,11 +18,18 @@ public:
 
     // Shows the items with the window's top-left at (X, Y), moved so that the window stays
     // on the screen, and runs the message loop until an item is chosen or the menu is
-    // dismissed (Escape, a click outside, losing the focus). Returns the chosen item.
+    // dismissed (Escape in this menu, a click outside every menu, losing the focus). Returns
+    // the chosen item, which may lie in a sub-menu.
     TMenuItem* Execute(int X, int Y);
+    // Closes the whole chain of menus, from any of them.
     void CloseMenu(TMenuItem* chosen);
-    // An item was chosen or the menu dismissed; the window goes when its loop sees this.
-    bool Closed() const { return FClosed; }
+    // An item was chosen or the menu dismissed; the windows go when the loop sees this.
+    bool Closed() const { return Root()->FClosed; }
+
+    // The chain of open menus: the one this was opened from (nullptr for the top one) and
+    // the sub-menu open from this one (nullptr when none is).
+    TPopupMenuWindow* ParentMenu() const { return FParentMenu; }
+    TPopupMenuWindow* SubMenu() const { return FSubMenuIndex >= 0 ? FSubMenu.get() : nullptr; }
 
     // The visible items in order, the highlighted one (-1: none) and where each lies.
     const std::vector<TMenuItem*>& ShownItems() const { return FItems; }
@@ -43,6 +52,14 @@ protected:
     void KeyPress(char& Key) override;
 
 private:
+    explicit TPopupMenuWindow(TPopupMenuWindow* parentMenu);
+    TPopupMenuWindow* Root();
+    const TPopupMenuWindow* Root() const;
+    static TPopupMenuWindow* MenuAt(TPoint screenPoint);
+    void OpenSubMenu(int index, bool highlightFirst);
+    void CloseSubMenu(bool takeBackInput);
+    void Hover(TPoint clientPoint);
+    void MenuKey(int& Key);
     void Layout();
     int ItemAt(int X, int Y) const;
     static bool Selectable(const TMenuItem* item);
@@ -50,7 +67,12 @@ private:
     void MoveHighlight(int step);
     void ChooseByAccelerator(char key);
 
-    TPopupMenu* FMenu;
+    TPopupMenu* FMenu = nullptr;
+    TMenuItem* FSource = nullptr; // whose sub-items are shown
+    TPopupMenuWindow* FParentMenu = nullptr;
+    std::unique_ptr<TPopupMenuWindow> FSubMenu; // kept once made; hidden while closed
+    int FSubMenuIndex = -1;                     // the item whose sub-menu is open
+    bool FOpenedLeft = false;                   // sub-menus go on the way this one went
     std::vector<TMenuItem*> FItems;
     std::vector<int> FTops;
     int FHighlight = -1;
