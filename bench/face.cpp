@@ -42,11 +42,17 @@ void Ours(benchmark::State& state, TWyButtonStyle style, int width, int height)
     TBitmap face(width, height);
     auto glyph = GlyphStrip();
     TFont font;
+    TWyButtonFace look;
+    look.Width = width;
+    look.Height = height;
+    look.NumGlyphs = 4;
+    look.Glyph = glyph.get();
+    look.Style = style;
+    look.ShadowColor = clBlack;
+    look.Font = &font;
+    look.Caption = Caption;
     TCanvas* canvas = face.Canvas();
-    const auto paint = [&] {
-        DrawButtonFace(canvas, width, height, 4, glyph.get(), false, false, false, true, false, false, style, clBtnFace, clNone, clNone,
-            clWhite, clBlack, &font, blGlyphLeft, Caption, taCenter);
-    };
+    const auto paint = [&] { DrawButtonFace(canvas, look); };
     paint(); // glyphs of the caption are rasterised once, here
     const long long rasterised = FontEngine::RasterizedGlyphCount();
     for (auto _ : state) {

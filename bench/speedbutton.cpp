@@ -90,12 +90,18 @@ void BM_FaceAlone(benchmark::State& state)
     TBitmap target(100, 23);
     TBitmap glyph;
     TFont font;
-    bool hot = false;
+    TWyButtonFace face;
+    face.Glyph = &glyph;
+    face.Color = clSilver;
+    face.HotTrackColor = clYellow;
+    face.ShadowColor = clBlack;
+    face.Font = &font;
+    face.Caption = "Button 0";
+    face.Alignment = taLeftJustify;
     for (auto _ : state) {
         for (int i = 0; i < 2; ++i) {
-            hot = !hot;
-            DrawButtonFace(target.Canvas(), 100, 23, 0, &glyph, false, hot, false, true, false, false, bsNormal, clSilver, clNone, clYellow,
-                clWhite, clBlack, &font, blGlyphLeft, "Button 0", taLeftJustify);
+            face.MouseInControl = !face.MouseInControl;
+            DrawButtonFace(target.Canvas(), face);
         }
         benchmark::DoNotOptimize(target.Surface().At(50, 11));
     }

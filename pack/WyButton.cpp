@@ -6,6 +6,9 @@
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Resources.h"
 
+#include <array>
+#include <optional>
+
 namespace {
 
 struct TKindPreset {
@@ -43,28 +46,8 @@ TWyButton::TWyButton(TComponent* AOwner)
     // No click or double-click events from the platform: the button decides about clicks
     // itself, and the second press of a double click arrives as a plain press.
     SetControlStyle({csCaptureMouse, csSetCaption});
-    FGlyph = std::make_unique<TBitmap>();
-    // The button's own defaults go straight into the fields: construction paints nothing.
-    FPressed = false;
-    FMouseInControl = false;
-    FLightColor = clWhite;
-    FShadowColor = clGray;
-    FColorWhenDown = clNone;
-    FEnabled = true;
-    FStyle = bsNormal;
-    FKind = bkCustom;
     SetTabStop(true);
-    FColorStyle = wcsCustom;
-    FHotTrackColor = clNone;
-    FAlignment = taCenter;
-    FDefault = false;
-    FCancel = false;
     SetColor(clBtnFace);
-}
-
-TWyButton::~TWyButton()
-{
-    FGlyph.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,13 +115,7 @@ void TWyButton::SetModalResult(TModalResult value)
 
 void TWyButton::SetGlyph(const TBitmap* value)
 {
-    if (value) {
-        FGlyph->Assign(value);
-        FNumGlyphs = value->Height() != 0 ? value->Width() / value->Height() : 0;
-    } else {
-        FGlyph->SetHeight(0);
-        FNumGlyphs = 0;
-    }
+    FNumGlyphs = AssignGlyphStrip(*FGlyph, value);
     FKind = bkCustom;
     Paint();
 }
@@ -148,13 +125,10 @@ void TWyButton::SetGlyph(const TBitmap* value)
 // names no preset, changes nothing and paints nothing.
 void TWyButton::SetColorStyle(TWyColorStyle value)
 {
-    if (value == wcsCustom || value > wcsAqua)
-        return;
     TColor color = Color();
-    bool modern = false;
-    GetColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, modern);
+    if (!ApplyColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, FStyle))
+        return;
     SetColor(color);
-    FStyle = modern ? bsModern : bsNormal;
     Paint();
 }
 
@@ -180,6 +154,33 @@ void TWyButton::SetKind(TWyButtonKind value)
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+// Hot while the pointer is over the button or while it has the focus; never transparent.
+TWyButtonFace TWyButton::Face()
+{
+    TWyButtonFace face;
+    face.Width = Width();
+    face.Height = Height();
+    face.NumGlyphs = FNumGlyphs;
+    face.Glyph = FGlyph.get();
+    face.Down = FPressed;
+    face.MouseInControl = FMouseInControl || Focused();
+    face.Transparent = false;
+    face.Enabled = FEnabled;
+    face.Flat = FFlat;
+    face.HasPopupMenu = PopupMenu() != nullptr;
+    face.Style = FStyle;
+    face.Color = Color();
+    face.ColorWhenDown = FColorWhenDown;
+    face.HotTrackColor = FHotTrackColor;
+    face.LightColor = FLightColor;
+    face.ShadowColor = FShadowColor;
+    face.Font = Font();
+    face.Layout = FLayout;
+    face.Caption = FCaption;
+    face.Alignment = FAlignment;
+    return face;
+}
+
 // The plain and Encarta faces are composed off-screen and copied in one operation; the modern
 // face is drawn straight onto the control. The focus rectangle goes on top, inverted.
 void TWyButton::Paint()
@@ -191,20 +192,15 @@ void TWyButton::Paint()
     // button a window of its own. SetParent asks for the repaint that draws it.
     if (!Parent() && !HandleAllocated())
         return;
-    bool hot = FMouseInControl || Focused();
-    bool hasPopupMenu = PopupMenu() != nullptr;
-    if (FStyle == bsModern) {
-        DrawButtonFace(Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FPressed, hot, false, FEnabled, FFlat, hasPopupMenu,
-            FStyle, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), FLayout, FCaption, FAlignment);
-    } else {
-        TBitmap buffer;
-        buffer.SetHeight(Height());
-        buffer.SetWidth(Width());
-        DrawButtonFace(buffer.Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FPressed, hot, false, FEnabled, FFlat,
-            hasPopupMenu, FStyle, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), FLayout, FCaption,
-            FAlignment);
-        Canvas()->Draw(0, 0, &buffer);
+    std::optional<TBitmap> buffer;
+    if (FStyle != bsModern) {
+        buffer.emplace();
+        buffer->SetHeight(Height());
+        buffer->SetWidth(Width());
     }
+    DrawButtonFace(buffer ? buffer->Canvas() : Canvas(), Face());
+    if (buffer)
+        Canvas()->Draw(0, 0, &*buffer);
     if (Focused() && FEnabled)
         Canvas()->DrawFocusRect({4, 4, Width() - 4, Height() - 4});
 }

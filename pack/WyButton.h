@@ -8,10 +8,8 @@
 #include "platform/forms/Form.h"
 #include "platform/graphics/Graphics.h"
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 
 // Writes that repaint call Paint at once; nothing is deferred. Paint draws nothing while the
 // button is loading, while it is invisible outside design, and while it has neither a parent
@@ -24,23 +22,10 @@
 class TWyButton : public TCustomControl {
 public:
     explicit TWyButton(TComponent* AOwner);
-    ~TWyButton() override;
 
     std::string ClassName() const override { return "TWyButton"; }
 
-    // Published, in the order a form description stores them (after Name, Tag, Left, Top,
-    // Width, Height, Cursor and Hint). Caption and Glyph come before Kind, so a stored kind
-    // replaces them; ModalResult has no default, is always stored and comes after Kind, so a
-    // loaded button reports bkCustom. ColorStyle always reads wcsCustom and is never stored.
-    // FIXME: the platform has no dragging yet (DragCursor, DragKind, DragMode, OnDragDrop,
-    // OnDragOver, OnEndDrag, OnStartDrag) and no HelpContext.
-    static constexpr std::array<std::string_view, 31> PublishedProperties = {"Align", "Alignment", "ShadowColor", "Cancel",
-        "Caption", "Color", "ColorStyle", "ColorWhenDown", "Default", "DragCursor", "DragKind", "DragMode", "Enabled", "Flat",
-        "Font", "Glyph", "HotTrackColor", "Kind", "Layout", "LightColor", "ModalResult", "NumGlyphs", "ParentColor",
-        "ParentFont", "ParentShowHint", "PopupMenu", "ShowHint", "Style", "TabOrder", "TabStop", "Visible"};
-    static constexpr std::array<std::string_view, 15> PublishedEvents = {"OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag",
-        "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseEnter", "OnMouseExit",
-        "OnMouseMove", "OnMouseUp", "OnStartDrag"};
+    // The published interface, its order and its defaults are stated in WyRegistration.cpp.
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -100,6 +85,8 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    // The button's state as the painter takes it.
+    TWyButtonFace Face();
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -118,7 +105,7 @@ private:
     TColor FColorWhenDown = clNone;
     bool FEnabled = true;
     bool FFlat = false;
-    std::unique_ptr<TBitmap> FGlyph;
+    std::unique_ptr<TBitmap> FGlyph = std::make_unique<TBitmap>();
     TColor FHotTrackColor = clNone;
     TWyButtonKind FKind = bkCustom;
     TWyButtonLayout FLayout = blGlyphLeft;

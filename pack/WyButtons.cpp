@@ -1,10 +1,12 @@
-// WyButtons: colour-style presets and the button face painter.
+// WyButtons: colour-style presets, the glyph strip of the buttons and the button face painter.
 //
 // Sections:
 //   1. Colour-style presets   GetColorStylePreset
-//   2. Painter helpers        FillGradient, DrawGlyphCell
-//   3. The face painter       DrawButtonFace, step by step: background, frame, font, text,
-//                             measuring, glyph cell, placement, caption, glyph, popup arrow
+//   2. Glyph strip            AssignGlyphStrip
+//   3. Painter helpers        FillGradient, DrawGlyphCell
+//   4. The face painter       DrawButtonFace, step by step: background, frame, font, text,
+//                             measuring, glyph cell, placement, caption, glyph, popup arrow;
+//                             then the one-face form
 #include "WyButtons.h"
 
 #include "platform/core/SysUtils.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 // ---------------------------------------------------------------------------------------------
 // 1. Colour-style presets
@@ -62,7 +65,20 @@ void GetColorStylePreset(TWyColorStyle ColorStyle, TColor& Color, TColor& LightC
 }
 
 // ---------------------------------------------------------------------------------------------
-// 2. Painter helpers
+// 2. Glyph strip
+
+int AssignGlyphStrip(TBitmap& Strip, const TBitmap* Source)
+{
+    if (!Source) {
+        Strip.SetHeight(0);
+        return 0;
+    }
+    Strip.Assign(Source);
+    return Source->Height() != 0 ? Source->Width() / Source->Height() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// 3. Painter helpers
 
 namespace {
 
@@ -127,7 +143,7 @@ void DrawGlyphCell(TCanvas* Canvas, TBitmap* Glyph, int DestX, int DestY, int Sr
 }
 
 // ---------------------------------------------------------------------------------------------
-// 3. The face painter
+// 4. The face painter
 //
 // Divisions below are C++ integer divisions, which truncate toward zero: a face narrower than
 // its contents centres them at a negative position (-5 / 2 == -2) and the canvas cuts them off.
@@ -304,4 +320,16 @@ void DrawButtonFace(TCanvas* Canvas, int Width, int Height, int NumGlyphs, TBitm
         arrow.Bitmap()->SetTransparent(true);
         Canvas->Draw(W - 11, H / 2 - 1, arrow.Bitmap());
     }
+}
+
+void DrawButtonFace(TCanvas* Canvas, const TWyButtonFace& Face)
+{
+    // Made only for a face that brings no strip or no font of its own.
+    std::optional<TBitmap> noGlyph;
+    std::optional<TFont> defaultFont;
+    TBitmap* glyph = Face.Glyph ? Face.Glyph : &noGlyph.emplace();
+    TFont* font = Face.Font ? Face.Font : &defaultFont.emplace();
+    DrawButtonFace(Canvas, Face.Width, Face.Height, Face.NumGlyphs, glyph, Face.Down, Face.MouseInControl, Face.Transparent,
+        Face.Enabled, Face.Flat, Face.HasPopupMenu, Face.Style, Face.Color, Face.ColorWhenDown, Face.HotTrackColor, Face.LightColor,
+        Face.ShadowColor, font, Face.Layout, Face.Caption, Face.Alignment);
 }

@@ -7,6 +7,8 @@
 #include "platform/controls/WinControl.h"
 #include "platform/graphics/WinApi.h"
 
+#include <optional>
+
 namespace {
 
 // A value outside the enumeration becomes the first member.
@@ -68,20 +70,6 @@ TWySpeedButton::TWySpeedButton(TComponent* AOwner)
     SetControlStyle(style);
     SetHeight(23);
     SetWidth(100);
-    // Defaults go straight into the fields: construction paints nothing.
-    FMouseInControl = false;
-    FLightColor = clWhite;
-    FShadowColor = clBlack;
-    FColorWhenDown = clNone;
-    FHotTrackColor = clNone;
-    FAlignment = taLeftJustify;
-    FColorStyle = wcsCustom;
-    FGlyph = std::make_unique<TBitmap>();
-}
-
-TWySpeedButton::~TWySpeedButton()
-{
-    FGlyph.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,13 +145,7 @@ void TWySpeedButton::SetTransparent(bool value)
 
 void TWySpeedButton::SetGlyph(const TBitmap* value)
 {
-    if (value) {
-        FGlyph->Assign(value);
-        FNumGlyphs = value->Height() != 0 ? value->Width() / value->Height() : 0;
-    } else {
-        FGlyph->SetHeight(0);
-        FNumGlyphs = 0;
-    }
+    FNumGlyphs = AssignGlyphStrip(*FGlyph, value);
     Redraw();
 }
 
@@ -184,13 +166,10 @@ void TWySpeedButton::SetStyle(TWySpeedButtonStyle value)
 // kept. wcsCustom, and any value that names no preset, changes nothing.
 void TWySpeedButton::SetColorStyle(TWyColorStyle value)
 {
-    if (value == wcsCustom || value > wcsAqua)
-        return;
     TColor color = Color();
-    bool modern = false;
-    GetColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, modern);
+    if (!ApplyColorStylePreset(value, color, FLightColor, FShadowColor, FColorWhenDown, FHotTrackColor, FFlat, FStyle))
+        return;
     SetColor(color);
-    FStyle = modern ? TWySpeedButtonStyle::bsModern : TWySpeedButtonStyle::bsNormal;
     Paint();
 }
 
@@ -222,6 +201,34 @@ void TWySpeedButton::SetDown(bool value)
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+// Every face, on the direct and the off-screen path alike; Transparent is false whenever the
+// off-screen path is taken.
+TWyButtonFace TWySpeedButton::Face()
+{
+    TWyButtonFace face;
+    face.Width = Width();
+    face.Height = Height();
+    face.NumGlyphs = FNumGlyphs;
+    face.Glyph = FGlyph.get();
+    face.Down = FDown;
+    face.MouseInControl = FMouseInControl;
+    face.Transparent = FTransparent;
+    face.Enabled = Enabled();
+    face.Flat = FFlat;
+    face.HasPopupMenu = PopupMenu() != nullptr;
+    face.Style = ToPainterStyle(FStyle);
+    face.Color = Color();
+    face.ColorWhenDown = FColorWhenDown;
+    face.HotTrackColor = FHotTrackColor;
+    face.LightColor = FLightColor;
+    face.ShadowColor = FShadowColor;
+    face.Font = Font();
+    face.Layout = ToPainterLayout(FLayout);
+    face.Caption = FCaption;
+    face.Alignment = FAlignment;
+    return face;
+}
+
 // Transparent and modern faces are drawn straight onto the parent's surface; the others are
 // composed off-screen and copied in one operation.
 void TWySpeedButton::Paint()
@@ -229,21 +236,15 @@ void TWySpeedButton::Paint()
     TComponentState state = ComponentState();
     if ((!Visible() && !state.Contains(csDesigning)) || state.Contains(csLoading))
         return;
-    TWyButtonStyle style = ToPainterStyle(FStyle);
-    TWyButtonLayout layout = ToPainterLayout(FLayout);
-    bool hasPopupMenu = PopupMenu() != nullptr;
-    if (FTransparent || FStyle == TWySpeedButtonStyle::bsModern) {
-        DrawButtonFace(Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FDown, FMouseInControl, FTransparent, Enabled(), FFlat,
-            hasPopupMenu, style, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), layout, FCaption,
-            FAlignment);
-        return;
+    std::optional<TBitmap> buffer;
+    if (!FTransparent && FStyle != TWySpeedButtonStyle::bsModern) {
+        buffer.emplace();
+        buffer->SetHeight(Height());
+        buffer->SetWidth(Width());
     }
-    TBitmap buffer;
-    buffer.SetHeight(Height());
-    buffer.SetWidth(Width());
-    DrawButtonFace(buffer.Canvas(), Width(), Height(), FNumGlyphs, FGlyph.get(), FDown, FMouseInControl, false, Enabled(), FFlat,
-        hasPopupMenu, style, Color(), FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, Font(), layout, FCaption, FAlignment);
-    Canvas()->Draw(0, 0, &buffer);
+    DrawButtonFace(buffer ? buffer->Canvas() : Canvas(), Face());
+    if (buffer)
+        Canvas()->Draw(0, 0, &*buffer);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,21 +39,10 @@ inline constexpr std::array<std::pair<TWySpeedButtonStyle, std::string_view>, 3>
 class TWySpeedButton : public TGraphicControl {
 public:
     explicit TWySpeedButton(TComponent* AOwner);
-    ~TWySpeedButton() override;
 
     std::string ClassName() const override { return "TWySpeedButton"; }
 
-    // Published, in the order a form description stores them (after Tag, Left, Top, Width,
-    // Height, Cursor and Hint, which every control stores first). Down comes before
-    // GroupIndex, so a stored Down never walks a group while loading; Alignment comes before
-    // Style, so a stored bsModern loads centred. ColorStyle always reads wcsCustom and is
-    // never stored.
-    static constexpr std::array<std::string_view, 27> PublishedProperties = {"Align", "Alignment", "AllowAllUp", "Caption", "Color",
-        "ColorWhenDown", "ColorStyle", "Down", "Enabled", "Flat", "Font", "Glyph", "GroupIndex", "HotTrackColor", "Hint", "Layout",
-        "LightColor", "NumGlyphs", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShadowColor", "ShowHint", "Style",
-        "Transparent", "Visible"};
-    static constexpr std::array<std::string_view, 7> PublishedEvents = {
-        "OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp"};
+    // The published interface, its order and its defaults are stated in WyRegistration.cpp.
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
@@ -103,6 +92,8 @@ public:
     void Dispatch(TMessage& Message) override;
 
 protected:
+    // The button's state as the painter takes it.
+    TWyButtonFace Face();
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
@@ -120,7 +111,7 @@ private:
     TColor FColorWhenDown = clNone;
     bool FDown = false;
     bool FFlat = false;
-    std::unique_ptr<TBitmap> FGlyph;
+    std::unique_ptr<TBitmap> FGlyph = std::make_unique<TBitmap>();
     int FGroupIndex = 0;
     TColor FHotTrackColor = clNone;
     TWySpeedButtonLayout FLayout = TWySpeedButtonLayout::blGlyphLeft;

@@ -93,35 +93,36 @@ const TPreset Presets[] = {
     {"aqua", "wcsAqua", "&Aqua", wcsAqua},
 };
 
-// Everything DrawButtonFace takes, with the controls' usual defaults.
-struct TFaceSetup {
-    int Width = 75;
-    int Height = 25;
-    int NumGlyphs = 1;
-    std::shared_ptr<TBitmap> Glyph = std::make_shared<TBitmap>();
-    bool Down = false;
-    bool Hot = false;
-    bool Transparent = false;
+// One face with the controls' usual defaults, the strip and font it draws with, and the colour
+// behind it.
+struct TFaceSetup : TWyButtonFace {
+    std::shared_ptr<TBitmap> Strip = std::make_shared<TBitmap>();
+    TFont CaptionFont;
     TColor Backdrop = clBtnFace;
-    bool Enabled = true;
-    bool Flat = false;
-    bool Popup = false;
-    TWyButtonStyle Style = bsNormal;
-    TColor Color = clBtnFace;
-    TColor ColorWhenDown = clNone;
-    TColor HotTrackColor = clNone;
-    TColor LightColor = clWhite;
-    TColor ShadowColor = clBlack;
-    TFont Font;
-    TWyButtonLayout Layout = blGlyphLeft;
-    std::string Caption = "Button";
-    TAlignment Alignment = taCenter;
+
+    TFaceSetup()
+    {
+        Width = 75;
+        Height = 25;
+        NumGlyphs = 1;
+        Glyph = Strip.get();
+        ShadowColor = clBlack;
+        Font = &CaptionFont;
+        Caption = "Button";
+    }
+    TFaceSetup(const TFaceSetup&) = delete;
+    TFaceSetup& operator=(const TFaceSetup&) = delete;
+
+    void SetStrip(std::shared_ptr<TBitmap> strip, int numGlyphs)
+    {
+        Strip = std::move(strip);
+        Glyph = Strip.get();
+        NumGlyphs = numGlyphs;
+    }
 
     void ApplyPreset(TWyColorStyle preset)
     {
-        bool modern = Style == bsModern;
-        GetColorStylePreset(preset, Color, LightColor, ShadowColor, ColorWhenDown, HotTrackColor, Flat, modern);
-        Style = modern ? bsModern : bsNormal;
+        ApplyColorStylePreset(preset, Color, LightColor, ShadowColor, ColorWhenDown, HotTrackColor, Flat, Style);
     }
 
     void Paint(TCanvas* canvas, int x, int y)
@@ -133,8 +134,7 @@ struct TFaceSetup {
         canvas->FillRect(Rect(0, 0, Width, Height));
         canvas->Pen()->SetStyle(psSolid);
         canvas->Pen()->SetWidth(1);
-        DrawButtonFace(canvas, Width, Height, NumGlyphs, Glyph.get(), Down, Hot, Transparent, Enabled, Flat, Popup, Style, Color,
-            ColorWhenDown, HotTrackColor, LightColor, ShadowColor, &Font, Layout, Caption, Alignment);
+        DrawButtonFace(canvas, *this);
     }
 };
 
@@ -220,7 +220,7 @@ int ReportContrast(const TFaceSetup& setup)
             face = setup.HotTrackColor;
         if (s.Pressed && setup.ColorWhenDown != clNone)
             face = setup.ColorWhenDown;
-        const TColor caption = s.Enabled ? setup.Font.Color() : clGray;
+        const TColor caption = s.Enabled ? setup.Font->Color() : clGray;
         const double ratio = ContrastRatio(caption, face);
         std::printf("%-9s caption %s on face %s  contrast %5.2f:1\n", s.Name, Hex(caption).c_str(), Hex(face).c_str(), ratio);
         if (ratio < 4.5) {
@@ -237,8 +237,7 @@ int ReportContrast(const TFaceSetup& setup)
 int RunFace(const std::vector<std::string>& args)
 {
     TFaceSetup setup;
-    setup.Glyph = DiscStrip();
-    setup.NumGlyphs = 4;
+    setup.SetStrip(DiscStrip(), 4);
     std::string out;
     int scale = 1;
     std::optional<TWyColorStyle> preset;
@@ -297,7 +296,7 @@ int RunFace(const std::vector<std::string>& args)
         else if (a == "--pressed")
             setup.Down = true;
         else if (a == "--hot")
-            setup.Hot = true;
+            setup.MouseInControl = true;
         else if (a == "--disabled")
             setup.Enabled = false;
         else if (a == "--transparent-over") {
@@ -315,11 +314,11 @@ int RunFace(const std::vector<std::string>& args)
         else if (a == "--glyphs")
             numGlyphs = number(0);
         else if (a == "--popup")
-            setup.Popup = true;
+            setup.HasPopupMenu = true;
         else if (a == "--font")
-            setup.Font.SetName(value());
+            setup.Font->SetName(value());
         else if (a == "--font-height")
-            setup.Font.SetHeight(number(-1000));
+            setup.Font->SetHeight(number(-1000));
         else if (a == "--scale")
             scale = number(1);
         else
@@ -346,14 +345,14 @@ int RunFace(const std::vector<std::string>& args)
     if (flat)
         setup.Flat = *flat;
     if (!glyphFile.empty()) {
-        setup.Glyph = std::make_shared<TBitmap>();
+        auto strip = std::make_shared<TBitmap>();
         try {
-            setup.Glyph->LoadFromFile(glyphFile);
+            strip->LoadFromFile(glyphFile);
         } catch (const Exception& e) {
             std::fprintf(stderr, "faceview: %s: %s\n", glyphFile.c_str(), e.Message().c_str());
             return 1;
         }
-        setup.NumGlyphs = 1;
+        setup.SetStrip(strip, 1);
     }
     if (numGlyphs)
         setup.NumGlyphs = *numGlyphs;
@@ -461,15 +460,14 @@ int RunGallery(const std::vector<std::string>& args)
                 TFaceSetup setup;
                 setup.Width = faceW;
                 setup.Height = faceH;
-                setup.Glyph = glyph;
-                setup.NumGlyphs = 4;
+                setup.SetStrip(glyph, 4);
                 setup.Caption = r.Caption;
                 setup.Style = r.Style;
                 setup.Flat = r.Flat;
-                setup.Popup = r.Popup;
+                setup.HasPopupMenu = r.Popup;
                 if (r.Preset)
                     setup.ApplyPreset(*r.Preset);
-                setup.Hot = s == 1;
+                setup.MouseInControl = s == 1;
                 setup.Down = s == 2;
                 setup.Enabled = s != 3;
                 setup.Paint(c, margin + labelW + s * (faceW + gap), y);

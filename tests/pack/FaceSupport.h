@@ -31,34 +31,24 @@ inline void FillBitmap(TBitmap& b, TColor color)
     b.Surface().Fill(ColorToPixel(ColorToRGB(color)));
 }
 
-// Every argument of DrawButtonFace, with the defaults of a plain silver button.
-struct TFace {
-    int Width = 75;
-    int Height = 25;
-    int NumGlyphs = 0;
-    std::shared_ptr<TBitmap> Glyph = std::make_shared<TBitmap>();
-    bool Down = false;
-    bool MouseInControl = false;
-    bool Transparent = false;
-    bool Enabled = true;
-    bool Flat = false;
-    bool HasPopupMenu = false;
-    TWyButtonStyle Style = bsNormal;
-    TColor Color = clSilver;
-    TColor ColorWhenDown = clNone;
-    TColor HotTrackColor = clNone;
-    TColor LightColor = clWhite;
-    TColor ShadowColor = clGray;
-    TFont Font;
-    TWyButtonLayout Layout = blGlyphLeft;
-    std::string Caption;
-    TAlignment Alignment = taCenter;
+// A face with the defaults of a plain silver button, owning its strip and caption font (which
+// Glyph and Font point to), so it is not copied.
+struct TFace : TWyButtonFace {
+    std::shared_ptr<TBitmap> Strip = std::make_shared<TBitmap>();
+    TFont CaptionFont;
 
-    void PaintOn(TCanvas* canvas)
+    TFace()
     {
-        DrawButtonFace(canvas, Width, Height, NumGlyphs, Glyph.get(), Down, MouseInControl, Transparent, Enabled, Flat, HasPopupMenu,
-            Style, Color, ColorWhenDown, HotTrackColor, LightColor, ShadowColor, &Font, Layout, Caption, Alignment);
+        Width = 75;
+        Height = 25;
+        Color = clSilver;
+        Glyph = Strip.get();
+        Font = &CaptionFont;
     }
+    TFace(const TFace&) = delete;
+    TFace& operator=(const TFace&) = delete;
+
+    void PaintOn(TCanvas* canvas) { DrawButtonFace(canvas, *this); }
 
     // A bitmap of the face's size, first filled with `backdrop`, then painted.
     std::unique_ptr<TBitmap> Render(TColor backdrop = Backdrop)
@@ -71,7 +61,8 @@ struct TFace {
 
     void SetStrip(std::shared_ptr<TBitmap> strip, int numGlyphs)
     {
-        Glyph = std::move(strip);
+        Strip = std::move(strip);
+        Glyph = Strip.get();
         NumGlyphs = numGlyphs;
     }
 };

@@ -403,18 +403,18 @@ TEST(FaceState, ThePaintersInputsAreLeftAlone)
     f.Caption = "Go";
     f.Style = bsEncarta;
     f.Down = true;
-    f.Font.SetColor(clNavy);
+    f.Font->SetColor(clNavy);
     const TSurface stripBefore = strip->Surface();
     TFont fontBefore;
-    fontBefore.Assign(&f.Font);
+    fontBefore.Assign(f.Font);
     int fontChanges = 0;
-    f.Font.OnChange = [&](TFont*) { ++fontChanges; };
+    f.Font->OnChange = [&](TFont*) { ++fontChanges; };
 
     auto b = f.Render();
     EXPECT_TRUE(strip->Surface() == stripBefore);
     EXPECT_FALSE(strip->Transparent());
     EXPECT_EQ(strip->TransparentMode(), tmAuto);
-    EXPECT_TRUE(f.Font.SameAs(fontBefore));
+    EXPECT_TRUE(f.Font->SameAs(fontBefore));
     EXPECT_EQ(fontChanges, 0);
 
     // The canvas keeps what the painter set: clear brush, last pen colour, adjusted font copy.
@@ -423,7 +423,28 @@ TEST(FaceState, ThePaintersInputsAreLeftAlone)
     EXPECT_EQ(c->Pen()->Color(), f.LightColor); // last edge of a sunken bevel
     EXPECT_TRUE(c->Font()->Style().Contains(fsBold));
     EXPECT_EQ(c->Font()->Color(), clNavy);
-    EXPECT_EQ(c->Font()->Name(), f.Font.Name());
+    EXPECT_EQ(c->Font()->Name(), f.Font->Name());
+}
+
+// A face that brings no strip and no font draws as one with an empty strip and a fresh font.
+TEST(FaceState, AFaceWithoutStripOrFontDrawsWithNoneAndADefaultFont)
+{
+    TWyButtonFace bare;
+    bare.Caption = "&Go";
+    TBitmap emptyStrip;
+    TFont defaultFont;
+    TWyButtonFace spelledOut;
+    spelledOut.Caption = bare.Caption;
+    spelledOut.Glyph = &emptyStrip;
+    spelledOut.Font = &defaultFont;
+
+    TBitmap a(bare.Width, bare.Height), b(bare.Width, bare.Height);
+    FillBitmap(a, Backdrop);
+    FillBitmap(b, Backdrop);
+    DrawButtonFace(a.Canvas(), bare);
+    DrawButtonFace(b.Canvas(), spelledOut);
+    EXPECT_TRUE(a.Surface() == b.Surface());
+    EXPECT_NE(InkBox(a, Rect(1, 1, bare.Width - 1, bare.Height - 1), {clBtnFace}), TRect()) << "the caption is drawn";
 }
 
 TEST(FaceState, CanvasStateAfterAModernOrDisabledFace)
@@ -564,7 +585,7 @@ const std::vector<TColor> StripColours = {clRed, clLime, clBlue, clYellow};
 void CheckPlacement(TFace& f, const std::string& text, int cell, int d)
 {
     TFont measured;
-    measured.Assign(&f.Font);
+    measured.Assign(f.Font);
     if (f.Down && f.Enabled && f.Style == bsEncarta)
         measured.SetStyle(measured.Style() + TFontStyles{fsBold});
     const TSize ts = Measure(measured, text);
@@ -626,12 +647,12 @@ TEST(Placement, WorkedExample)
         f.SetStrip(SolidStrip(16, 16, StripColours), 4);
         f.Caption = "Run";
         f.Down = down;
-        ASSERT_EQ(Measure(f.Font, " Run"), (TSize{23, 13})) << "the test font measures differently";
+        ASSERT_EQ(Measure(*f.Font, " Run"), (TSize{23, 13})) << "the test font measures differently";
         const int d = down ? 1 : 0;
         auto b = f.Render();
         EXPECT_EQ(FindColor(*b, StripColours[down ? 2 : 0]), Bounds(18 + d, 4 + d, 16, 16));
         const TRect ink = InkBox(*b, Rect(1, 1, 74, 24), {Face, StripColours[down ? 2 : 0]});
-        EXPECT_EQ(ink, ReferenceInk(f.Font, " Run", Face).Offset(34 + d, 6 + d));
+        EXPECT_EQ(ink, ReferenceInk(*f.Font, " Run", Face).Offset(34 + d, 6 + d));
     }
 }
 
@@ -665,7 +686,7 @@ TEST(Placement, GlyphWithoutCaptionAndCaptionWithoutGlyph)
         f.Flat = true;
         f.SetStrip(SolidStrip(16, 14, StripColours), 4);
         auto b = f.Render();
-        EXPECT_EQ(FindColor(*b, clRed), Bounds((75 - Measure(f.Font, "").cx - 16) / 2, (25 - 14) / 2, 16, 14));
+        EXPECT_EQ(FindColor(*b, clRed), Bounds((75 - Measure(*f.Font, "").cx - 16) / 2, (25 - 14) / 2, 16, 14));
         EXPECT_TRUE(InkBox(*b, b->Surface().Bounds(), {Face, clRed}).IsEmpty());
     }
     // A one-space caption beside a glyph becomes two spaces and takes their width.
@@ -675,7 +696,7 @@ TEST(Placement, GlyphWithoutCaptionAndCaptionWithoutGlyph)
         f.Flat = true;
         f.SetStrip(SolidStrip(16, 14, StripColours), 4);
         f.Caption = " ";
-        const int TW = Measure(f.Font, "  ").cx;
+        const int TW = Measure(*f.Font, "  ").cx;
         ASSERT_GT(TW, 0);
         auto b = f.Render();
         EXPECT_EQ(FindColor(*b, clRed).Left, (75 - TW - 16) / 2);
@@ -699,7 +720,7 @@ TEST(Placement, DisabledCaptionIsGrayInTheSamePlace)
     TFace f;
     f.Flat = true;
     f.Caption = "Mg";
-    f.Font.SetColor(clBlack);
+    f.Font->SetColor(clBlack);
     auto enabled = f.Render();
     f.Enabled = false;
     f.Down = true; // a disabled button is never drawn pressed
@@ -726,9 +747,9 @@ TEST(Placement, EncartaPressedMeasuresBoldAndStaysPut)
     f.Caption = "Encarta";
     f.Width = 100;
     TFont bold;
-    bold.Assign(&f.Font);
+    bold.Assign(f.Font);
     bold.SetStyle(TFontStyles{fsBold});
-    ASSERT_NE(Measure(bold, "Encarta").cx, Measure(f.Font, "Encarta").cx) << "the test font has no wider bold";
+    ASSERT_NE(Measure(bold, "Encarta").cx, Measure(*f.Font, "Encarta").cx) << "the test font has no wider bold";
     f.Down = true;
     CheckPlacement(f, "Encarta", 0, 0);
 }
@@ -740,12 +761,12 @@ TEST(Placement, OnlyTheFirstLineOfACaptionIsDrawn)
     f.Width = 120;
     f.Height = 40;
     f.Caption = "One\nTwo lines";
-    const TSize whole = Measure(f.Font, f.Caption);
+    const TSize whole = Measure(*f.Font, f.Caption);
     const int TX = (f.Width - whole.cx) / 2, TY = (f.Height - whole.cy) / 2;
     auto b = f.Render();
     const TRect ink = InkBox(*b, Rect(1, 1, f.Width - 1, f.Height - 1), {Face});
     // The first line centred in the rectangle measured for the whole caption, nothing below it.
-    EXPECT_EQ(ink, ReferenceInk(f.Font, "One", Face, whole).Offset(TX, TY));
+    EXPECT_EQ(ink, ReferenceInk(*f.Font, "One", Face, whole).Offset(TX, TY));
     EXPECT_LE(ink.Bottom, TY + whole.cy);
 }
 
@@ -765,7 +786,7 @@ TEST(Placement, NarrowFaceCentresAtNegativePositionsAndCuts)
     f.Height = 10;
     f.Flat = true;
     f.SetStrip(strip, 1);
-    ASSERT_EQ(Measure(f.Font, "").cx, 0);
+    ASSERT_EQ(Measure(*f.Font, "").cx, 0);
     auto b = f.Render();
     for (int y = 1; y < f.Height; ++y)
         EXPECT_EQ(PixelAt(*b, 0, y), clLime) << y;

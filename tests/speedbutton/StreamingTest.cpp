@@ -9,7 +9,19 @@
 #include "platform/streaming/Reader.h"
 #include "platform/streaming/Writer.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
+
+// The button's interface in the order a form description stores it (Hint comes with the
+// properties every control stores first).
+constexpr std::array<std::string_view, 27> PublishedProperties = {"Align", "Alignment", "AllowAllUp", "Caption", "Color",
+    "ColorWhenDown", "ColorStyle", "Down", "Enabled", "Flat", "Font", "Glyph", "GroupIndex", "HotTrackColor", "Hint", "Layout",
+    "LightColor", "NumGlyphs", "ParentColor", "ParentFont", "ParentShowHint", "PopupMenu", "ShadowColor", "ShowHint", "Style",
+    "Transparent", "Visible"};
+constexpr std::array<std::string_view, 7> PublishedEvents = {
+    "OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp"};
 
 class SpeedButtonStreamingTest : public SpeedButtonTest {
 protected:
@@ -22,14 +34,13 @@ protected:
     TWySpeedButton* Button(const char* name) { return dynamic_cast<TWySpeedButton*>(Window->FindComponent(name)); }
 };
 
-// The registered order is the one the header lists; Hint comes with the properties every
-// control stores first.
+// The registered order is the one listed above.
 TEST_F(SpeedButtonStreamingTest, RegisteredInThePublishedOrder)
 {
     const TClassInfo* cls = FindClass("TWySpeedButton");
     ASSERT_NE(nullptr, cls);
     int last = -1;
-    for (std::string_view name : TWySpeedButton::PublishedProperties) {
+    for (std::string_view name : PublishedProperties) {
         SCOPED_TRACE(std::string(name));
         int index = cls->IndexOfProperty(name);
         ASSERT_GE(index, 0);
@@ -38,7 +49,7 @@ TEST_F(SpeedButtonStreamingTest, RegisteredInThePublishedOrder)
         EXPECT_GT(index, last);
         last = index;
     }
-    for (std::string_view name : TWySpeedButton::PublishedEvents) {
+    for (std::string_view name : PublishedEvents) {
         SCOPED_TRACE(std::string(name));
         int index = cls->IndexOfProperty(name);
         EXPECT_GT(index, last);

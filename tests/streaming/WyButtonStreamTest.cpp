@@ -5,7 +5,20 @@
 
 #include "pack/WyButton.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
+
+// The button's interface in the order a form description stores it (after Name, Tag, Left, Top,
+// Width, Height, Cursor and Hint).
+constexpr std::array<std::string_view, 31> PublishedProperties = {"Align", "Alignment", "ShadowColor", "Cancel", "Caption",
+    "Color", "ColorStyle", "ColorWhenDown", "Default", "DragCursor", "DragKind", "DragMode", "Enabled", "Flat", "Font", "Glyph",
+    "HotTrackColor", "Kind", "Layout", "LightColor", "ModalResult", "NumGlyphs", "ParentColor", "ParentFont", "ParentShowHint",
+    "PopupMenu", "ShowHint", "Style", "TabOrder", "TabStop", "Visible"};
+constexpr std::array<std::string_view, 15> PublishedEvents = {"OnClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter",
+    "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseEnter", "OnMouseExit", "OnMouseMove", "OnMouseUp",
+    "OnStartDrag"};
 
 TWyButton* Button(TComponent* form, const char* name)
 {
@@ -30,9 +43,9 @@ TEST_F(StreamingTest, TheButtonIsRegisteredInItsInterfacesOrder)
         EXPECT_GT(index, last);
         last = index;
     };
-    for (std::string_view name : TWyButton::PublishedProperties)
+    for (std::string_view name : PublishedProperties)
         follows(name);
-    for (std::string_view name : TWyButton::PublishedEvents)
+    for (std::string_view name : PublishedEvents)
         follows(name);
 }
 
