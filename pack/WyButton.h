@@ -25,7 +25,8 @@ public:
 
     std::string ClassName() const override { return "TWyButton"; }
 
-    // The published interface, its order and its defaults are stated in WyRegistration.cpp.
+    // The button's own defaults are its member initialisers, those of inherited properties are
+    // set by the constructor; the published order and stored defaults are in WyRegistration.cpp.
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
