@@ -241,9 +241,12 @@ void TWyButton::Click()
 //   any key up                     cleared     -                 when enabled, Enter or Space, pressed
 //   dialog key                     cleared     -                 Default on Enter, Cancel on Escape
 //   accelerator                    cleared     -                 yes
+//   cancel mode, drag begins       cleared     -                 -
 //
-// Every row ends with a Paint. Any mouse button presses and clicks; the platform captures
-// the mouse only for the left one.
+// Every row ends with a Paint. Any mouse button presses and clicks, and the platform captures
+// the mouse while any of them is held, so every release reaches the button. Cancel mode (the
+// window lost the focus or the capture mid-press) and a drag that begins from the press end
+// the press with no release; a release that comes later clicks nothing.
 
 void TWyButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
@@ -273,9 +276,21 @@ void TWyButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     Paint();
 }
 
+void TWyButton::DoStartDrag(TDragObject*& DragObject)
+{
+    FPressed = false;
+    Paint();
+    TCustomControl::DoStartDrag(DragObject);
+}
+
 void TWyButton::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
+    case WM_CANCELMODE:
+        FPressed = false;
+        Paint();
+        TCustomControl::Dispatch(Message);
+        return;
     case CM_MOUSEENTER:
         CMMouseEnter(Message);
         return;

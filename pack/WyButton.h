@@ -91,6 +91,8 @@ protected:
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    // A drag that begins from a press takes the press's place: the button comes up.
+    void DoStartDrag(TDragObject*& DragObject) override;
 
 private:
     void CMMouseEnter(TMessage& Message);

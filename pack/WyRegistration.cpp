@@ -67,13 +67,14 @@ void RegisterSpeedButton()
         .Publish("OnMouseUp");
 }
 
-// In the order of the button's interface: Caption and Glyph before Kind (a stored kind replaces
-// them), ModalResult always stored and after Kind (so a loaded button reports bkCustom).
-// FIXME: DragCursor, DragKind, DragMode and the drag events join once the platform drags.
+// In the order of the button's interface: HelpContext right after the properties every control
+// publishes first, Caption and Glyph before Kind (a stored kind replaces them), ModalResult
+// always stored and after Kind (so a loaded button reports bkCustom).
 void RegisterButton()
 {
     using T = TWyButton;
     RegisterClass<T, TCustomControl>("TWyButton")
+        .Publish("HelpContext")
         .Publish("Align")
         .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taCenter)
         .Ordinal("ShadowColor", &T::ShadowColor, &T::SetShadowColor, ColorType(), clGray)
@@ -83,6 +84,9 @@ void RegisterButton()
         .Ordinal("ColorStyle", &T::ColorStyle, &T::SetColorStyle, WyColorStyleType(), wcsCustom)
         .Ordinal("ColorWhenDown", &T::ColorWhenDown, &T::SetColorWhenDown, ColorType(), clNone)
         .Boolean("Default", &T::Default, &T::SetDefault, false)
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
         .Boolean("Enabled", &T::Enabled, &T::SetEnabled, true)
         .Boolean("Flat", &T::Flat, &T::SetFlat, false)
         .Publish("Font")
@@ -105,6 +109,9 @@ void RegisterButton()
         .Default(true)
         .Publish("Visible")
         .Event("OnClick", &T::OnClick)
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
         .Publish("OnEnter")
         .Publish("OnExit")
         .Publish("OnKeyDown")
@@ -114,7 +121,8 @@ void RegisterButton()
         .Event("OnMouseEnter", &T::OnMouseEnter)
         .Event("OnMouseExit", &T::OnMouseExit)
         .Publish("OnMouseMove")
-        .Publish("OnMouseUp");
+        .Publish("OnMouseUp")
+        .Publish("OnStartDrag");
 }
 
 }

@@ -260,7 +260,10 @@ void TWySpeedButton::Paint()
 //   grouped, down                  no change              Click, stays down
 //   grouped, down, AllowAllUp      up                     Click (sees up), stays up
 //
-// A release elsewhere gives no click; a momentary button goes up all the same.
+// A release elsewhere gives no click; a momentary button goes up all the same. The right and
+// middle buttons press and release alike but never click, and the platform does not capture
+// the mouse for them. Cancel mode (the window lost the focus or the capture mid-press) ends
+// the press as a release elsewhere would; a release that comes later clicks nothing.
 
 void TWySpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
@@ -311,6 +314,11 @@ void TWySpeedButton::Dispatch(TMessage& Message)
         return;
     case CM_DIALOGCHAR:
         CMDialogChar(Message);
+        return;
+    case WM_CANCELMODE:
+        if (FGroupIndex == 0)
+            SetDown(false);
+        TGraphicControl::Dispatch(Message);
         return;
     default:
         TGraphicControl::Dispatch(Message);

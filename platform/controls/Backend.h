@@ -2,6 +2,7 @@
 // and reports input. Everything above it is the same on every back-end.
 #pragma once
 
+#include "Cursors.h"
 #include "Keyboard.h"
 #include "platform/core/Types.h"
 #include "platform/graphics/Surface.h"
@@ -26,7 +27,7 @@ public:
     virtual ~TWindowEvents() = default;
     virtual void MouseMove(TPoint p, TShiftState shift) = 0;
     virtual void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) = 0;
-    // The pointer left the window (and no capture keeps it).
+    // The pointer left the window's client area, also while the window holds the capture.
     virtual void MouseLeftWindow() = 0;
     virtual void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) = 0;
     // A typed character in Windows-1252; `alt` for Alt+character.
@@ -65,6 +66,8 @@ public:
     virtual bool ProcessEvents(bool wait, int timeoutMs) = 0;
     // Wakes a waiting ProcessEvents (after a state change that needs a new loop turn).
     virtual void Wake() { }
+    // The pointer's shape from now on, on every window (a drag shows its cursor this way).
+    virtual void SetCursor(TCursor cursor) = 0;
 };
 
 // The back-end in use; nullptr until one is set (windows then stay off-screen).

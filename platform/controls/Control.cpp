@@ -1,5 +1,5 @@
 // Sections: construction; bounds and alignment; visibility, colour and font; text and name;
-// painting; coordinates; messages; mouse.
+// painting; coordinates; messages; mouse; dragging.
 #include "Control.h"
 
 #include "Menus.h"
@@ -54,6 +54,7 @@ TControl::TControl(TComponent* AOwner)
 TControl::~TControl()
 {
     Destroying();
+    TDragManager::ControlRemoved(this);
     MouseStateControlRemoved(this);
     if (FPopupMenu)
         FPopupMenu->RemoveFreeNotification(this);
@@ -397,8 +398,11 @@ std::intptr_t TControl::Perform(unsigned Msg, std::intptr_t WParam, std::intptr_
     return m.Result;
 }
 
+// While this control is dragged, the drag has the first word on its mouse messages.
 void TControl::WndProc(TMessage& Message)
 {
+    if (TDragManager::HandleMouse(this, Message))
+        return;
     Dispatch(Message);
 }
 
@@ -450,8 +454,7 @@ void TControl::Dispatch(TMessage& Message)
         ParentFontChanged();
         return;
     case WM_CANCELMODE:
-        if (CaptureControl() == this)
-            SetCaptureControl(nullptr);
+        CancelMode();
         return;
     default:
         DefaultHandler(Message);
@@ -463,12 +466,31 @@ void TControl::DefaultHandler(TMessage&) { }
 // ---------------------------------------------------------------------------------------------
 // Mouse
 //
-//   press (left)         capture when csCaptureMouse; remember the press when csClickEvents
+//   press                the pressed control until every button is up; capture when
+//                        csCaptureMouse: a windowed control for any button, a windowless one
+//                        for the left only; a left press is remembered when csClickEvents
+//   left press           with dmAutomatic, a drag waits for the pointer to pass its threshold
 //   second press         with csDoubleClicks: DblClick, then MouseDown with ssDouble, no click
 //                        on its release; without it: a plain press
-//   release (left)       end the capture; Click when a remembered press ends over the
-//                        control, then MouseUp
-//   right / middle       MouseDown / MouseUp only: no capture, no click
+//   release              the capture ends once no capturing button is held; a left release
+//                        clicks when a remembered press ends over the control; then MouseUp
+//   right / middle       never click
+//   cancel mode          (focus or capture lost) the press, the capture and the drag end;
+//                        no release follows, and a later one clicks nothing
+
+namespace {
+
+bool HoldsButton(TShiftState shift, TMouseButton b)
+{
+    return shift.Contains(b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle);
+}
+
+}
+
+bool TControl::CapturesFor(TMouseButton button) const
+{
+    return FControlStyle.Contains(csCaptureMouse) && (button == mbLeft || FIsWindowed);
+}
 
 void TControl::DispatchMouse(TMessage& Message, TMouseButton button, bool down, bool dbl)
 {
@@ -479,12 +501,11 @@ void TControl::DispatchMouse(TMessage& Message, TMouseButton button, bool down, 
     if (down) {
         if (dbl && !FControlStyle.Contains(csDoubleClicks))
             dbl = false;
-        if (button == mbLeft) {
-            if (FControlStyle.Contains(csCaptureMouse))
-                SetCaptureControl(this);
-            if (FControlStyle.Contains(csClickEvents) && !dbl)
-                FControlState.Include(csClicked);
-        }
+        NoteMousePress(this);
+        if (CapturesFor(button))
+            SetCaptureControl(this);
+        if (button == mbLeft && FControlStyle.Contains(csClickEvents) && !dbl)
+            FControlState.Include(csClicked);
         if (dbl) {
             shift.Include(ssDouble);
             if (button == mbLeft)
@@ -493,20 +514,41 @@ void TControl::DispatchMouse(TMessage& Message, TMouseButton button, bool down, 
                 return;
         }
         MouseDown(button, shift, x, y);
+        if (!alive.Alive())
+            return;
+        if (button == mbLeft && FDragMode == dmAutomatic && Enabled() && PressedControl() == this)
+            BeginDrag(false);
         return;
     }
-    if (button == mbLeft) {
-        if (CaptureControl() == this)
+    bool anyHeld = HoldsButton(shift, mbLeft) || HoldsButton(shift, mbRight) || HoldsButton(shift, mbMiddle);
+    if (!anyHeld)
+        ForgetMousePress(this);
+    if (CaptureControl() == this) {
+        bool captured = false;
+        for (TMouseButton b : {mbLeft, mbRight, mbMiddle})
+            captured = captured || (HoldsButton(shift, b) && CapturesFor(b));
+        if (!captured)
             SetCaptureControl(nullptr);
-        if (FControlState.Contains(csClicked)) {
-            FControlState.Exclude(csClicked);
-            if (ClientRect().Contains({x, y}))
-                Click();
-            if (!alive.Alive())
-                return;
-        }
+    }
+    if (button == mbLeft && FControlState.Contains(csClicked)) {
+        FControlState.Exclude(csClicked);
+        if (ClientRect().Contains({x, y}))
+            Click();
+        if (!alive.Alive())
+            return;
     }
     MouseUp(button, shift, x, y);
+}
+
+// The press ends without its release: whatever the control does on a release it must undo on
+// this message too (handlers that override it pass it on to here).
+void TControl::CancelMode()
+{
+    TDragManager::End(this, false);
+    FControlState.Exclude(csClicked);
+    ForgetMousePress(this);
+    if (CaptureControl() == this)
+        SetCaptureControl(nullptr);
 }
 
 void TControl::Click()
@@ -537,4 +579,47 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (OnMouseUp)
         OnMouseUp(this, Button, Shift, X, Y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dragging
+
+void TControl::BeginDrag(bool Immediate, int Threshold)
+{
+    TDragManager::Begin(this, Immediate, Threshold);
+}
+
+void TControl::EndDrag(bool Drop)
+{
+    TDragManager::End(this, Drop);
+}
+
+bool TControl::Dragging() const
+{
+    return TDragManager::Dragging(this);
+}
+
+void TControl::DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept)
+{
+    Accept = bool(OnDragOver);
+    if (OnDragOver)
+        OnDragOver(this, Source, X, Y, State, Accept);
+}
+
+void TControl::DragDrop(TObject* Source, int X, int Y)
+{
+    if (OnDragDrop)
+        OnDragDrop(this, Source, X, Y);
+}
+
+void TControl::DoStartDrag(TDragObject*& DragObject)
+{
+    if (OnStartDrag)
+        OnStartDrag(this, DragObject);
+}
+
+void TControl::DoEndDrag(TObject* Target, int X, int Y)
+{
+    if (OnEndDrag)
+        OnEndDrag(this, Target, X, Y);
 }

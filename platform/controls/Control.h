@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Component.h"
+#include "Cursors.h"
+#include "DragObject.h"
 #include "Keyboard.h"
 #include "Messages.h"
 #include "platform/core/Events.h"
@@ -46,12 +48,7 @@ using TControlStyle = TSet<TControlStyleFlag>;
 enum TControlStateFlag : std::uint8_t { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
 using TControlState = TSet<TControlStateFlag>;
 
-using TCursor = std::int16_t;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crArrow = -2;
-constexpr TCursor crIBeam = -4;
-constexpr TCursor crHandPoint = -21;
-constexpr TCursor crDrag = -12;
+using THelpContext = int;
 
 using TCaption = std::string;
 
@@ -142,6 +139,29 @@ public:
     void SetPopupMenu(TPopupMenu* value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
+    // Non-zero: F1 on this control, or on a focused control inside it that has none of its
+    // own, asks the application's help for this context.
+    THelpContext HelpContext() const { return FHelpContext; }
+    void SetHelpContext(THelpContext value) { FHelpContext = value; }
+
+    // Dragging. dmAutomatic begins a drag on a left press once the pointer has moved past the
+    // threshold; dmManual leaves BeginDrag to the program. DragCursor shows over a target that
+    // accepts. DragKind is kept; there is no docking, so dkDock drags as dkDrag.
+    TDragMode DragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode value) { FDragMode = value; }
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind value) { FDragKind = value; }
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor value) { FDragCursor = value; }
+    // Begins a drag of this control now, or once the pointer has moved more than `Threshold`
+    // pixels (negative: the default of 5) from where it is. Nothing happens while a drag runs.
+    void BeginDrag(bool Immediate, int Threshold = -1);
+    // Ends this control's drag: with `Drop` on the accepting control under the pointer.
+    void EndDrag(bool Drop);
+    // The drag of this control has begun and not ended.
+    bool Dragging() const;
+    // A drop of `Source` (the dragged control, or the drag object its OnStartDrag supplied).
+    virtual void DragDrop(TObject* Source, int X, int Y);
 
     // The window text; Caption and Text are two names for it.
     const std::string& Text() const { return FText; }
@@ -187,6 +207,11 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TDragDropEvent OnDragDrop;
+    // A control without a handler takes no drop; with one, Accept starts true.
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
     // Called by the parent when the canvas binding of this control goes stale.
     virtual void FreeCanvasHandles();
@@ -200,6 +225,9 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    virtual void DoStartDrag(TDragObject*& DragObject);
+    virtual void DoEndDrag(TObject* Target, int X, int Y);
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Called after bounds changed (the control is already moved).
     virtual void Resize() { }
@@ -216,7 +244,10 @@ protected:
 private:
     friend class TWinControl;
     friend class TWindowHost;
+    friend class TDragManager;
     void DispatchMouse(TMessage& Message, TMouseButton button, bool down, bool dbl);
+    bool CapturesFor(TMouseButton button) const;
+    void CancelMode();
     void ParentColorChanged();
     void ParentFontChanged();
     void FontChanged();
@@ -240,6 +271,10 @@ private:
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr;
     TCursor FCursor = crDefault;
+    THelpContext FHelpContext = 0;
+    TDragMode FDragMode = dmManual;
+    TDragKind FDragKind = dkDrag;
+    TCursor FDragCursor = crDrag;
     std::string FText;
     TControlStyle FControlStyle;
     TControlState FControlState;

@@ -35,8 +35,9 @@ std::optional<std::int64_t> ValueOf(const Table& table, std::string_view name)
     return std::nullopt;
 }
 
-inline constexpr std::array<std::pair<TCursor, std::string_view>, 5> CursorNames = {{
-    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crIBeam, "crIBeam"}, {crDrag, "crDrag"}, {crHandPoint, "crHandPoint"},
+inline constexpr std::array<std::pair<TCursor, std::string_view>, 6> CursorNames = {{
+    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crIBeam, "crIBeam"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
+    {crHandPoint, "crHandPoint"},
 }};
 inline constexpr std::array<std::pair<TFontCharset, std::string_view>, 3> CharsetNames = {{
     {ANSI_CHARSET, "ANSI_CHARSET"}, {DEFAULT_CHARSET, "DEFAULT_CHARSET"}, {SYMBOL_CHARSET, "SYMBOL_CHARSET"},
@@ -50,6 +51,12 @@ inline constexpr std::array<std::pair<TAlign, std::string_view>, 7> AlignNames =
 }};
 inline constexpr std::array<std::pair<TAlignment, std::string_view>, 3> AlignmentNames = {{
     {taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"}, {taCenter, "taCenter"},
+}};
+inline constexpr std::array<std::pair<TDragMode, std::string_view>, 2> DragModeNames = {{
+    {dmManual, "dmManual"}, {dmAutomatic, "dmAutomatic"},
+}};
+inline constexpr std::array<std::pair<TDragKind, std::string_view>, 2> DragKindNames = {{
+    {dkDrag, "dkDrag"}, {dkDock, "dkDock"},
 }};
 inline constexpr std::array<std::pair<TFontStyle, std::string_view>, 4> FontStyleNames = {{
     {fsBold, "fsBold"}, {fsItalic, "fsItalic"}, {fsUnderline, "fsUnderline"}, {fsStrikeOut, "fsStrikeOut"},
@@ -98,6 +105,18 @@ inline const TTypeInfo& AlignType()
 inline const TTypeInfo& AlignmentType()
 {
     static const TTypeInfo& type = EnumType("TAlignment", AlignmentNames);
+    return type;
+}
+
+inline const TTypeInfo& DragModeType()
+{
+    static const TTypeInfo& type = EnumType("TDragMode", DragModeNames);
+    return type;
+}
+
+inline const TTypeInfo& DragKindType()
+{
+    static const TTypeInfo& type = EnumType("TDragKind", DragKindNames);
     return type;
 }
 

@@ -2,6 +2,7 @@
 // painting; top-level windows.
 #include "WinControl.h"
 
+#include "Help.h"
 #include "WindowHost.h"
 
 #include <algorithm>
@@ -327,10 +328,14 @@ void TWinControl::CNChar(TMessage& Message)
             Message.Result = 1;
 }
 
+// F1 that OnKeyDown left alone asks for help.
 void TWinControl::WMKeyDown(TMessage& Message)
 {
     int key = int(Message.WParam);
+    TComponentGuard alive(this);
     KeyDown(key, KeyDataToShiftState(Message.LParam));
+    if (key == VK_F1 && alive.Alive())
+        RequestHelp(this);
 }
 
 void TWinControl::WMKeyUp(TMessage& Message)

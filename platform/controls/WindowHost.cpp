@@ -3,6 +3,7 @@
 #include "WindowHost.h"
 
 #include "Control.h"
+#include "DragObject.h"
 #include "WinControl.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ bool IsHost(TWindowHost* h)
 struct TMouseState {
     TControl* Hot = nullptr;      // got enter, no leave since
     TControl* Capture = nullptr;
+    // Got a press; some mouse button is still held.
+    TControl* Pressed = nullptr;
     TWindowHost* PointerHost = nullptr;
     TPoint Pointer;
 };
@@ -75,6 +78,8 @@ TWindowHost::~TWindowHost()
         m.Hot = nullptr;
     if (m.Capture && Within(m.Capture, FControl))
         m.Capture = nullptr;
+    if (m.Pressed && Within(m.Pressed, FControl))
+        m.Pressed = nullptr;
     FWindow.reset();
 }
 
@@ -295,13 +300,14 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
     RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 
+// Also under the capture: the capturing control is off its place now, so it hears at once.
 void TWindowHost::MouseLeftWindow()
 {
     TMouseState& m = Mouse();
     if (m.PointerHost == this)
         m.PointerHost = nullptr;
-    if (!m.Capture)
-        ForgetMouseControl();
+    if (m.Hot && Within(m.Hot, FControl))
+        GuardedDispatch(ForgetMouseControl);
 }
 
 void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift)
@@ -309,6 +315,8 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
     GuardedDispatch([&] {
         SetKeyboardShiftState(shift);
         if (!FControl->Enabled())
+            return;
+        if (down && TDragManager::HandleKeyDown(virtualKey))
             return;
         TWinControl* target = KeyTarget();
         TComponentGuard alive(target);
@@ -340,28 +348,29 @@ void TWindowHost::Char(char c, bool alt)
     });
 }
 
+// The press under way ends without its release, and the pointer counts as gone until it
+// moves again, so neither a pressed nor a hot state can stick.
 void TWindowHost::FocusChanged(bool focused)
 {
     FActive = focused;
     if (focused)
         return;
-    // The pointer counts as gone until it moves again, so the hot state cannot stick.
+    GuardedDispatch([this] { CancelMouseMode(this); });
     TMouseState& m = Mouse();
-    if (m.Capture && Within(m.Capture, FControl))
-        m.Capture->Perform(WM_CANCELMODE);
     if (m.PointerHost == this)
         m.PointerHost = nullptr;
     if (m.Hot && Within(m.Hot, FControl))
-        ForgetMouseControl();
+        GuardedDispatch(ForgetMouseControl);
 }
 
 void TWindowHost::CaptureLost()
 {
+    GuardedDispatch([this] { CancelMouseMode(this); });
     TMouseState& m = Mouse();
     if (m.Capture && Within(m.Capture, FControl))
         m.Capture = nullptr;
     if (m.PointerHost != this)
-        ForgetMouseControl();
+        GuardedDispatch(ForgetMouseControl);
 }
 
 void TWindowHost::CloseRequested()
@@ -397,7 +406,9 @@ const std::vector<TWindowHost*>& TWindowHost::All()
 
 TControl* MouseControl() { return Mouse().Hot; }
 TControl* CaptureControl() { return Mouse().Capture; }
+TControl* PressedControl() { return Mouse().Pressed; }
 
+// A drag lives on its source's capture: taking the capture away ends it.
 void SetCaptureControl(TControl* control)
 {
     TMouseState& m = Mouse();
@@ -413,6 +424,67 @@ void SetCaptureControl(TControl* control)
         if (TWindowHost* h = control->Host())
             if (h->Window())
                 h->Window()->SetCapture(true);
+    if (old)
+        TDragManager::End(old, false);
+}
+
+void NoteMousePress(TControl* control)
+{
+    Mouse().Pressed = control;
+}
+
+void ForgetMousePress(TControl* control)
+{
+    if (Mouse().Pressed == control)
+        Mouse().Pressed = nullptr;
+}
+
+void CancelMouseMode(TWindowHost* host)
+{
+    TMouseState& m = Mouse();
+    TWinControl* window = host->Control();
+    TControl* pressed = m.Pressed && Within(m.Pressed, window) ? m.Pressed : nullptr;
+    if (pressed) {
+        m.Pressed = nullptr;
+        pressed->Perform(WM_CANCELMODE);
+    }
+    if (m.Capture && m.Capture != pressed && Within(m.Capture, window))
+        m.Capture->Perform(WM_CANCELMODE);
+}
+
+TPoint PointerScreenPos()
+{
+    TMouseState& m = Mouse();
+    if (m.PointerHost && IsHost(m.PointerHost)) {
+        TPoint o = m.PointerHost->ScreenOrigin();
+        return {o.X + m.Pointer.X, o.Y + m.Pointer.Y};
+    }
+    if (TBackend* b = CurrentBackend())
+        return b->CursorPos();
+    return m.Pointer;
+}
+
+// Windows shown later lie above earlier ones; the first control's own window comes first.
+TControl* ControlAtScreen(TPoint screen, const TControl* first)
+{
+    auto at = [screen](TWindowHost* h) -> TControl* {
+        if (!IsHost(h) || !h->WindowVisible() || !h->Control()->Enabled())
+            return nullptr;
+        TPoint o = h->ScreenOrigin();
+        TPoint p{screen.X - o.X, screen.Y - o.Y};
+        if (!h->Control()->ClientRect().Contains(p))
+            return nullptr;
+        return h->Control()->ControlAtPos(p);
+    };
+    if (first)
+        if (TWindowHost* h = first->Host())
+            if (TControl* c = at(h))
+                return c;
+    std::vector<TWindowHost*> hosts = Hosts();
+    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it)
+        if (TControl* c = at(*it))
+            return c;
+    return nullptr;
 }
 
 void SetPointerPosition(TWindowHost* host, TPoint clientPoint)
@@ -435,6 +507,8 @@ void MouseStateControlRemoved(TControl* control)
     TMouseState& m = Mouse();
     if (m.Hot && Within(m.Hot, control))
         m.Hot = nullptr;
+    if (m.Pressed && Within(m.Pressed, control))
+        m.Pressed = nullptr;
     if (m.Capture && Within(m.Capture, control))
         SetCaptureControl(nullptr);
 }
@@ -443,8 +517,9 @@ void UpdateMouseControl()
 {
     TMouseState& m = Mouse();
     TControl* under = nullptr;
-    if (m.PointerHost && IsHost(m.PointerHost) && m.PointerHost->WindowVisible() && m.PointerHost->Control()->Enabled())
-        under = m.PointerHost->Control()->ControlAtPos(m.Pointer, true);
+    TWindowHost* host = m.PointerHost;
+    if (host && IsHost(host) && host->WindowVisible() && host->Control()->Enabled() && host->Control()->ClientRect().Contains(m.Pointer))
+        under = host->Control()->ControlAtPos(m.Pointer, true);
     TControl* wanted = m.Capture ? (under == m.Capture ? m.Capture : nullptr) : under;
     if (wanted == m.Hot)
         return;

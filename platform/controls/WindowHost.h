@@ -101,7 +101,21 @@ void UpdateMouseControl();
 // The control under the pointer as last told by enter and leave messages.
 TControl* MouseControl();
 TControl* CaptureControl();
+// Moving the capture away from a control ends that control's drag, without a drop.
 void SetCaptureControl(TControl* control);
+// The control that got the last mouse press while a button is still held; nullptr when none.
+TControl* PressedControl();
+void NoteMousePress(TControl* control);
+// The press of `control` is over (its release came, or it was cancelled).
+void ForgetMousePress(TControl* control);
+// The window lost the focus or the capture: the pressed control of that window, and the one
+// holding the capture, get WM_CANCELMODE, and the press is forgotten.
+void CancelMouseMode(TWindowHost* host);
+// The pointer's screen position as last reported.
+TPoint PointerScreenPos();
+// The enabled control under a screen point, looked for in the window of `first` first, then
+// in the other shown windows; nullptr outside every window.
+TControl* ControlAtScreen(TPoint screen, const TControl* first);
 // Where the pointer is: the host it is over (nullptr when outside every window) and the point.
 void SetPointerPosition(TWindowHost* host, TPoint clientPoint);
 // Sends leave to the control under the pointer at once (pointer left, focus lost).

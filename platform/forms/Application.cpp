@@ -1,9 +1,10 @@
-// Sections: the application object; the message loop; exception reports; the title.
+// Sections: the application object; the message loop; help; exception reports; the title.
 #include "Application.h"
 
 #include "Dialogs.h"
 #include "PopupMenuWindow.h"
 #include "platform/backends/DefaultBackend.h"
+#include "platform/controls/Help.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
 
@@ -62,6 +63,8 @@ TApplication::TApplication(TComponent* AOwner)
     (void)CurrentBackend();
     (void)TWindowHost::All();
     (void)MouseControl();
+    // F1 reaches whichever object is the application then.
+    SetHelpHandler([](THelpContext context) { return Application && Application->HelpContext(context); });
 }
 
 TApplication::~TApplication()
@@ -170,6 +173,16 @@ bool TApplication::DoIdle()
     if (OnIdle)
         OnIdle(this, done);
     return done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Help
+
+// There is no help viewer to call afterwards, so CallHelp changes nothing.
+bool TApplication::HelpContext(THelpContext Context)
+{
+    bool callHelp = true;
+    return OnHelp && OnHelp(HELP_CONTEXT, Context, callHelp);
 }
 
 // ---------------------------------------------------------------------------------------------

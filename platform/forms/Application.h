@@ -6,6 +6,7 @@
 #include "platform/controls/Component.h"
 #include "platform/core/Events.h"
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <type_traits>
@@ -13,6 +14,10 @@
 
 using TExceptionEvent = TEvent<void(TObject* Sender, const std::exception& E)>;
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+// A help request: Command says what (HELP_CONTEXT: show the topic of context Data). Returns
+// whether help was shown; CallHelp false means the handler took care of it.
+using THelpEvent = TEvent<bool(std::uint16_t Command, std::intptr_t Data, bool& CallHelp)>;
+constexpr std::uint16_t HELP_CONTEXT = 1;
 
 class TApplication : public TComponent {
 public:
@@ -64,7 +69,13 @@ public:
     // Dialogs' MessageBox with this application's title when `caption` is empty.
     int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
+    // Asks OnHelp for the topic of `Context` (F1 on a control with a help context comes
+    // here). There is no help viewer of the platform's own, so without a handler that shows
+    // the topic the answer is false.
+    bool HelpContext(THelpContext Context);
+
     TExceptionEvent OnException;
+    THelpEvent OnHelp;
     // Runs when the loop has nothing to do; leaving Done false keeps the loop from waiting.
     TIdleEvent OnIdle;
 

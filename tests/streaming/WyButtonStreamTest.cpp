@@ -11,7 +11,7 @@
 namespace {
 
 // The button's interface in the order a form description stores it (after Name, Tag, Left, Top,
-// Width, Height, Cursor and Hint).
+// Width, Height, Cursor, Hint and HelpContext).
 constexpr std::array<std::string_view, 31> PublishedProperties = {"Align", "Alignment", "ShadowColor", "Cancel", "Caption",
     "Color", "ColorStyle", "ColorWhenDown", "Default", "DragCursor", "DragKind", "DragMode", "Enabled", "Flat", "Font", "Glyph",
     "HotTrackColor", "Kind", "Layout", "LightColor", "ModalResult", "NumGlyphs", "ParentColor", "ParentFont", "ParentShowHint",
@@ -34,15 +34,13 @@ TEST_F(StreamingTest, TheButtonIsRegisteredInItsInterfacesOrder)
     int last = -1;
     auto follows = [&](std::string_view name) {
         SCOPED_TRACE(std::string(name));
-        // The platform has no dragging yet.
-        if (name.substr(0, 4) == "Drag" || name == "OnDragDrop" || name == "OnDragOver" || name == "OnEndDrag" || name == "OnStartDrag") {
-            EXPECT_LT(cls->IndexOfProperty(name), 0);
-            return;
-        }
         int index = cls->IndexOfProperty(name);
         EXPECT_GT(index, last);
         last = index;
     };
+    // The platform's own first, HelpContext last of them.
+    for (std::string_view name : {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpContext"})
+        follows(name);
     for (std::string_view name : PublishedProperties)
         follows(name);
     for (std::string_view name : PublishedEvents)

@@ -223,7 +223,7 @@ void THeadlessBackend::SendMove()
     if (over != FPointerWindow) {
         THeadlessWindow* old = FPointerWindow;
         FPointerWindow = over;
-        if (old && old != FCaptureWindow)
+        if (old)
             old->FEvents->MouseLeftWindow();
     }
     if (target)
@@ -325,7 +325,7 @@ void THeadlessBackend::TypeAltChar(char c)
 
 void THeadlessBackend::LeaveWindow()
 {
-    if (FPointerWindow && FPointerWindow != FCaptureWindow) {
+    if (FPointerWindow) {
         THeadlessWindow* old = FPointerWindow;
         FPointerWindow = nullptr;
         old->FEvents->MouseLeftWindow();
@@ -339,6 +339,15 @@ void THeadlessBackend::Deactivate()
     if (THeadlessWindow* w = FFocusWindow) {
         FFocusWindow = nullptr;
         w->FEvents->FocusChanged(false);
+    }
+    Idle();
+}
+
+void THeadlessBackend::CancelCapture()
+{
+    if (THeadlessWindow* w = FCaptureWindow) {
+        FCaptureWindow = nullptr;
+        w->FEvents->CaptureLost();
     }
     Idle();
 }

@@ -23,6 +23,9 @@ public:
     void SetScreenBitsPerPixel(int bits) { FBitsPerPixel = bits; }
     TPoint CursorPos() const override { return FCursor; }
     bool ProcessEvents(bool wait, int timeoutMs) override;
+    void SetCursor(TCursor cursor) override { FShownCursor = cursor; }
+    // The cursor last set.
+    TCursor ShownCursor() const { return FShownCursor; }
 
     // Input, in screen coordinates. Each call delivers its events at once (no queue) and then
     // runs the idle processing, as a real message loop would after the event.
@@ -38,9 +41,11 @@ public:
     void PressKey(int virtualKey, TShiftState shift = {});
     void TypeChar(char c);
     void TypeAltChar(char c);
-    // The pointer leaves the desktop window it is over; a window loses the focus.
+    // The pointer leaves the desktop window it is over (the capture does not keep it there);
+    // a window loses the focus; the system takes the mouse capture away from its window.
     void LeaveWindow();
     void Deactivate();
+    void CancelCapture();
     void Idle();
     // Replaces the idle processing run after each input (the application installs its own).
     std::function<void()> OnIdle;
@@ -73,6 +78,7 @@ private:
     TSurface FScreen;
     int FBitsPerPixel;
     TPoint FCursor{-1, -1};
+    TCursor FShownCursor = crDefault;
     TShiftState FButtons;
     TShiftState FModifiers;
     std::vector<THeadlessWindow*> FWindows; // bottom to top

@@ -48,6 +48,9 @@ TSdl2Backend::~TSdl2Backend()
     for (TSdl2Window* w : FWindows)
         w->FBackend = nullptr;
     FWindows.clear();
+    for (SDL_Cursor* c : FCursors)
+        if (c)
+            SDL_FreeCursor(c);
     SDL_Quit();
     gOpen = false;
 }
@@ -103,6 +106,36 @@ TPoint TSdl2Backend::CursorPos() const
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
     return {x, y};
+}
+
+void TSdl2Backend::SetCursor(TCursor cursor)
+{
+    SDL_SystemCursor id;
+    switch (cursor) {
+    case crDrag:
+        id = SDL_SYSTEM_CURSOR_SIZEALL;
+        break;
+    case crNoDrop:
+        id = SDL_SYSTEM_CURSOR_NO;
+        break;
+    case crIBeam:
+        id = SDL_SYSTEM_CURSOR_IBEAM;
+        break;
+    case crHandPoint:
+        id = SDL_SYSTEM_CURSOR_HAND;
+        break;
+    default:
+        id = SDL_SYSTEM_CURSOR_ARROW;
+        break;
+    }
+    if (FCursors.size() <= std::size_t(id))
+        FCursors.resize(std::size_t(id) + 1, nullptr);
+    SDL_Cursor*& c = FCursors[std::size_t(id)];
+    if (!c)
+        c = SDL_CreateSystemCursor(id);
+    // Without the cursor (a display that has none) the pointer keeps its shape.
+    if (c)
+        SDL_SetCursor(c);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,6 +249,18 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
             return;
         TPoint p{e.motion.x, e.motion.y};
         TSdl2Window* target = MouseTarget(w, p);
+        // Under the capture SDL keeps reporting moves outside and may hold back its leave
+        // event until the release: the move that goes off the client area is the leave.
+        TRect c = target->ClientBounds();
+        bool inside = Bounds(0, 0, c.Width(), c.Height()).Contains(p);
+        if (!inside && target->FPointerInside) {
+            target->FPointerInside = false;
+            target->FEvents->MouseLeftWindow();
+            if (!Alive(target))
+                return;
+        }
+        if (inside)
+            target->FPointerInside = true;
         target->FEvents->MouseMove(p, Shift(std::uint16_t(SDL_GetModState())));
         return;
     }
@@ -250,8 +295,10 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     // A release outside the window, with nothing holding the mouse any more, leaves it.
     if (!down && Alive(target) && !FCaptureWindow && FButtons == 0) {
         TRect c = target->ClientBounds();
-        if (!Bounds(0, 0, c.Width(), c.Height()).Contains(p))
+        if (!Bounds(0, 0, c.Width(), c.Height()).Contains(p)) {
+            target->FPointerInside = false;
             target->FEvents->MouseLeftWindow();
+        }
     }
 }
 
@@ -315,6 +362,7 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
     TWindowEvents* events = w->FEvents;
     switch (e.window.event) {
     case SDL_WINDOWEVENT_LEAVE:
+        w->FPointerInside = false;
         events->MouseLeftWindow();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

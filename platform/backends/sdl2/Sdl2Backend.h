@@ -10,6 +10,7 @@
 #include <vector>
 
 union SDL_Event;
+struct SDL_Cursor;
 class TSdl2Window;
 
 class TSdl2Backend : public TBackend {
@@ -28,6 +29,9 @@ public:
     TPoint CursorPos() const override;
     bool ProcessEvents(bool wait, int timeoutMs) override;
     void Wake() override;
+    // crDefault and crArrow show the arrow, crDrag the move cross, crNoDrop the "no" sign,
+    // crIBeam and crHandPoint theirs; other values the arrow.
+    void SetCursor(TCursor cursor) override;
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);
@@ -57,4 +61,6 @@ private:
     std::uint32_t FWakeEvent = 0;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
     bool FSystemCapture = false;
+    // The system cursors made so far, by SDL's number for them.
+    std::vector<SDL_Cursor*> FCursors;
 };

@@ -37,4 +37,6 @@ private:
     std::uint32_t FId = 0;
     bool FVisible = false;
     bool FPopup = false;
+    // The pointer was last seen inside the client area.
+    bool FPointerInside = false;
 };
