@@ -9,6 +9,7 @@ struct TClickCase {
     bool ReleaseInside;
     TControlStyle Style;
     const char* Expected;
+    bool Windowed = false;
 };
 
 class ClickRules : public ControlsTest, public ::testing::WithParamInterface<TClickCase> { };
@@ -16,7 +17,7 @@ class ClickRules : public ControlsTest, public ::testing::WithParamInterface<TCl
 TEST_P(ClickRules, PressAndReleaseGiveTheRightMessages)
 {
     const TClickCase& c = GetParam();
-    auto* b = new TLoggingGraphic(Window, &Log, "B");
+    TControl* b = c.Windowed ? static_cast<TControl*>(new TLoggingWindowed(Window, &Log, "B")) : new TLoggingGraphic(Window, &Log, "B");
     b->SetParent(Window);
     b->SetBounds(10, 10, 100, 23);
     b->SetControlStyle(c.Style);
@@ -47,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Mouse, ClickRules,
         TClickCase{"RightNeverClicks", mbRight, true, kStd, "B.down:right@10,10 B.up:right"},
         TClickCase{"MiddleNeverClicks", mbMiddle, true, kStd, "B.down:middle@10,10 B.up:middle"},
         TClickCase{"RightDoesNotCapture", mbRight, false, kStd, "B.down:right@10,10"},
+        // A windowed control captures the mouse while any of its buttons is held.
+        TClickCase{"RightCapturesOnAWindowedControl", mbRight, false, kStd, "B.down:right@10,10 B.up:right", true},
+        TClickCase{"MiddleCapturesOnAWindowedControl", mbMiddle, false, kStd, "B.down:middle@10,10 B.up:middle", true},
+        TClickCase{"LeftOutsideCapturedWindowed", mbLeft, false, kStd, "B.down:left@10,10 B.up:left", true},
         TClickCase{"NoClickEvents", mbLeft, true, TControlStyle{csCaptureMouse}, "B.down:left@10,10 B.up:left"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -118,13 +123,21 @@ TEST_F(ControlsTest, EnterAndLeaveFollowThePointerAndTheCapture)
     EXPECT_EQ(Joined(Log), "B.leave A.enter A.down:left@5,5 A.leave A.enter A.leave A.up:left B.enter");
     Log.clear();
 
-    // Leaving the window or losing the focus sends the leave at once.
+    // Leaving the window or losing the focus sends the leave at once, with the capture held too.
     Backend->LeaveWindow();
     EXPECT_EQ(Joined(Log), "B.leave");
     MoveTo(5, 5);
     Log.clear();
     Backend->Deactivate();
     EXPECT_EQ(Joined(Log), "A.leave");
+    MoveTo(5, 5);
+    Backend->PressMouse();
+    Log.clear();
+    Backend->LeaveWindow();
+    EXPECT_EQ(Joined(Log), "A.leave");
+    MoveTo(6, 6);
+    Backend->ReleaseMouse();
+    EXPECT_EQ(Joined(Log), "A.leave A.enter A.click A.up:left");
 }
 
 TEST_F(ControlsTest, DestroyedHotOrCapturedControlLeavesNoReference)

@@ -110,6 +110,75 @@ TEST_F(SpeedButtonTest, DoubleClickAppliesThePressRuleAgainWithoutASecondClick)
 }
 
 // ---------------------------------------------------------------------------------------------
+// A press cut short
+
+enum class TInterrupt { FocusLost, CaptureCancelled };
+
+struct TInterruptCase {
+    const char* Name;
+    int GroupIndex;
+    TMouseButton Button;
+    TInterrupt Interrupt;
+    bool DownAfterInterrupt;
+    bool DownAfterRelease;
+    const char* Events;
+};
+
+// The release comes over the button after the interruption, with no new press.
+const TInterruptCase InterruptCases[] = {
+    {"MomentaryLeftFocusLost", 0, mbLeft, TInterrupt::FocusLost, false, false, "b.mousedown(up) b.exit(up) b.enter(up) b.mouseup(up)"},
+    {"MomentaryRightFocusLost", 0, mbRight, TInterrupt::FocusLost, false, false, "b.mousedown(up) b.exit(up) b.enter(up) b.mouseup(up)"},
+    {"MomentaryLeftCaptureCancelled", 0, mbLeft, TInterrupt::CaptureCancelled, false, false, "b.mousedown(up) b.mouseup(up)"},
+    // The right button holds no capture, so there is none to lose: the release ends the press.
+    {"MomentaryRightCaptureCancelled", 0, mbRight, TInterrupt::CaptureCancelled, true, false, "b.mousedown(up) b.mouseup(down)"},
+    {"GroupedLeftFocusLost", 1, mbLeft, TInterrupt::FocusLost, true, true, "b.mousedown(up) b.exit(down) b.enter(down) b.mouseup(down)"},
+    {"GroupedLeftCaptureCancelled", 1, mbLeft, TInterrupt::CaptureCancelled, true, true, "b.mousedown(up) b.mouseup(down)"},
+};
+
+class InterruptTest : public SpeedButtonTest, public ::testing::WithParamInterface<TInterruptCase> { };
+
+TEST_P(InterruptTest, AMomentaryButtonGoesUpAndALaterReleaseClicksNothing)
+{
+    const TInterruptCase& c = GetParam();
+    TProbeButton* b = AddButton("b", 20, 20);
+    b->SetGroupIndex(c.GroupIndex);
+    ShowWindow();
+    MoveTo(b, 50, 11);
+    b->Record(&Log);
+    Backend->PressMouse(c.Button);
+    ASSERT_TRUE(b->Down());
+    if (c.Interrupt == TInterrupt::FocusLost)
+        Backend->Deactivate();
+    else
+        Backend->CancelCapture();
+    EXPECT_EQ(c.DownAfterInterrupt, b->Down());
+    Backend->ReleaseMouse(c.Button);
+
+    EXPECT_EQ(c.DownAfterRelease, b->Down());
+    EXPECT_EQ(c.Events, Joined(Log));
+    EXPECT_EQ(nullptr, PressedControl());
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedButton, InterruptTest, ::testing::ValuesIn(InterruptCases), [](const auto& info) { return info.param.Name; });
+
+// Leaving the window with the capture held is a leave at once, as moving off the button inside
+// the window is; coming back is an enter, and the release there clicks.
+TEST_F(SpeedButtonTest, LeavingTheWindowUnderTheCaptureIsALeaveAtOnce)
+{
+    TProbeButton* b = AddButton("b", 20, 20);
+    ShowWindow();
+    MoveTo(b, 50, 11);
+    b->Record(&Log);
+    Backend->PressMouse();
+    Backend->LeaveWindow();
+    EXPECT_EQ("b.mousedown(up) b.exit(down)", Joined(Log));
+    EXPECT_EQ(nullptr, MouseControl());
+    MoveTo(b, 50, 11);
+    Backend->ReleaseMouse();
+    EXPECT_EQ("b.mousedown(up) b.exit(down) b.enter(down) b.click(down) b.mouseup(down)", Joined(Log));
+}
+
+// ---------------------------------------------------------------------------------------------
 // The group walk
 
 class GroupWalkTest : public SpeedButtonTest {
