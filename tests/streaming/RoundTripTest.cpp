@@ -2,6 +2,8 @@
 // back byte for byte; other spellings of the same values write in that form.
 #include "StreamingFixture.h"
 
+#include "pack/WyButton.h"
+
 namespace {
 
 // A 3 x 2 picture with a distinct colour per pixel, as the hex lines of its BMP file.
@@ -87,6 +89,24 @@ std::string EveryValueType()
           "      OnMouseDown = ShapeMouseDown\n"
           "    end\n"
           "  end\n"
+          "  object Button1: TWyButton\n"
+          "    Left = 130\n"
+          "    Top = 40\n"
+          "    Width = 100\n"
+          "    Height = 23\n"
+          "    HelpContext = 12\n"
+          "    Color = clBtnFace\n"
+          "    DragCursor = crNoDrop\n"
+          "    DragKind = dkDock\n"
+          "    DragMode = dmAutomatic\n"
+          "    ModalResult = 0\n"
+          "    ParentColor = False\n"
+          "    TabOrder = 1\n"
+          "    OnDragDrop = ShapeDragDrop\n"
+          "    OnDragOver = ShapeDragOver\n"
+          "    OnEndDrag = ShapeEndDrag\n"
+          "    OnStartDrag = ShapeStartDrag\n"
+          "  end\n"
           "  object TFixtureControl\n"
           "    Left = 130\n"
           "    Top = 5\n"
@@ -156,6 +176,23 @@ TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
     ASSERT_TRUE(s->OnMouseDown);
     s->OnMouseDown(s, mbLeft, {}, 3, 4);
     EXPECT_EQ(form->Calls, (std::vector<std::string>{"click:Shape1", "down:Shape1@3,4"}));
+
+    // The push button's help context, drag properties and drag handlers.
+    auto* button = static_cast<TWyButton*>(form->FindComponent("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->HelpContext(), 12);
+    EXPECT_EQ(button->DragCursor(), crNoDrop);
+    EXPECT_EQ(button->DragKind(), dkDock);
+    EXPECT_EQ(button->DragMode(), dmAutomatic);
+    form->Calls.clear();
+    TDragObject* object = nullptr;
+    bool accept = false;
+    button->OnStartDrag(button, object);
+    button->OnDragOver(button, button, 1, 2, dsDragEnter, accept);
+    button->OnDragDrop(button, button, 1, 2);
+    button->OnEndDrag(button, nullptr, 1, 2);
+    EXPECT_TRUE(accept);
+    EXPECT_EQ(form->Calls, (std::vector<std::string>{"start:Button1", "over:Button1", "drop:Button1", "end:Button1"}));
 
     // The unnamed control came last, on the form.
     TComponent* last = form->Components(form->ComponentCount() - 1);

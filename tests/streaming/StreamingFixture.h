@@ -158,6 +158,14 @@ public:
     {
         Calls.push_back("down:" + static_cast<TComponent*>(sender)->Name() + "@" + std::to_string(x) + "," + std::to_string(y));
     }
+    void ShapeDragDrop(TObject* sender, TObject*, int, int) { Calls.push_back("drop:" + static_cast<TComponent*>(sender)->Name()); }
+    void ShapeDragOver(TObject* sender, TObject*, int, int, TDragState, bool& accept)
+    {
+        Calls.push_back("over:" + static_cast<TComponent*>(sender)->Name());
+        accept = true;
+    }
+    void ShapeEndDrag(TObject* sender, TObject*, int, int) { Calls.push_back("end:" + static_cast<TComponent*>(sender)->Name()); }
+    void ShapeStartDrag(TObject* sender, TDragObject*&) { Calls.push_back("start:" + static_cast<TComponent*>(sender)->Name()); }
 };
 
 // A form whose published fields name two of its controls.
@@ -211,7 +219,11 @@ inline void RegisterFixtureClasses()
             .Publish("Color")
             .Publish("Font")
             .Method("ShapeClick", &TPlainForm::ShapeClick)
-            .Method("ShapeMouseDown", &TPlainForm::ShapeMouseDown);
+            .Method("ShapeMouseDown", &TPlainForm::ShapeMouseDown)
+            .Method("ShapeDragDrop", &TPlainForm::ShapeDragDrop)
+            .Method("ShapeDragOver", &TPlainForm::ShapeDragOver)
+            .Method("ShapeEndDrag", &TPlainForm::ShapeEndDrag)
+            .Method("ShapeStartDrag", &TPlainForm::ShapeStartDrag);
         RegisterClass<TTestForm, TPlainForm>("TTestForm").Field("Panel1", &TTestForm::Panel1).Field("Shape1", &TTestForm::Shape1);
         return true;
     }();

@@ -73,6 +73,39 @@ TEST_F(StreamingTest, AStoredKindReplacesCaptionAndGlyphAndModalResultResetsIt)
     EXPECT_EQ(WriteComponent(Read(text).get()), text);
 }
 
+// The platform's drag properties and HelpContext on the button: other spellings write in the
+// writer's form, defaults stay out (DragCursor's is crDrag, so crDefault is stored).
+TEST_F(StreamingTest, TheButtonsDragPropertiesAndHelpContextWriteInTheWritersForm)
+{
+    struct {
+        const char* given;
+        const char* written; // nullptr: not written
+        const char* property;
+    } cases[] = {
+        {"DragCursor = crDefault", "DragCursor = crDefault", "DragCursor"},
+        {"DragCursor = -12", nullptr, "DragCursor"},
+        {"DragCursor = -7", "DragCursor = -7", "DragCursor"},
+        {"DragCursor = CRNODROP", "DragCursor = crNoDrop", "DragCursor"},
+        {"dragkind = DKDOCK", "DragKind = dkDock", "DragKind"},
+        {"DragKind = dkDrag", nullptr, "DragKind"},
+        {"DragMode = dmAutomatic", "DragMode = dmAutomatic", "DragMode"},
+        {"DragMode = dmManual", nullptr, "DragMode"},
+        {"HelpContext = $10", "HelpContext = 16", "HelpContext"},
+        {"HelpContext = 0", nullptr, "HelpContext"},
+        {"OnStartDrag = ShapeStartDrag", "OnStartDrag = ShapeStartDrag", "OnStartDrag"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        auto form = Read("object F: TPlainForm\n  object B: TWyButton\n    " + std::string(c.given) + "\n  end\nend\n");
+        std::string text = WriteComponent(form.get());
+        if (c.written)
+            EXPECT_NE(text.find("\n    " + std::string(c.written) + "\n"), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find(c.property), std::string::npos) << text;
+        EXPECT_EQ(WriteComponent(Read(text).get()), text);
+    }
+}
+
 TEST_F(StreamingTest, TheCloseButtonOfTheDemonstrationRoundTrips)
 {
     const std::string text = "object F: TPlainForm\n"
