@@ -355,7 +355,10 @@ void TWindowHost::FocusChanged(bool focused)
     FActive = focused;
     if (focused)
         return;
+    TComponentGuard alive(FControl);
     GuardedDispatch([this] { CancelMouseMode(this); });
+    if (!alive.Alive())
+        return;
     TMouseState& m = Mouse();
     if (m.PointerHost == this)
         m.PointerHost = nullptr;
@@ -365,7 +368,10 @@ void TWindowHost::FocusChanged(bool focused)
 
 void TWindowHost::CaptureLost()
 {
+    TComponentGuard alive(FControl);
     GuardedDispatch([this] { CancelMouseMode(this); });
+    if (!alive.Alive())
+        return;
     TMouseState& m = Mouse();
     if (m.Capture && Within(m.Capture, FControl))
         m.Capture = nullptr;
@@ -444,11 +450,12 @@ void CancelMouseMode(TWindowHost* host)
     TMouseState& m = Mouse();
     TWinControl* window = host->Control();
     TControl* pressed = m.Pressed && Within(m.Pressed, window) ? m.Pressed : nullptr;
+    TComponentGuard alive(window);
     if (pressed) {
         m.Pressed = nullptr;
         pressed->Perform(WM_CANCELMODE);
     }
-    if (m.Capture && m.Capture != pressed && Within(m.Capture, window))
+    if (alive.Alive() && m.Capture && m.Capture != pressed && Within(m.Capture, window))
         m.Capture->Perform(WM_CANCELMODE);
 }
 
@@ -464,7 +471,8 @@ TPoint PointerScreenPos()
     return m.Pointer;
 }
 
-// Windows shown later lie above earlier ones; the first control's own window comes first.
+// The first control's own window comes first; of the others, those made later (menus and
+// dialogs after their owners) count as lying above.
 TControl* ControlAtScreen(TPoint screen, const TControl* first)
 {
     auto at = [screen](TWindowHost* h) -> TControl* {
