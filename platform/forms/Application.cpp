@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "PopupMenuWindow.h"
 #include "platform/backends/DefaultBackend.h"
+#include "platform/controls/DragObject.h"
 #include "platform/controls/Help.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
@@ -63,6 +64,7 @@ TApplication::TApplication(TComponent* AOwner)
     (void)CurrentBackend();
     (void)TWindowHost::All();
     (void)MouseControl();
+    (void)TDragManager::AnyDragging();
     // F1 reaches whichever object is the application then.
     SetHelpHandler([](THelpContext context) { return Application && Application->HelpContext(context); });
 }
