@@ -10,8 +10,10 @@ TPrefixedText ParsePrefixedText(std::string_view caption)
             out.Text += c;
             continue;
         }
-        if (i + 1 >= caption.size())
-            break; // a trailing '&' shows nothing
+        if (i + 1 >= caption.size()) {
+            out.Text += c; // a final '&' has nothing to underline: it is shown as it is measured
+            break;
+        }
         ++i;
         if (caption[i] != '&' && out.UnderlineIndex < 0)
             out.UnderlineIndex = int(out.Text.size());

@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct TPrefixedText {
-    std::string Text;        // the caption without prefix characters ("&&" becomes "&")
+    std::string Text;        // the caption without prefix characters ("&&" becomes "&", a final '&' stays)
     int UnderlineIndex = -1; // index in Text of the underlined character, or -1
 };
 

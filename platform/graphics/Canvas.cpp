@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // 1. Ink and spans
@@ -25,12 +26,42 @@
 
 namespace {
 
+// The classic 8 x 8 hatches; (x, y) are counted from the brush origin, modulo 8:
+//   bsHorizontal  y == 0                      bsVertical   x == 0
+//   bsFDiagonal   x == y (down to the right)  bsBDiagonal  x + y == 0 or 8 (up to the right)
+//   bsCross       both of the first two       bsDiagCross  both diagonals
+bool HatchOn(TBrushStyle style, long long x, long long y)
+{
+    x &= 7;
+    y &= 7;
+    bool horizontal = y == 0, vertical = x == 0, forward = x == y, backward = ((x + y) & 7) == 0;
+    switch (style) {
+    case bsHorizontal:
+        return horizontal;
+    case bsVertical:
+        return vertical;
+    case bsFDiagonal:
+        return forward;
+    case bsBDiagonal:
+        return backward;
+    case bsCross:
+        return horizontal || vertical;
+    case bsDiagCross:
+        return forward || backward;
+    default:
+        return true;
+    }
+}
+
 // What a pen or a brush does to each pixel it covers.
 struct TInk {
     TPenMode Mode = pmCopy;
     std::uint32_t Pixel = 0;
     std::string_view Dashes; // one character per pixel along the stroke; empty: solid
+    TBrushStyle Hatch = bsSolid; // a hatch style covers only its pattern's pixels
+    long long AnchorX = 0, AnchorY = 0; // the brush origin, surface coordinates
 
+    bool Plain() const { return Dashes.empty() && Hatch == bsSolid; }
     bool On(long long index) const
     {
         if (Dashes.empty())
@@ -38,6 +69,7 @@ struct TInk {
         long long n = (long long)Dashes.size();
         return Dashes[std::size_t(((index % n) + n) % n)] == '1';
     }
+    bool Covers(long long x, long long y) const { return Hatch == bsSolid || HatchOn(Hatch, x - AnchorX, y - AnchorY); }
     void Apply(std::uint32_t& p) const
     {
         switch (Mode) {
@@ -70,16 +102,18 @@ std::string_view DashesOf(TPenStyle style)
     }
 }
 
-// FIXME: pens wider than one pixel draw one pixel wide.
+// A pen wider than one pixel draws solid, whatever its style.
 TInk PenInk(TPen& pen)
 {
-    return {pen.Mode(), ColorToPixel(ColorToRGB(pen.Color())), DashesOf(pen.Style())};
+    return {pen.Mode(), ColorToPixel(ColorToRGB(pen.Color())), pen.Width() > 1 ? std::string_view() : DashesOf(pen.Style())};
 }
 
-// FIXME: hatched brushes fill solid.
-TInk BrushInk(TBrush& brush)
+// A hatched brush covers its pattern, anchored at `origin` (the canvas origin); the pixels
+// between its lines are left alone.
+TInk BrushInk(TBrush& brush, TPoint origin)
 {
-    return {pmCopy, ColorToPixel(ColorToRGB(brush.Color())), {}};
+    TBrushStyle hatch = brush.Style() == bsClear ? bsSolid : brush.Style();
+    return {pmCopy, ColorToPixel(ColorToRGB(brush.Color())), {}, hatch, origin.X, origin.Y};
 }
 
 // Applies `ink` to the pixels xa <= x < xb of row y that lie inside `clip`;
@@ -93,13 +127,20 @@ void InkSpan(TSurface& surface, const TRect& clip, long long y, long long xa, lo
     if (a >= b)
         return;
     std::uint32_t* row = surface.Row(int(y));
-    if (ink.Mode == pmCopy && ink.Dashes.empty()) {
+    if (ink.Mode == pmCopy && ink.Plain()) {
         std::fill(row + a, row + b, ink.Pixel);
         return;
     }
     for (long long x = a; x < b; ++x)
-        if (ink.On(phase + (x - xa)))
+        if (ink.On(phase + (x - xa)) && ink.Covers(x, y))
             ink.Apply(row[x]);
+}
+
+// Every row of the surface rectangle r.
+void InkRect(TSurface& surface, const TRect& clip, const TRect& r, const TInk& ink)
+{
+    for (long long y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom); ++y)
+        InkSpan(surface, clip, y, r.Left, r.Right, ink);
 }
 
 }
@@ -209,11 +250,15 @@ void TCanvas::LineTo(int x, int y)
     Changed(touched);
 }
 
-// Bresenham: steps until it reaches b, so b itself is never plotted.
+// Steps along the major axis until it reaches b, so b itself is never plotted. The minor
+// coordinate of each pixel is the exact one rounded, a tie going to the smaller coordinate
+// whichever way the line runs: a line and its reverse cover the same pixels but their ends.
 TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
 {
     if (FPen.Style() == psClear || a == b)
         return {};
+    if (FPen.Width() > 1)
+        return DrawWidePath({a, b}, false, clip);
     TInk ink = PenInk(FPen);
     long long x = (long long)a.X + FOrigin.X, y = (long long)a.Y + FOrigin.Y;
     long long x1 = (long long)b.X + FOrigin.X, y1 = (long long)b.Y + FOrigin.Y;
@@ -222,8 +267,8 @@ TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
     if (std::max(x, x1) < clip.Left || std::min(x, x1) >= clip.Right || std::max(y, y1) < clip.Top || std::min(y, y1) >= clip.Bottom)
         return {};
     auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
-    // Solid horizontal and vertical lines (every bevel and frame) skip the Bresenham walk:
-    // the same pixels, the end point left out, clipped once.
+    // Solid horizontal and vertical lines (every bevel and frame) skip the walk: the same
+    // pixels, the end point left out, clipped once.
     if (ink.Dashes.empty() && (y == y1 || x == x1)) {
         long long from = y == y1 ? x : y, to = y == y1 ? x1 : y1;
         long long lo = from < to ? from : to + 1, hi = from < to ? to : from + 1;
@@ -236,26 +281,129 @@ TRect TCanvas::DrawLine(TPoint a, TPoint b, const TRect& clip)
                 ink.Apply(FSurface->At(int(x), int(row)));
         return {clamp(x), clamp(lo), clamp(x + 1), clamp(hi)};
     }
-    long long dx = std::llabs(x1 - x), dy = -std::llabs(y1 - y);
-    int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-    long long err = dx + dy;
-    long long startX = x, startY = y, lastX = x, lastY = y;
-    for (long long step = 0; x != x1 || y != y1; ++step) {
-        if (x >= clip.Left && x < clip.Right && y >= clip.Top && y < clip.Bottom && ink.On(step))
-            ink.Apply(FSurface->At(int(x), int(y)));
-        lastX = x;
-        lastY = y;
-        long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
+    bool steep = std::llabs(y1 - y) > std::llabs(x1 - x);
+    long long n = steep ? std::llabs(y1 - y) : std::llabs(x1 - x); // major steps
+    long long m = steep ? std::llabs(x1 - x) : std::llabs(y1 - y); // minor distance, m <= n
+    long long majorStep = (steep ? y1 - y : x1 - x) > 0 ? 1 : -1;
+    long long minorStep = (steep ? x1 - x : y1 - y) > 0 ? 1 : -1;
+    // At step i the minor offset k is i * m / n rounded: err = 2 i m - (2 k + 1) n. A tie
+    // (err == 0) rounds the offset up only when the minor coordinate falls.
+    bool tieUp = minorStep < 0;
+    long long k = 0, err = -n;
+    long long lastX = x, lastY = y;
+    for (long long i = 0; i < n; ++i) {
+        long long px = steep ? x + minorStep * k : x + majorStep * i;
+        long long py = steep ? y + majorStep * i : y + minorStep * k;
+        if (px >= clip.Left && px < clip.Right && py >= clip.Top && py < clip.Bottom && ink.On(i))
+            ink.Apply(FSurface->At(int(px), int(py)));
+        lastX = px;
+        lastY = py;
+        err += 2 * m;
+        if (err > 0 || (tieUp && err == 0)) {
+            ++k;
+            err -= 2 * n;
         }
     }
-    return {clamp(std::min(startX, lastX)), clamp(std::min(startY, lastY)), clamp(std::max(startX, lastX) + 1), clamp(std::max(startY, lastY) + 1)};
+    return {clamp(std::min(x, lastX)), clamp(std::min(y, lastY)), clamp(std::max(x, lastX) + 1), clamp(std::max(y, lastY) + 1)};
+}
+
+namespace {
+
+struct TPointD {
+    double X, Y;
+};
+
+// The x range [lo, hi] of the points of row y within r of the segment a-b (a capsule: the
+// segment's band and a disc at each end); false when the row misses it.
+bool CapsuleRow(TPointD a, TPointD b, double r, double y, double& lo, double& hi)
+{
+    bool any = false;
+    auto add = [&](double l, double h) {
+        if (l > h)
+            return;
+        lo = any ? std::min(lo, l) : l;
+        hi = any ? std::max(hi, h) : h;
+        any = true;
+    };
+    for (TPointD c : {a, b}) {
+        double d = y - c.Y;
+        if (d * d <= r * r) {
+            double s = std::sqrt(r * r - d * d);
+            add(c.X - s, c.X + s);
+        }
+    }
+    // The band: 0 <= (p - a).(b - a) <= L^2 and |(b - a) x (p - a)| <= r L, both linear in x.
+    double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+    if (len2 == 0)
+        return any;
+    double l = -HUGE_VAL, h = HUGE_VAL;
+    auto within = [&](double coef, double constant, double min, double max) {
+        // min <= coef * x + constant <= max
+        if (coef == 0) {
+            if (constant < min || constant > max)
+                l = HUGE_VAL;
+            return;
+        }
+        double u = (min - constant) / coef, v = (max - constant) / coef;
+        l = std::max(l, std::min(u, v));
+        h = std::min(h, std::max(u, v));
+    };
+    double rl = r * std::sqrt(len2);
+    within(dx, -dx * a.X + dy * (y - a.Y), 0, len2);
+    within(-dy, dy * a.X + dx * (y - a.Y), -rl, rl);
+    add(l, h);
+    return any;
+}
+
+}
+
+// Each pixel once, so xor and not pens behave: per row, the union of the segments' capsules.
+TRect TCanvas::DrawWidePath(const std::vector<TPoint>& points, bool closed, const TRect& clip)
+{
+    TInk ink = PenInk(FPen);
+    const int width = FPen.Width();
+    const double r = width / 2.0, c = width % 2 == 0 ? 0.5 : 0.0;
+    std::vector<TPointD> p;
+    for (TPoint q : points)
+        p.push_back({double(q.X) + FOrigin.X, double(q.Y) + FOrigin.Y});
+    std::size_t segments = closed ? p.size() : p.size() - 1;
+    double minX = p[0].X, maxX = minX, minY = p[0].Y, maxY = minY;
+    for (TPointD q : p) {
+        minX = std::min(minX, q.X);
+        maxX = std::max(maxX, q.X);
+        minY = std::min(minY, q.Y);
+        maxY = std::max(maxY, q.Y);
+    }
+    auto box = [](double v) { return (long long)std::clamp(v, -1e15, 1e15); };
+    long long top = box(std::ceil(minY - r - c)), bottom = box(std::floor(maxY + r - c)) + 1;
+    long long left = box(std::ceil(minX - r - c)), right = box(std::floor(maxX + r - c)) + 1;
+    std::vector<std::pair<long long, long long>> spans;
+    for (long long y = std::max<long long>(top, clip.Top); y < std::min<long long>(bottom, clip.Bottom); ++y) {
+        spans.clear();
+        for (std::size_t i = 0; i < segments; ++i) {
+            double lo, hi;
+            if (CapsuleRow(p[i], p[(i + 1) % p.size()], r, double(y) + c, lo, hi))
+                spans.push_back({box(std::ceil(lo - c)), box(std::floor(hi - c)) + 1});
+        }
+        std::sort(spans.begin(), spans.end());
+        long long a = 0, b = 0;
+        bool open = false;
+        for (auto [sa, sb] : spans) {
+            if (open && sa <= b) {
+                b = std::max(b, sb);
+                continue;
+            }
+            if (open)
+                InkSpan(*FSurface, clip, y, a, b, ink);
+            a = sa;
+            b = sb;
+            open = true;
+        }
+        if (open)
+            InkSpan(*FSurface, clip, y, a, b, ink);
+    }
+    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+    return {clamp(left), clamp(top), clamp(right), clamp(bottom)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,9 +482,17 @@ private:
 
 }
 
+// With a clear pen the brush leaves out the right column and the bottom row, as FillRect
+// does; a one-pixel box with a pen draws nothing.
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    DrawRoundShape(x1, y1, x2, y2, 0, 0);
+    DrawClip();
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    if (FPen.Style() == psClear)
+        DrawRoundShape(x1, y1, x2 - 1, y2 - 1, 0, 0);
+    else if (x2 - x1 > 1 || y2 - y1 > 1)
+        DrawRoundShape(x1, y1, x2, y2, 0, 0);
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h)
@@ -361,10 +517,14 @@ void TCanvas::DrawRoundShape(int x1, int y1, int x2, int y2, int w, int h)
     bool fill = FBrush.Style() != bsClear;
     if (!outline && !fill)
         return;
+    if (outline && FPen.Width() > 1) {
+        DrawWideRoundShape(x1, y1, x2, y2, w, h);
+        return;
+    }
     long long W = (long long)x2 - x1, H = (long long)y2 - y1;
     long long bx = (long long)x1 + FOrigin.X, by = (long long)y1 + FOrigin.Y;
     TRoundShape shape(W, H, w, h);
-    TInk pen = PenInk(FPen), brush = BrushInk(FBrush);
+    TInk pen = PenInk(FPen), brush = BrushInk(FBrush, FOrigin);
     long long jEnd = std::min<long long>(H, clip.Bottom - by);
     for (long long j = std::max<long long>(0, clip.Top - by); j < jEnd; ++j) {
         long long y = by + j;
@@ -388,31 +548,80 @@ void TCanvas::DrawRoundShape(int x1, int y1, int x2, int y2, int w, int h)
     Changed(Rect(x1, y1, x2, y2).Offset(FOrigin.X, FOrigin.Y));
 }
 
+// A wide pen: the outline is the band between an outer and an inner shape, the brush fills the
+// inner one. Centred on the one-pixel outline, the band reaches Width / 2 pixels outside it and
+// (Width - 1) / 2 inside on every side (an even width's odd pixel goes outside, so the shape
+// stays symmetric), and its outer corners round as the pen's round end would; psInsideFrame
+// keeps the band inside the box.
+void TCanvas::DrawWideRoundShape(int x1, int y1, int x2, int y2, int w, int h)
+{
+    TRect clip = DrawClip();
+    struct TBox {
+        long long X, Y, W, H, Cw, Ch;
+    };
+    const long long pw = FPen.Width(), W = (long long)x2 - x1, H = (long long)y2 - y1;
+    const long long bx = (long long)x1 + FOrigin.X, by = (long long)y1 + FOrigin.Y;
+    TBox outer, inner;
+    if (FPen.Style() == psInsideFrame) {
+        outer = {bx, by, W, H, w, h};
+        inner = {bx + pw, by + pw, W - 2 * pw, H - 2 * pw, w - 2 * pw, h - 2 * pw};
+    } else {
+        long long out = pw / 2, in = (pw - 1) / 2;
+        bool round = w > 0 && h > 0;
+        outer = {bx - out, by - out, W + 2 * out, H + 2 * out, round ? w + 2 * out : 2 * out, round ? h + 2 * out : 2 * out};
+        inner = {bx + in + 1, by + in + 1, W - 2 * in - 2, H - 2 * in - 2, w - 2 * in - 2, h - 2 * in - 2};
+    }
+    inner.W = std::max<long long>(inner.W, 0);
+    inner.H = std::max<long long>(inner.H, 0);
+    TRoundShape outerShape(outer.W, outer.H, outer.Cw, outer.Ch), innerShape(inner.W, inner.H, inner.Cw, inner.Ch);
+    TInk pen = PenInk(FPen), brush = BrushInk(FBrush, FOrigin);
+    bool fill = FBrush.Style() != bsClear;
+    long long yEnd = std::min<long long>(outer.Y + outer.H, clip.Bottom);
+    for (long long y = std::max<long long>(outer.Y, clip.Top); y < yEnd; ++y) {
+        long long L = outerShape.Edge(y - outer.Y);
+        long long oa = outer.X + L, ob = outer.X + outer.W - L;
+        long long iL = innerShape.Edge(y - inner.Y);
+        long long ia = std::clamp(inner.X + iL, oa, ob), ib = std::clamp(inner.X + inner.W - iL, oa, ob);
+        if (ia >= ib) {
+            InkSpan(*FSurface, clip, y, oa, ob, pen);
+            continue;
+        }
+        InkSpan(*FSurface, clip, y, oa, ia, pen);
+        if (fill)
+            InkSpan(*FSurface, clip, y, ia, ib, brush);
+        InkSpan(*FSurface, clip, y, ib, ob, pen);
+    }
+    auto clamp = [](long long v) { return int(std::clamp<long long>(v, -(1LL << 30), 1LL << 30)); };
+    Changed({clamp(outer.X), clamp(outer.Y), clamp(outer.X + outer.W), clamp(outer.Y + outer.H)});
+}
+
 void TCanvas::FillRect(const TRect& r)
 {
-    DrawClip();
+    TRect clip = DrawClip();
     if (FBrush.Style() == bsClear || r.IsEmpty())
         return;
     TRect s = r.Offset(FOrigin.X, FOrigin.Y);
-    FillSurfaceRect(s, BrushInk(FBrush).Pixel);
+    InkRect(*FSurface, clip, s, BrushInk(FBrush, FOrigin));
     Changed(s);
 }
 
 void TCanvas::FrameRect(const TRect& r)
 {
-    DrawClip();
+    TRect clip = DrawClip();
     if (FBrush.Style() == bsClear || r.IsEmpty())
         return;
     TRect s = r.Offset(FOrigin.X, FOrigin.Y);
-    std::uint32_t pixel = BrushInk(FBrush).Pixel;
-    FillSurfaceRect({s.Left, s.Top, s.Right, s.Top + 1}, pixel);
-    FillSurfaceRect({s.Left, s.Bottom - 1, s.Right, s.Bottom}, pixel);
-    FillSurfaceRect({s.Left, s.Top + 1, s.Left + 1, s.Bottom - 1}, pixel);
-    FillSurfaceRect({s.Right - 1, s.Top + 1, s.Right, s.Bottom - 1}, pixel);
+    TInk brush = BrushInk(FBrush, FOrigin);
+    InkRect(*FSurface, clip, {s.Left, s.Top, s.Right, s.Top + 1}, brush);
+    InkRect(*FSurface, clip, {s.Left, std::max(s.Top + 1, s.Bottom - 1), s.Right, s.Bottom}, brush);
+    InkRect(*FSurface, clip, {s.Left, s.Top + 1, s.Left + 1, s.Bottom - 1}, brush);
+    InkRect(*FSurface, clip, {std::max(s.Left + 1, s.Right - 1), s.Top + 1, s.Right, s.Bottom - 1}, brush);
     Changed(s);
 }
 
-// Inverts the frame pixels whose surface x + y is even, each once, so a second call undoes it.
+// Inverts the frame pixels whose x + y, counted from the canvas origin (a control's own
+// top-left), is odd, each once: equal controls show the same dots wherever they sit, and a
+// second call undoes the first.
 void TCanvas::DrawFocusRect(const TRect& r)
 {
     TRect clip = DrawClip();
@@ -420,7 +629,7 @@ void TCanvas::DrawFocusRect(const TRect& r)
         return;
     TRect s = r.Offset(FOrigin.X, FOrigin.Y);
     auto flip = [&](int x, int y) {
-        if (((x + y) & 1) == 0 && clip.Contains({x, y}))
+        if ((((long long)x - FOrigin.X + y - FOrigin.Y) & 1) != 0 && clip.Contains({x, y}))
             FSurface->At(x, y) ^= 0x00FFFFFFu;
     };
     int xa = std::max(s.Left, clip.Left), xb = std::min(s.Right, clip.Right);
@@ -459,7 +668,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
         maxY = std::max(maxY, p.Y);
     }
     if (FBrush.Style() != bsClear && points.size() >= 3) {
-        TInk brush = BrushInk(FBrush);
+        TInk brush = BrushInk(FBrush, FOrigin);
         std::vector<double> xs;
         long long yEnd = std::min<long long>((long long)maxY + FOrigin.Y, clip.Bottom);
         for (long long sy = std::max<long long>((long long)minY + FOrigin.Y, clip.Top); sy < yEnd; ++sy) {
@@ -479,9 +688,13 @@ void TCanvas::Polygon(const std::vector<TPoint>& points)
             }
         }
     }
-    for (std::size_t i = 0; i < points.size(); ++i)
-        DrawLine(points[i], points[(i + 1) % points.size()], clip);
-    Changed(Rect(minX, minY, maxX + 1, maxY + 1).Offset(FOrigin.X, FOrigin.Y));
+    TRect touched = Rect(minX, minY, maxX + 1, maxY + 1).Offset(FOrigin.X, FOrigin.Y);
+    if (FPen.Style() != psClear && FPen.Width() > 1 && points.size() >= 2)
+        touched = touched.Union(DrawWidePath(points, true, clip));
+    else
+        for (std::size_t i = 0; i < points.size(); ++i)
+            DrawLine(points[i], points[(i + 1) % points.size()], clip);
+    Changed(touched);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -499,7 +712,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text)
     TSize extent = TextExtent(text);
     TRect box = Bounds(x + FOrigin.X, y + FOrigin.Y, extent.cx, extent.cy);
     if (FBrush.Style() == bsSolid)
-        FillSurfaceRect(box, BrushInk(FBrush).Pixel);
+        FillSurfaceRect(box, BrushInk(FBrush, FOrigin).Pixel);
     FontEngine::DrawString(*FSurface, clip, box.Left, box.Top, FFont, text, ColorToRGB(FFont.Color()));
     FPenPos = {x + extent.cx, y};
     // Glyphs may overhang their advance (italics), so report a little more than the box.
@@ -514,7 +727,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text)
     clip = clip.Intersect(s);
     TSize extent = TextExtent(text);
     if (FBrush.Style() == bsSolid)
-        FillSurfaceRect(s, BrushInk(FBrush).Pixel);
+        FillSurfaceRect(s, BrushInk(FBrush, FOrigin).Pixel);
     if (!clip.IsEmpty())
         FontEngine::DrawString(*FSurface, clip, x + FOrigin.X, y + FOrigin.Y, FFont, text, ColorToRGB(FFont.Color()));
     FPenPos = {x + extent.cx, y};

@@ -2,8 +2,21 @@
 //
 // Pixel contract (coordinates are the canvas's own, before the origin is applied):
 // - a filled rectangle (x1, y1)-(x2, y2) covers x1 <= x < x2 and y1 <= y < y2;
-// - the outlines of Rectangle and RoundRect lie on the outermost pixels of that area;
-// - LineTo leaves out its end point and moves the current position there;
+// - the outlines of Rectangle and RoundRect lie on the outermost pixels of that area; with a
+//   clear pen Rectangle's brush leaves out the right column and bottom row, as FillRect does;
+//   a 1 x 1 Rectangle with a pen draws nothing;
+// - LineTo leaves out its end point and moves the current position there; along the major axis
+//   each pixel's minor coordinate is the exact one rounded, ties to the smaller coordinate, so a
+//   line and its reverse differ only in the end point each leaves out;
+// - a pen wider than one pixel is round and solid, centred on the path: it covers the pixels
+//   whose point (x, y), or (x + 1/2, y + 1/2) for an even width, lies within Width / 2 of it
+//   (a horizontal line at y covers rows y - Width / 2 .. y - Width / 2 + Width - 1, and its ends
+//   round off past the end points); for Rectangle, RoundRect and Ellipse the band is centred
+//   on the one-pixel outline, an even width's odd pixel outside, or with psInsideFrame kept
+//   inside the box;
+// - a hatched brush draws its 8 x 8 pattern, anchored at the canvas origin, in the brush
+//   colour and leaves the pixels between the lines alone (only a solid brush is opaque);
+// - DrawFocusRect inverts the frame pixels whose x + y is odd;
 // - empty or inverted rectangles draw nothing; nothing is ever drawn outside the clip.
 #pragma once
 
@@ -82,7 +95,7 @@ public:
     void LineTo(int x, int y);
 
     // Brush fill inside, pen outline on the outermost pixels. With a clear pen the brush fills
-    // the whole area, outline pixels included.
+    // x1 <= x < x2 - 1, y1 <= y < y2 - 1.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     // Corners follow an ellipse `w` wide and `h` high.
@@ -93,7 +106,8 @@ public:
     void FillRect(const TRect& r);
     // One-pixel frame in the brush colour.
     void FrameRect(const TRect& r);
-    // A dotted frame drawn by inverting; drawing it twice restores the pixels.
+    // A dotted frame drawn by inverting, its dots anchored at the canvas origin; drawing it
+    // twice restores the pixels.
     void DrawFocusRect(const TRect& r);
 
     // Draws a graphic with its top-left at (x, y); an empty graphic draws nothing.
@@ -164,8 +178,11 @@ private:
     TRect DrawClip();
     // Pen line from a to b (canvas coordinates) without the end point; returns the touched area.
     TRect DrawLine(TPoint a, TPoint b, const TRect& clip);
+    // A pen wider than one pixel along the path (closed: back to the first point).
+    TRect DrawWidePath(const std::vector<TPoint>& points, bool closed, const TRect& clip);
     // Rectangle, RoundRect and Ellipse: a box whose corners follow an ellipse w x h.
     void DrawRoundShape(int x1, int y1, int x2, int y2, int w, int h);
+    void DrawWideRoundShape(int x1, int y1, int x2, int y2, int w, int h);
 
     TSurface* FSurface = nullptr;
     TSize FBoundSize;

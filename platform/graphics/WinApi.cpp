@@ -24,9 +24,48 @@ TTextLine ParseLine(std::string_view line, bool prefixes)
     return {std::move(p.Text), p.UnderlineIndex};
 }
 
+// Widths of a line, with tabs expanded to stops every `TabStop` pixels from the line's start
+// (TabStop 0: a tab is a control character, without width).
+struct TTextMeasure {
+    const TFont& Font;
+    int TabStop = 0;
+
+    // Eight average character widths; the average is that of the 52 letters, rounded.
+    static int TabStopOf(const TFont& font)
+    {
+        int letters = FontEngine::TextWidth(font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        return std::max(1, 8 * ((letters / 26 + 1) / 2));
+    }
+    // Calls draw(x, run) for each tab-free run of the line; returns the line's width.
+    template <class F>
+    int Runs(std::string_view text, F&& draw) const
+    {
+        if (TabStop <= 0) {
+            draw(0, text);
+            return FontEngine::TextWidth(Font, text);
+        }
+        int x = 0;
+        for (;;) {
+            std::size_t tab = text.find('\t');
+            std::string_view run = text.substr(0, tab);
+            if (!run.empty())
+                draw(x, run);
+            x += FontEngine::TextWidth(Font, run);
+            if (tab == std::string_view::npos)
+                return x;
+            x = (x / TabStop + 1) * TabStop;
+            text.remove_prefix(tab + 1);
+        }
+    }
+    int Width(std::string_view text) const
+    {
+        return Runs(text, [](int, std::string_view) {});
+    }
+};
+
 // Greedy wrap at spaces: as many words per line as fit `maxWidth`; a word wider than that
 // stays whole on its own line. The spaces at a break are dropped.
-void WrapLine(const TFont& font, const TTextLine& line, int maxWidth, std::vector<TTextLine>& out)
+void WrapLine(const TTextMeasure& measure, const TTextLine& line, int maxWidth, std::vector<TTextLine>& out)
 {
     std::string_view text = line.Text;
     std::size_t n = text.size();
@@ -46,7 +85,7 @@ void WrapLine(const TFont& font, const TTextLine& line, int maxWidth, std::vecto
             std::size_t cand = text.find(' ', p + 1);
             if (cand == std::string_view::npos)
                 cand = n;
-            if (FontEngine::TextWidth(font, text.substr(start, cand - start)) <= maxWidth) {
+            if (measure.Width(text.substr(start, cand - start)) <= maxWidth) {
                 end = cand;
                 if (cand == n)
                     break;
@@ -66,7 +105,7 @@ void WrapLine(const TFont& font, const TTextLine& line, int maxWidth, std::vecto
 
 // The lines to draw: broken at "\r\n", "\n" and "\r" unless single-line (where breaks are
 // dropped), prefixes parsed, and wrapped when asked. An empty text has no line.
-std::vector<TTextLine> Layout(const TFont& font, std::string_view s, int width, unsigned format)
+std::vector<TTextLine> Layout(const TTextMeasure& measure, std::string_view s, int width, unsigned format)
 {
     std::vector<TTextLine> lines;
     if (s.empty())
@@ -85,7 +124,7 @@ std::vector<TTextLine> Layout(const TFont& font, std::string_view s, int width, 
         std::size_t brk = s.find_first_of("\r\n", start);
         TTextLine line = ParseLine(s.substr(start, brk == std::string_view::npos ? std::string_view::npos : brk - start), prefixes);
         if (format & DT_WORDBREAK)
-            WrapLine(font, line, width, lines);
+            WrapLine(measure, line, width, lines);
         else
             lines.push_back(std::move(line));
         if (brk == std::string_view::npos)
@@ -112,12 +151,13 @@ int DrawTextA(HDC dc, const char* text, int length, TRect* rect, unsigned format
         s = length < 0 ? std::string_view(text) : std::string_view(text, std::size_t(length));
 
     const TFont& font = *dc->Font();
-    std::vector<TTextLine> lines = Layout(font, s, rect->Width(), format);
+    TTextMeasure measure{font, (format & DT_EXPANDTABS) ? TTextMeasure::TabStopOf(font) : 0};
+    std::vector<TTextLine> lines = Layout(measure, s, rect->Width(), format);
     int lineHeight = FontEngine::Metrics(font).Height;
     int height = int(lines.size()) * lineHeight;
     std::vector<int> widths;
     for (const TTextLine& line : lines)
-        widths.push_back(FontEngine::TextWidth(font, line.Text));
+        widths.push_back(measure.Width(line.Text));
 
     if (format & DT_CALCRECT) {
         int w = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
@@ -157,12 +197,15 @@ int DrawTextA(HDC dc, const char* text, int length, TRect* rect, unsigned format
         int y = top + int(i) * lineHeight;
         int sx = x + o.X;
         int sy = y + o.Y;
-        FontEngine::DrawString(*surface, clip, sx, sy, font, line.Text, rgb);
+        measure.Runs(line.Text, [&](int rx, std::string_view run) { FontEngine::DrawString(*surface, clip, sx + rx, sy, font, run, rgb); });
+        // The underline is a line that leaves out its end point: the character's advance cell
+        // but its last column.
         if (line.Underline >= 0) {
             std::string_view t = line.Text;
-            int ux = sx + FontEngine::TextWidth(font, t.substr(0, std::size_t(line.Underline)));
-            int uw = FontEngine::TextWidth(font, t.substr(std::size_t(line.Underline), 1));
-            FontEngine::DrawUnderline(*surface, clip, ux, sy, uw, font, rgb);
+            int ux = sx + measure.Width(t.substr(0, std::size_t(line.Underline)));
+            int uw = measure.Width(t.substr(0, std::size_t(line.Underline) + 1)) - (ux - sx);
+            if (uw > 1)
+                FontEngine::DrawUnderline(*surface, clip, ux, sy, uw - 1, font, rgb);
         }
         touched = touched.Union(Bounds(sx, sy, widths[i], lineHeight));
     }

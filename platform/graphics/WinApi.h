@@ -21,8 +21,10 @@ constexpr unsigned DT_NOPREFIX = 0x800;
 
 // Draws `text` (Windows-1252, `length` bytes; -1 means up to the first zero byte) into `rect`
 // with the device context's font and font colour; a single '&' underlines the next character
-// and '&&' draws one '&' unless DT_NOPREFIX. With DT_CALCRECT nothing is drawn and `rect`
-// receives the size needed. Returns the height of the drawn text.
+// (its advance cell but the last column), '&&' draws one '&' and a final '&' is drawn as it is,
+// unless DT_NOPREFIX. DT_EXPANDTABS sets tab stops every eight average character widths. With
+// DT_CALCRECT nothing is drawn and `rect` receives the size needed. Returns the height of the
+// drawn text.
 int DrawTextA(HDC dc, const char* text, int length, TRect* rect, unsigned format);
 
 constexpr int BITSPIXEL = 12;

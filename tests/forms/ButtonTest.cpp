@@ -94,6 +94,28 @@ TEST_F(ButtonTest, WaysToClickIt)
     }
 }
 
+// The focus rectangle's dots are anchored at the button's own top-left corner: two equal
+// buttons show the same pixels wherever they sit on the form.
+TEST_F(ButtonTest, EqualButtonsShowTheSameFocusDotsAnywhere)
+{
+    Other->SetCaption(Target->Caption());
+    auto picture = [&](TButton* b) {
+        b->SetFocus();
+        Backend->Idle();
+        std::vector<TColor> pixels;
+        for (int y = 0; y < b->Height(); ++y)
+            for (int x = 0; x < b->Width(); ++x)
+                pixels.push_back(ScreenColor(b, x, y));
+        return pixels;
+    };
+    const std::vector<TColor> reference = picture(Target);
+    for (TPoint at : {TPoint{201, 10}, TPoint{200, 11}, TPoint{203, 16}}) {
+        SCOPED_TRACE(std::to_string(at.X) + "," + std::to_string(at.Y));
+        Other->SetBounds(at.X, at.Y, Target->Width(), Target->Height());
+        EXPECT_EQ(picture(Other), reference);
+    }
+}
+
 TEST_F(ButtonTest, AClickHandsItsModalResultToTheForm)
 {
     Target->SetModalResult(mrYes);
@@ -126,7 +148,7 @@ TEST_F(ButtonTest, ClassicFaceInEachState)
     struct TCase {
         const char* Name;
         std::function<void()> Setup;
-        TColor Outer, Inner, FocusCorner;
+        TColor Outer, Inner, FocusDot; // FocusDot: the focus rectangle's first dot, at (5, 4)
     };
     const TCase cases[] = {
         {"idle", [&] { Edit->SetFocus(); }, ColorToRGB(clBtnHighlight), ColorToRGB(cl3DLight), face},
@@ -141,7 +163,8 @@ TEST_F(ButtonTest, ClassicFaceInEachState)
         Backend->Idle();
         EXPECT_EQ(ScreenColor(Target, 0, 0), c.Outer);
         EXPECT_EQ(ScreenColor(Target, 1, 1), c.Inner);
-        EXPECT_EQ(ScreenColor(Target, 4, 4), c.FocusCorner);
+        EXPECT_EQ(ScreenColor(Target, 5, 4), c.FocusDot);
+        EXPECT_EQ(ScreenColor(Target, 4, 4), face); // x + y even: never a dot
         SaveScreen(std::string("button_") + c.Name);
         Backend->ReleaseMouse();
     }

@@ -158,17 +158,45 @@ TEST(CanvasShapes, RectanglesFillsAndFrames)
           ".#oooo#.",
           ".######.",
           "........"}},
-        {"rectangle, clear pen: the brush covers the whole area",
+        {"rectangle, clear pen: the brush leaves out the right column and the bottom row",
          [](TCanvas& c) {
              c.Pen()->SetStyle(psClear);
              c.Rectangle(1, 1, 7, 6);
          },
          {"........",
-          ".oooooo.",
-          ".oooooo.",
-          ".oooooo.",
-          ".oooooo.",
-          ".oooooo.",
+          ".ooooo..",
+          ".ooooo..",
+          ".ooooo..",
+          ".ooooo..",
+          "........",
+          "........"}},
+        {"rectangle, clear pen, one pixel high or wide: nothing left to fill",
+         [](TCanvas& c) {
+             c.Pen()->SetStyle(psClear);
+             c.Rectangle(1, 1, 7, 2);
+             c.Rectangle(1, 3, 2, 6);
+             c.Rectangle(3, 3, 5, 5);
+         },
+         {"........",
+          "........",
+          "........",
+          "...o....",
+          "........",
+          "........"}},
+        {"a one-by-one rectangle with a pen draws nothing, with or without a brush",
+         [](TCanvas& c) {
+             c.Rectangle(1, 1, 2, 2);
+             c.Brush()->SetStyle(bsClear);
+             c.Rectangle(3, 1, 4, 2);
+             c.Pen()->SetWidth(3);
+             c.Rectangle(5, 1, 6, 2);
+             c.Pen()->SetWidth(1);
+             c.Rectangle(1, 3, 3, 4); // two by one still draws
+         },
+         {"........",
+          "........",
+          "........",
+          ".##.....",
           "........"}},
         {"rectangle, clear brush: outline only",
          [](TCanvas& c) {
@@ -454,6 +482,57 @@ TEST(CanvasLines, EightOctantsLeaveOutTheEndPoint)
     }
 }
 
+// Ties between two minor coordinates go to the smaller one, whichever way the line runs.
+TEST(CanvasLines, TiesRoundToTheSmallerCoordinate)
+{
+    struct TCase {
+        const char* Name;
+        TPoint From, To;
+        std::vector<int> Minor; // the minor coordinate of each pixel, from the start
+    };
+    const TCase cases[] = {
+        {"right and down", {0, 0}, {10, 5}, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
+        {"left and up (the reverse)", {10, 5}, {0, 0}, {5, 4, 4, 3, 3, 2, 2, 1, 1, 0}},
+        {"right and up", {0, 5}, {10, 0}, {5, 4, 4, 3, 3, 2, 2, 1, 1, 0}},
+        {"left and down", {10, 0}, {0, 5}, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
+        {"down and right (steep)", {0, 0}, {5, 10}, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
+        {"up and left (steep)", {5, 10}, {0, 0}, {5, 4, 4, 3, 3, 2, 2, 1, 1, 0}},
+        {"up and right (steep)", {0, 10}, {5, 0}, {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}},
+        {"down and left (steep)", {5, 0}, {0, 10}, {5, 4, 4, 3, 3, 2, 2, 1, 1, 0}},
+        {"a tie every step", {0, 0}, {2, 1}, {0, 0}},
+        {"a tie every step, reversed", {2, 1}, {0, 0}, {1, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool steep = std::abs(c.To.Y - c.From.Y) > std::abs(c.To.X - c.From.X);
+        int step = (steep ? c.To.Y - c.From.Y : c.To.X - c.From.X) > 0 ? 1 : -1;
+        std::vector<TPoint> expected;
+        for (std::size_t i = 0; i < c.Minor.size(); ++i) {
+            int major = (steep ? c.From.Y : c.From.X) + step * int(i);
+            expected.push_back(steep ? TPoint{c.Minor[i], major} : TPoint{major, c.Minor[i]});
+        }
+        TPaper paper(11, 11);
+        paper.Canvas.MoveTo(c.From.X, c.From.Y);
+        paper.Canvas.LineTo(c.To.X, c.To.Y);
+        EXPECT_TRUE(SameMap(paper.Surface, MapWith(11, 11, expected)));
+    }
+
+    // Every line between points of a small grid: the line plus its end point covers the same
+    // pixels as the reverse line plus its own end point.
+    for (int a = 0; a < 49; ++a)
+        for (int b = 0; b < 49; ++b) {
+            TPoint p{a % 7, a / 7}, q{b % 7, b / 7};
+            TPaper forward(7, 7), backward(7, 7);
+            forward.Canvas.MoveTo(p.X, p.Y);
+            forward.Canvas.LineTo(q.X, q.Y);
+            forward.Canvas.SetPixels(q.X, q.Y, clBlack);
+            backward.Canvas.MoveTo(q.X, q.Y);
+            backward.Canvas.LineTo(p.X, p.Y);
+            backward.Canvas.SetPixels(p.X, p.Y, clBlack);
+            EXPECT_TRUE(SameMap(backward.Surface, MapOf(forward.Surface))) << p.X << "," << p.Y << " - " << q.X << "," << q.Y;
+        }
+}
+
 TEST(CanvasLines, AxisAndDiagonalLines)
 {
     struct TCase {
@@ -547,6 +626,272 @@ TEST(CanvasLines, PenModesAndStyles)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Wide pens: round, solid, centred on the path
+
+TEST(CanvasWidePens, LinesPolygonsAndRectangles)
+{
+    auto pen = [](TCanvas& c, int width, TPenStyle style = psSolid) {
+        c.Pen()->SetWidth(width);
+        c.Pen()->SetStyle(style);
+    };
+    RunCases({
+        {"width 3: three rows centred on the line, ends reaching past both end points",
+         [&](TCanvas& c) {
+             pen(c, 3);
+             c.MoveTo(2, 3);
+             c.LineTo(7, 3);
+         },
+         {"..........",
+          "..........",
+          ".########.",
+          ".########.",
+          ".########.",
+          "..........",
+          ".........."}},
+        {"width 5: the ends round off",
+         [&](TCanvas& c) {
+             pen(c, 5);
+             c.MoveTo(3, 3);
+             c.LineTo(7, 3);
+         },
+         {"...........",
+          "..#######..",
+          ".#########.",
+          ".#########.",
+          ".#########.",
+          "..#######..",
+          "..........."}},
+        {"width 2: rows y - 1 and y",
+         [&](TCanvas& c) {
+             pen(c, 2);
+             c.MoveTo(2, 3);
+             c.LineTo(6, 3);
+         },
+         {".........",
+          ".........",
+          ".######..",
+          ".######..",
+          ".........",
+          "........."}},
+        {"width 3 vertical, and a styled wide pen draws solid",
+         [&](TCanvas& c) {
+             pen(c, 3, psDot);
+             c.MoveTo(3, 1);
+             c.LineTo(3, 5);
+         },
+         {"..###..",
+          "..###..",
+          "..###..",
+          "..###..",
+          "..###..",
+          "..###..",
+          "..###..",
+          "......."}},
+        {"width 3 diagonal: the pixels within 1.5 of the segment",
+         [&](TCanvas& c) {
+             pen(c, 3);
+             c.MoveTo(2, 2);
+             c.LineTo(5, 5);
+         },
+         {"........",
+          ".###....",
+          ".####...",
+          ".#####..",
+          "..#####.",
+          "...####.",
+          "....###.",
+          "........"}},
+        {"polygon, width 3, clear brush: one band round the closed path",
+         [&](TCanvas& c) {
+             pen(c, 3);
+             c.Brush()->SetStyle(bsClear);
+             c.Polygon({{2, 2}, {7, 2}, {7, 6}, {2, 6}});
+         },
+         {"..........",
+          ".########.",
+          ".########.",
+          ".########.",
+          ".###..###.",
+          ".########.",
+          ".########.",
+          ".########.",
+          ".........."}},
+        {"rectangle, width 3: the band centred on the one-pixel outline, the brush inside it",
+         [&](TCanvas& c) {
+             pen(c, 3);
+             c.Rectangle(2, 2, 9, 8);
+         },
+         {"...........",
+          ".#########.",
+          ".#########.",
+          ".#########.",
+          ".###ooo###.",
+          ".###ooo###.",
+          ".#########.",
+          ".#########.",
+          ".#########.",
+          "..........."}},
+        {"rectangle, width 2: the odd pixel of an even width goes outside",
+         [&](TCanvas& c) {
+             pen(c, 2);
+             c.Rectangle(2, 2, 8, 7);
+         },
+         {"..........",
+          ".########.",
+          ".########.",
+          ".##oooo##.",
+          ".##oooo##.",
+          ".##oooo##.",
+          ".########.",
+          ".########.",
+          ".........."}},
+        {"rectangle, width 2, inside frame: the band stays inside the rectangle",
+         [&](TCanvas& c) {
+             pen(c, 2, psInsideFrame);
+             c.Rectangle(1, 1, 9, 7);
+         },
+         {"..........",
+          ".########.",
+          ".########.",
+          ".##oooo##.",
+          ".##oooo##.",
+          ".########.",
+          ".########.",
+          ".........."}},
+        {"rectangle, width 5: the outer corners round as the pen does",
+         [&](TCanvas& c) {
+             pen(c, 5);
+             c.Rectangle(3, 3, 13, 11);
+         },
+         {"................",
+          "..############..",
+          ".##############.",
+          ".##############.",
+          ".##############.",
+          ".##############.",
+          ".#####oooo#####.",
+          ".#####oooo#####.",
+          ".##############.",
+          ".##############.",
+          ".##############.",
+          ".##############.",
+          "..############..",
+          "................"}},
+    });
+}
+
+// Round shapes with a wide pen: symmetric, the band covers the one-pixel outline, the brush
+// fills what the band leaves inside, an inside frame stays in the box, and each pixel is drawn
+// once (a not pen drawn twice restores everything).
+TEST(CanvasWidePens, RoundShapesKeepTheirBand)
+{
+    for (TPenStyle style : {psSolid, psInsideFrame})
+        for (int width : {2, 3, 4})
+            for (int W : {6, 9, 12})
+                for (int corner : {0, 4, W}) {
+                    SCOPED_TRACE(std::string(style == psSolid ? "solid" : "inside frame") + " width " + std::to_string(width) + " box " + std::to_string(W) + " x 8, corners " + std::to_string(corner));
+                    const int S = 20;
+                    const TRect box = Rect(5, 5, 5 + W, 13);
+                    TPaper thin(S, S), wide(S, S);
+                    thin.Canvas.Brush()->SetStyle(bsClear);
+                    thin.Canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, corner, corner);
+                    wide.Canvas.Pen()->SetWidth(width);
+                    wide.Canvas.Pen()->SetStyle(style);
+                    wide.Canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, corner, corner);
+                    TMap map = MapOf(wide.Surface);
+                    auto at = [&](int x, int y) { return x >= 0 && x < S && y >= 0 && y < S ? map[std::size_t(y)][std::size_t(x)] : '.'; };
+                    std::string fault;
+                    for (int y = 0; y < S; ++y)
+                        for (int x = 0; x < S; ++x) {
+                            std::string where = " at " + std::to_string(x) + "," + std::to_string(y) + "\n";
+                            char c = at(x, y);
+                            if (style == psInsideFrame && c != '.' && !box.Contains({x, y}))
+                                fault += "outside the box" + where;
+                            if (c != at(box.Left + box.Right - 1 - x, y) || c != at(x, box.Top + box.Bottom - 1 - y))
+                                fault += "not symmetric" + where;
+                            if (thin.Surface.At(x, y) == kBlack && c != '#')
+                                fault += "one-pixel outline not covered" + where;
+                            if (c == 'o')
+                                for (TPoint d : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}})
+                                    if (at(x + d.X, y + d.Y) == '.')
+                                        fault += "brush beside the background" + where;
+                        }
+                    std::string shown;
+                    for (const std::string& row : map)
+                        shown += row + '\n';
+                    EXPECT_EQ(fault, "") << shown;
+
+                    TSurface before = wide.Surface;
+                    wide.Canvas.Pen()->SetMode(pmNot);
+                    wide.Canvas.Brush()->SetStyle(bsClear);
+                    wide.Canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, corner, corner);
+                    wide.Canvas.RoundRect(box.Left, box.Top, box.Right, box.Bottom, corner, corner);
+                    EXPECT_TRUE(wide.Surface == before);
+                }
+
+    // A not pen along a wide line drawn twice restores it as well.
+    TPaper line(12, 12);
+    line.Canvas.Pen()->SetWidth(4);
+    line.Canvas.Pen()->SetMode(pmNot);
+    line.Canvas.MoveTo(2, 3);
+    line.Canvas.LineTo(9, 8);
+    EXPECT_NE(MapOf(line.Surface), TMap(12, "............"));
+    line.Canvas.MoveTo(9, 8);
+    line.Canvas.LineTo(2, 3);
+    EXPECT_TRUE(SameMap(line.Surface, TMap(12, "............")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hatched brushes: the classic 8 x 8 patterns in the brush colour, the gaps left alone
+
+TEST(CanvasBrushes, HatchPatterns)
+{
+    auto hatch = [](TBrushStyle style) {
+        return [style](TCanvas& c) {
+            c.Brush()->SetStyle(style);
+            c.FillRect(Rect(0, 0, 9, 9));
+        };
+    };
+    RunCases({
+        {"horizontal", hatch(bsHorizontal),
+         {"ooooooooo", ".........", ".........", ".........", ".........", ".........", ".........", ".........", "ooooooooo"}},
+        {"vertical", hatch(bsVertical),
+         {"o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o"}},
+        {"forward diagonal", hatch(bsFDiagonal),
+         {"o.......o", ".o.......", "..o......", "...o.....", "....o....", ".....o...", "......o..", ".......o.", "o.......o"}},
+        {"backward diagonal", hatch(bsBDiagonal),
+         {"o.......o", ".......o.", "......o..", ".....o...", "....o....", "...o.....", "..o......", ".o.......", "o.......o"}},
+        {"cross", hatch(bsCross),
+         {"ooooooooo", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "o.......o", "ooooooooo"}},
+        {"diagonal cross", hatch(bsDiagCross),
+         {"o.......o", ".o.....o.", "..o...o..", "...o.o...", "....o....", "...o.o...", "..o...o..", ".o.....o.", "o.......o"}},
+        {"anchored at the canvas origin",
+         [](TCanvas& c) {
+             c.SetOrigin({3, 2});
+             c.Brush()->SetStyle(bsCross);
+             c.FillRect(Rect(-3, -2, 6, 5));
+         },
+         {"...o.....", "...o.....", "ooooooooo", "...o.....", "...o.....", "...o.....", "...o.....", "........."}},
+        {"the gaps keep what was there",
+         [](TCanvas& c) {
+             c.Brush()->SetColor(clBlue);
+             c.FillRect(Rect(0, 0, 6, 3));
+             c.Brush()->SetColor(clRed);
+             c.Brush()->SetStyle(bsVertical);
+             c.FillRect(Rect(0, 0, 9, 3));
+         },
+         {"obbbbb..o", "obbbbb..o", "obbbbb..o"}},
+        {"a rectangle's inside, and FrameRect, in the pattern",
+         [](TCanvas& c) {
+             c.Brush()->SetStyle(bsFDiagonal);
+             c.Rectangle(0, 0, 6, 5);
+             c.FrameRect(Rect(0, 5, 9, 9));
+         },
+         {"######...", "#o...#...", "#.o..#...", "#..o.#...", "######...", ".....o...", ".........", ".........", "o.......o"}},
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
 // Origin and clip
 
 // A parent hands a child its origin and clip: the child draws in its own 0,0 coordinates and
@@ -618,15 +963,27 @@ TEST(CanvasFocusRect, DottedByParityAndUndoneBySecondCall)
     TPaper paper(8, 7);
     paper.Canvas.DrawFocusRect(Rect(1, 1, 7, 6));
     EXPECT_TRUE(SameMap(paper.Surface, {"........",
-                                        ".#.#.#..",
-                                        "......#.",
+                                        "..#.#.#.",
                                         ".#......",
                                         "......#.",
-                                        ".#.#.#..",
+                                        ".#......",
+                                        "..#.#.#.",
                                         "........"}));
 
-    // Noisy backgrounds, thin rects, an origin and a clip: each frame pixel of even surface
-    // x + y is inverted exactly once, and the second call restores every pixel.
+    // The dots belong to the canvas origin (a control's top-left): the same rectangle shows the
+    // same dots wherever the origin sits on the surface.
+    for (TPoint origin : {TPoint{1, 0}, TPoint{0, 1}, TPoint{3, 5}, TPoint{2, 2}}) {
+        SCOPED_TRACE(std::to_string(origin.X) + "," + std::to_string(origin.Y));
+        TPaper moved(16, 16);
+        moved.Canvas.SetOrigin(origin);
+        moved.Canvas.DrawFocusRect(Rect(1, 1, 7, 6));
+        TPaper back(8, 7);
+        back.Canvas.CopyRect(Rect(0, 0, 8, 7), &moved.Canvas, Rect(0, 0, 8, 7));
+        EXPECT_TRUE(SameMap(back.Surface, MapOf(paper.Surface)));
+    }
+
+    // Noisy backgrounds, thin rects, an origin and a clip: each frame pixel of odd x + y from the
+    // canvas origin is inverted exactly once, and the second call restores every pixel.
     struct TCase {
         TRect R;
         TPoint Origin;
@@ -640,6 +997,7 @@ TEST(CanvasFocusRect, DottedByParityAndUndoneBySecondCall)
         {Rect(4, 0, 5, 7), {0, 0}, Rect(-50, -50, 50, 50)},
         {Rect(0, 0, 2, 2), {0, 0}, Rect(-50, -50, 50, 50)},
         {Rect(-1, -1, 6, 5), {1, 1}, Rect(0, 0, 3, 9)},
+        {Rect(0, 0, 5, 4), {1, 2}, Rect(-50, -50, 50, 50)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.R.Left) + "," + std::to_string(c.R.Top) + "," + std::to_string(c.R.Right) + "," + std::to_string(c.R.Bottom));
@@ -657,7 +1015,7 @@ TEST(CanvasFocusRect, DottedByParityAndUndoneBySecondCall)
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 8; ++x) {
                 bool onFrame = f.Contains({x, y}) && (x == f.Left || x == f.Right - 1 || y == f.Top || y == f.Bottom - 1);
-                bool inverted = onFrame && (x + y) % 2 == 0 && clip.Contains({x, y});
+                bool inverted = onFrame && (x - c.Origin.X + y - c.Origin.Y) % 2 != 0 && clip.Contains({x, y});
                 EXPECT_EQ(s.At(x, y), inverted ? original.At(x, y) ^ 0x00FFFFFFu : original.At(x, y)) << x << "," << y;
             }
         canvas.DrawFocusRect(c.R);

@@ -258,24 +258,40 @@ TEST(FontEngine, UnderlineAndStrikeOutAreLinesAcrossTheText)
     }
 }
 
+// The underline is a line that leaves out its end point: the underlined character's advance
+// cell but its last column, so it never runs into the next character.
 TEST(DrawTextA, PrefixUnderlinesTheNextCharacterOnly)
 {
-    TTextFixture f;
-    TFontMetrics m = FontEngine::Metrics(f.Font);
-    f.Draw("&File", {0, 0, 120, 40}, DT_LEFT);
-    int fw = FontEngine::TextWidth(f.Font, "F");
-    int row = m.Ascent + 1;
-    TRect underline = InkBox(f.Surface, {0, row, 120, row + 1});
-    EXPECT_EQ(underline, TRect({0, row, fw, row + 1}));
-    // The underline is a solid line in the text colour.
-    for (int x = 0; x < fw; ++x)
-        EXPECT_EQ(f.Surface.At(x, row), ColorToPixel(clBlack)) << x;
-    // Without a prefix that row stays empty, and the glyphs are those of the plain text.
-    TSurface plain = Drawn("File", {0, 0, 120, 40}, DT_LEFT);
-    EXPECT_TRUE(InkBox(plain, {0, row, 120, row + 1}).IsEmpty());
-    for (int x = 0; x < fw; ++x)
-        plain.At(x, row) = ColorToPixel(clBlack);
-    EXPECT_TRUE(plain == f.Surface);
+    const TFont font = DialogFont();
+    const int row = FontEngine::Metrics(font).Ascent + 1;
+    struct {
+        const char* Text;
+        const char* Before; // drawn before the underlined character
+        const char* Under;
+    } cases[] = {
+        {"&File", "", "F"},
+        {"Fil&e", "Fil", "e"},
+        {"a&Wb", "a", "W"},
+        {"OK &Go", "OK ", "G"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.Text);
+        TTextFixture f;
+        f.Draw(c.Text, {0, 0, 120, 40}, DT_LEFT);
+        int x = FontEngine::TextWidth(font, c.Before);
+        int w = FontEngine::TextWidth(font, c.Under);
+        ASSERT_GT(w, 1);
+        EXPECT_EQ(InkBox(f.Surface, {0, row, 120, row + 1}), TRect({x, row, x + w - 1, row + 1}));
+        for (int i = x; i < x + w - 1; ++i)
+            EXPECT_EQ(f.Surface.At(i, row), ColorToPixel(clBlack)) << i;
+        // Apart from that row, the glyphs are those of the plain text.
+        std::string plain = std::string(c.Before) + c.Under + (std::string(c.Text).substr(std::string(c.Text).find(c.Under) + 1));
+        TSurface expected = Drawn(plain, {0, 0, 120, 40}, DT_NOPREFIX);
+        EXPECT_TRUE(InkBox(expected, {0, row, 120, row + 1}).IsEmpty());
+        for (int i = x; i < x + w - 1; ++i)
+            expected.At(i, row) = ColorToPixel(clBlack);
+        EXPECT_TRUE(expected == f.Surface);
+    }
 }
 
 TEST(DrawTextA, PrefixCases)
@@ -288,8 +304,9 @@ TEST(DrawTextA, PrefixCases)
     } cases[] = {
         {"&&", DT_LEFT, "&"},
         {"a&&b", DT_LEFT, "a&b"},
-        {"&", DT_LEFT, ""},
-        {"OK&", DT_LEFT, "OK"},
+        {"&", DT_LEFT, "&"},      // a final '&' is drawn as it is measured
+        {"OK&", DT_LEFT, "OK&"},
+        {"x&&&", DT_LEFT, "x&&"},
         {"&File", DT_NOPREFIX, "&File"},
         {"&&", DT_NOPREFIX, "&&"},
     };
@@ -301,6 +318,59 @@ TEST(DrawTextA, PrefixCases)
     // "&&" draws the same ink box as a lone '&' drawn plainly.
     EXPECT_EQ(InkBox(Drawn("&&", r, DT_LEFT)), InkBox(Drawn("&", r, DT_NOPREFIX)));
     EXPECT_FALSE(InkBox(Drawn("&&", r, DT_LEFT)).IsEmpty());
+}
+
+// Tabs go to stops every eight average character widths (the average of the 52 letters, about
+// six pixels for the dialog font) from the line's start; without DT_EXPANDTABS a tab has no width.
+TEST(DrawTextA, ExpandTabsToEightAverageCharacters)
+{
+    const TFont font = DialogFont();
+    const int average = (FontEngine::TextWidth(font, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") / 26 + 1) / 2;
+    ASSERT_GE(average, 5);
+    ASSERT_LE(average, 7);
+    const int stop = 8 * average;
+    const int lh = FontEngine::Metrics(font).Height;
+    auto w = [&](const char* t) { return FontEngine::TextWidth(font, t); };
+    ASSERT_LT(w("abc"), stop);
+    ASSERT_GT(w("Standard features"), stop);
+    struct {
+        const char* Text;
+        unsigned Format;
+        std::vector<std::pair<int, const char*>> Runs; // x and text of each run on line one
+        int Width;                                      // what DT_CALCRECT measures
+    } cases[] = {
+        {"\tX", DT_EXPANDTABS, {{stop, "X"}}, stop + w("X")},
+        {"abc\tX", DT_EXPANDTABS, {{0, "abc"}, {stop, "X"}}, stop + w("X")},
+        {"Standard features\tX", DT_EXPANDTABS, {{0, "Standard features"}, {2 * stop, "X"}}, 2 * stop + w("X")},
+        {"a\t\tX", DT_EXPANDTABS, {{0, "a"}, {2 * stop, "X"}}, 2 * stop + w("X")},
+        {"a\t", DT_EXPANDTABS, {{0, "a"}}, stop},
+        {"a&\tX", DT_EXPANDTABS, {{0, "a"}, {stop, "X"}}, stop + w("X")}, // the underlined tab draws no glyph
+        {"abc\tX", DT_LEFT, {{0, "abc"}, {w("abc"), "X"}}, w("abcX")},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.Text);
+        TTextFixture f;
+        f.Draw(c.Text, {0, 0, 120, 40}, c.Format | DT_NOCLIP);
+        TSurface expected(120, 40, kWhite);
+        for (auto [x, run] : c.Runs)
+            FontEngine::DrawString(expected, expected.Bounds(), x, 0, font, run, clBlack);
+        if (std::string(c.Text).find('&') != std::string::npos)
+            for (int x = w("a"); x < stop - 1; ++x)
+                expected.At(x, FontEngine::Metrics(font).Ascent + 1) = ColorToPixel(clBlack);
+        EXPECT_TRUE(f.Surface == expected);
+        TRect r{0, 0, 0, 0};
+        std::string text = c.Text;
+        EXPECT_EQ(DrawTextA(f.Canvas.Handle(), text.c_str(), -1, &r, c.Format | DT_CALCRECT), lh);
+        EXPECT_EQ(r.Width(), c.Width);
+    }
+    // Stops restart on each line, also on lines made by word breaking.
+    TTextFixture f(200, 60);
+    f.Draw("Standard\tX\r\n\tY", {0, 0, 200, 60}, DT_EXPANDTABS);
+    TSurface expected(200, 60, kWhite);
+    FontEngine::DrawString(expected, expected.Bounds(), 0, 0, font, "Standard", clBlack);
+    FontEngine::DrawString(expected, expected.Bounds(), w("Standard") < stop ? stop : 2 * stop, 0, font, "X", clBlack);
+    FontEngine::DrawString(expected, expected.Bounds(), stop, lh, font, "Y", clBlack);
+    EXPECT_TRUE(f.Surface == expected);
 }
 
 TEST(DrawTextA, LineBreaks)
@@ -429,6 +499,7 @@ TEST(DrawTextA, CalcRectMeasuresAndDrawsNothing)
         {"Standard features", DT_SINGLELINE, w("Standard features"), lh},
         {"&File", DT_LEFT, w("File"), lh},
         {"&File", DT_NOPREFIX, w("&File"), lh},
+        {"OK&", DT_LEFT, w("OK&"), lh},
         {"Ab\r\nA longer line", DT_LEFT, w("A longer line"), 2 * lh},
         {"Ab\r\nA longer line", DT_SINGLELINE, w("AbA longer line"), lh},
         {"Standard features", DT_WORDBREAK, std::max(w("Standard"), w("features")), 2 * lh},
