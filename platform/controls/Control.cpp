@@ -12,6 +12,7 @@
 void TControlCanvas::FreeHandle()
 {
     SetSurface(nullptr);
+    SetChangeListener(nullptr);
 }
 
 void TControlCanvas::CreateHandle()
@@ -38,7 +39,7 @@ void TControlCanvas::CreateHandle()
     IntersectClip(clip.Offset(-origin.X, -origin.Y));
     if (clip.IsEmpty())
         IntersectClip({});
-    OnChange = [host](const TRect& r) { host->AddChanged(r); };
+    SetChangeListener(host);
 }
 
 // ---------------------------------------------------------------------------------------------

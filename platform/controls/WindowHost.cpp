@@ -62,7 +62,7 @@ TWindowHost::TWindowHost(TWinControl* control)
     TRect c = control->ClientRect();
     FSurface.Resize(std::max(1, c.Width()), std::max(1, c.Height()));
     FCanvas.SetSurface(&FSurface);
-    FCanvas.OnChange = [this](const TRect& r) { AddChanged(r); };
+    FCanvas.SetChangeListener(this);
     FScreenOrigin = {control->Left(), control->Top()};
     Hosts().push_back(this);
 }

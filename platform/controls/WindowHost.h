@@ -15,7 +15,7 @@
 class TControl;
 class TWinControl;
 
-class TWindowHost : public TWindowEvents {
+class TWindowHost : public TWindowEvents, public TCanvasChangeListener {
 public:
     explicit TWindowHost(TWinControl* control);
     ~TWindowHost() override;
@@ -33,8 +33,9 @@ public:
     // While a paint pass runs: its clip (window coordinates); control canvases bind within it.
     const std::optional<TRect>& PaintClip() const { return FPaintClip; }
 
-    // Changed pixels, to be presented.
+    // Changed pixels, to be presented; every canvas drawing on the surface reports here.
     void AddChanged(const TRect& r);
+    void CanvasChanged(const TRect& surfaceRect) override { AddChanged(surfaceRect); }
     const std::vector<TRect>& Changed() const { return FChanged; }
     void Present();
 

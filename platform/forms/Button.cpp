@@ -3,7 +3,6 @@
 
 #include "platform/stdctrls/ExtCtrlsTypes.h"
 #include "platform/controls/WindowHost.h"
-#include "platform/graphics/WinApi.h"
 
 TButton::TButton(TComponent* AOwner)
     : TCustomControl(AOwner)
@@ -170,7 +169,7 @@ void TButton::Paint()
     const unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
     const std::string& caption = Caption();
     if (Enabled())
-        DrawTextA(c->Handle(), caption.c_str(), int(caption.size()), &text, format);
+        c->DrawText(text, caption, format);
     else
         DrawDisabledText(c, caption, text, format);
 

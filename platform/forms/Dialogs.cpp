@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "platform/controls/Backend.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/WinApi.h"
 #include "platform/forms/Button.h"
 #include "platform/stdctrls/Image.h"
 #include "platform/stdctrls/Label.h"
@@ -230,9 +229,9 @@ TCustomForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsg
     TCanvas measure;
     measure.Font()->Assign(form->Font());
     TRect line{0, 0, 0, 0};
-    DrawTextA(&measure, text.c_str(), int(text.size()), &line, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
+    measure.DrawText(line, text, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
     TRect wrapped{0, 0, std::min(std::max(line.Width(), 1), maxWidth), 0};
-    DrawTextA(&measure, text.c_str(), int(text.size()), &wrapped, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK);
+    measure.DrawText(wrapped, text, DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK);
     int textHeight = std::max(wrapped.Height(), measure.TextHeight("0"));
     int contentHeight = type != mtCustom ? std::max(IconSize, textHeight) : textHeight;
     int textTop = Margin + (contentHeight - textHeight) / 2;

@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/stdctrls/ExtCtrlsTypes.h"
-#include "platform/graphics/WinApi.h"
 
 #include <algorithm>
 
@@ -117,7 +116,7 @@ void TPopupMenuWindow::Layout()
         }
         TRect r{};
         const std::string& caption = item->Caption();
-        DrawTextA(&measure, caption.c_str(), int(caption.size()), &r, DT_CALCRECT | DT_SINGLELINE);
+        measure.DrawText(r, caption, DT_CALCRECT | DT_SINGLELINE);
         textWidth = std::max(textWidth, r.Width());
         y += itemHeight;
     }
@@ -326,7 +325,7 @@ void TPopupMenuWindow::Paint()
             DrawDisabledText(c, caption, text, format);
         } else {
             c->Font()->SetColor(ink);
-            DrawTextA(c->Handle(), caption.c_str(), int(caption.size()), &text, format);
+            c->DrawText(text, caption, format);
         }
         c->Brush()->SetStyle(bsSolid);
         c->Pen()->SetColor(item->Enabled() ? ink : clBtnShadow);

@@ -147,11 +147,11 @@ void InkRect(TSurface& surface, const TRect& clip, const TRect& r, const TInk& i
 
 void TCanvas::Changed(const TRect& surfaceRect)
 {
-    if (!OnChange)
+    if (!FListener)
         return;
     TRect r = surfaceRect.Intersect(FClip).Intersect(FSurface->Bounds());
     if (!r.IsEmpty())
-        OnChange(r);
+        FListener->CanvasChanged(r);
 }
 
 void TCanvas::PlotClipped(int x, int y, std::uint32_t pixel)
@@ -412,14 +412,31 @@ TRect TCanvas::DrawWidePath(const std::vector<TPoint>& points, bool closed, cons
 
 namespace {
 
-unsigned long long ISqrt(unsigned long long n)
+// A 128-bit product from 32-bit halves, for exact comparisons of products of two 64-bit values.
+struct TWide {
+    std::uint64_t Hi, Lo;
+    friend bool operator<=(TWide a, TWide b) { return a.Hi < b.Hi || (a.Hi == b.Hi && a.Lo <= b.Lo); }
+};
+
+TWide MulWide(std::uint64_t a, std::uint64_t b)
 {
-    auto r = (unsigned long long)std::sqrt((long double)n);
-    while (r > 0 && r * r > n)
-        --r;
-    while ((r + 1) * (r + 1) <= n)
-        ++r;
-    return r;
+    std::uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    std::uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    std::uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
+}
+
+// The largest m with m * m * d <= a * b (m * m below 2^62), from a floating-point estimate.
+std::uint64_t ISqrtOfQuotient(std::uint64_t a, std::uint64_t b, std::uint64_t d)
+{
+    const TWide limit = MulWide(a, b);
+    auto fits = [&](std::uint64_t m) { return MulWide(m * m, d) <= limit; };
+    auto m = (std::uint64_t)std::sqrt(double(a) / double(d) * double(b));
+    while (m > 0 && !fits(m))
+        --m;
+    while (fits(m + 1))
+        ++m;
+    return m;
 }
 
 // The rows of a W x H box whose corners follow an ellipse w x h (w = h = 0: a plain rectangle;
@@ -463,12 +480,12 @@ private:
         if (j >= (Fh - 1) / 2)
             return 0;
         // Doubled coordinates from the ellipse's centre: dx = 2i + 1 - w, dy = 2j + 1 - h.
-        // Inside: 2 dx^2 / Cw + 2 dy^2 / Ah <= 1.
-        __int128 Cw = (__int128)Fw * (2 * Fw - 1);
-        __int128 Ah = (__int128)Fh * (2 * Fh - 1);
-        __int128 dy = 2 * j + 1 - Fh;
-        __int128 maxDx2 = Cw * (Ah - 2 * dy * dy) / (2 * Ah);
-        long long m = (long long)ISqrt((unsigned long long)maxDx2);
+        // Inside: 2 dx^2 / Cw + 2 dy^2 / Ah <= 1, so dx^2 <= Cw (Ah - 2 dy^2) / (2 Ah). With w
+        // and h below 2^30, Cw and Ah stay below 2^61 and their product needs 128 bits.
+        std::uint64_t Cw = std::uint64_t(Fw) * std::uint64_t(2 * Fw - 1);
+        std::uint64_t Ah = std::uint64_t(Fh) * std::uint64_t(2 * Fh - 1);
+        std::uint64_t dy = std::uint64_t(std::llabs(2 * j + 1 - Fh));
+        long long m = (long long)ISqrtOfQuotient(Cw, Ah - 2 * dy * dy, 2 * Ah);
         // dx has the parity of w + 1.
         if ((m + Fw + 1) % 2 != 0)
             --m;
@@ -732,6 +749,33 @@ void TCanvas::TextRect(const TRect& r, int x, int y, std::string_view text)
         FontEngine::DrawString(*FSurface, clip, x + FOrigin.X, y + FOrigin.Y, FFont, text, ColorToRGB(FFont.Color()));
     FPenPos = {x + extent.cx, y};
     Changed(s);
+}
+
+int TCanvas::DrawText(TRect& rect, std::string_view text, unsigned format)
+{
+    TFormattedText layout = LayoutText(FFont, text, rect, format);
+    if (format & DT_CALCRECT) {
+        rect.Right = rect.Left + layout.Extent.cx;
+        rect.Bottom = rect.Top + layout.Extent.cy;
+        return layout.Extent.cy;
+    }
+    if (layout.Lines.empty())
+        return 0;
+    TRect clip = DrawClip();
+    if (!(format & DT_NOCLIP))
+        clip = clip.Intersect(rect.Offset(FOrigin.X, FOrigin.Y));
+    TColor rgb = ColorToRGB(FFont.Color());
+    TRect touched;
+    for (const TFormattedLine& line : layout.Lines) {
+        for (const TTextRun& run : line.Runs)
+            FontEngine::DrawString(*FSurface, clip, run.Pos.X + FOrigin.X, run.Pos.Y + FOrigin.Y, FFont, run.Text, rgb);
+        if (!line.Underline.IsEmpty())
+            FontEngine::DrawUnderline(*FSurface, clip, line.Underline.Left + FOrigin.X, line.Underline.Top + FOrigin.Y, line.Underline.Width(), FFont, rgb);
+        touched = touched.Union(line.Box.Offset(FOrigin.X, FOrigin.Y));
+    }
+    // Italic overhang may reach a little past the advances: report the whole clip row band.
+    Changed(TRect{clip.Left, touched.Top, clip.Right, touched.Bottom}.Intersect(clip));
+    return layout.Extent.cy;
 }
 
 // ---------------------------------------------------------------------------------------------

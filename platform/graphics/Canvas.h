@@ -23,10 +23,10 @@
 #include "Colors.h"
 #include "Font.h"
 #include "Surface.h"
+#include "TextLayout.h"
 #include "platform/core/Types.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +40,16 @@ using HDC = TCanvas*;
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode : std::uint8_t { pmCopy, pmNot, pmXor };
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+// Told of each area a canvas draws into, in surface coordinates and clipped: whoever owns the
+// surface (a window host) collects these to present them.
+class TCanvasChangeListener {
+public:
+    virtual void CanvasChanged(const TRect& surfaceRect) = 0;
+
+protected:
+    ~TCanvasChangeListener() = default;
+};
 
 class TPen {
 public:
@@ -123,6 +133,11 @@ public:
     void TextOut(int x, int y, std::string_view text);
     // As TextOut, clipped to r.
     void TextRect(const TRect& r, int x, int y, std::string_view text);
+    // Formatted text in `rect` with the font and its colour, laid out by LayoutText (DT_ flags);
+    // the background is left alone and the text clipped to `rect` unless DT_NOCLIP. With
+    // DT_CALCRECT nothing is drawn (no surface is needed) and `rect` receives the size needed.
+    // Returns the height of the text.
+    int DrawText(TRect& rect, std::string_view text, unsigned format);
 
     // The pixel's colour; clNone outside the clip.
     TColor Pixels(int x, int y);
@@ -159,8 +174,9 @@ public:
     void BlitSurface(const TSurface& src, const TRect& srcRect, int destX, int destY, std::optional<std::uint32_t> transparent = std::nullopt);
     void StretchBlitSurface(const TSurface& src, const TRect& srcRect, const TRect& destRect, std::optional<std::uint32_t> transparent = std::nullopt);
 
-    // Called after each drawing operation with the touched area in surface coordinates.
-    std::function<void(const TRect&)> OnChange;
+    // Told after each drawing operation of the touched area (none: nobody is told).
+    TCanvasChangeListener* ChangeListener() const { return FListener; }
+    void SetChangeListener(TCanvasChangeListener* listener) { FListener = listener; }
 
 protected:
     // Asked for a surface when a drawing operation finds none; may bind one with SetSurface
@@ -169,7 +185,7 @@ protected:
     void RequireSurface();
 
 private:
-    // Reports surfaceRect, clipped, to OnChange.
+    // Reports surfaceRect, clipped, to the change listener.
     void Changed(const TRect& surfaceRect);
     // Surface coordinates, limited by the clip; no change report.
     void PlotClipped(int x, int y, std::uint32_t pixel);
@@ -185,6 +201,7 @@ private:
     void DrawWideRoundShape(int x1, int y1, int x2, int y2, int w, int h);
 
     TSurface* FSurface = nullptr;
+    TCanvasChangeListener* FListener = nullptr;
     TSize FBoundSize;
     TPoint FOrigin;
     TRect FClip;

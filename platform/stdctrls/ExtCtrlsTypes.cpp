@@ -1,10 +1,6 @@
 // The classic edges and disabled text shared by the stock controls.
 #include "ExtCtrlsTypes.h"
 
-#include "platform/graphics/WinApi.h"
-
-#include <string>
-
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width)
 {
     TBrush* brush = canvas->Brush();
@@ -38,12 +34,11 @@ void DrawSunkenEdge(TCanvas* canvas, TRect& rect)
 
 void DrawDisabledText(TCanvas* canvas, std::string_view text, TRect rect, unsigned format)
 {
-    std::string s(text);
     TColor old = canvas->Font()->Color();
     TRect shifted = rect.Offset(1, 1);
     canvas->Font()->SetColor(clBtnHighlight);
-    DrawTextA(canvas->Handle(), s.c_str(), int(s.size()), &shifted, format);
+    canvas->DrawText(shifted, text, format);
     canvas->Font()->SetColor(clBtnShadow);
-    DrawTextA(canvas->Handle(), s.c_str(), int(s.size()), &rect, format);
+    canvas->DrawText(rect, text, format);
     canvas->Font()->SetColor(old);
 }

@@ -38,5 +38,5 @@ void DrawRaisedEdge(TCanvas* canvas, TRect& rect);
 void DrawSunkenEdge(TCanvas* canvas, TRect& rect);
 
 // Text of a disabled control: once in white one pixel right and down, then in shadow grey.
-// Flags are DrawTextA's; the canvas font keeps its colour afterwards.
+// Flags are TCanvas::DrawText's; the canvas font keeps its colour afterwards.
 void DrawDisabledText(TCanvas* canvas, std::string_view text, TRect rect, unsigned format);

@@ -3,7 +3,6 @@
 #include "GroupBox.h"
 
 #include "ExtCtrlsTypes.h"
-#include "platform/graphics/WinApi.h"
 
 TGroupBox::TGroupBox(TComponent* AOwner)
     : TCustomControl(AOwner)
@@ -66,12 +65,12 @@ void TGroupBox::Paint()
     if (text.empty())
         return;
     TRect r{8, 0, 8, h};
-    DrawTextA(canvas->Handle(), text.c_str(), int(text.size()), &r, DT_SINGLELINE | DT_CALCRECT);
+    canvas->DrawText(r, text, DT_SINGLELINE | DT_CALCRECT);
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(r);
     canvas->Brush()->SetStyle(bsClear);
     if (Enabled())
-        DrawTextA(canvas->Handle(), text.c_str(), int(text.size()), &r, DT_SINGLELINE);
+        canvas->DrawText(r, text, DT_SINGLELINE);
     else
         DrawDisabledText(canvas, text, r, DT_SINGLELINE);
 }

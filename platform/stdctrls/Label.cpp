@@ -1,8 +1,6 @@
 // TLabel: measuring for AutoSize and drawing the caption (embossed while disabled).
 #include "Label.h"
 
-#include "platform/graphics/WinApi.h"
-
 #include <string>
 
 TLabel::TLabel(TComponent* AOwner)
@@ -97,7 +95,7 @@ void TLabel::AdjustBounds()
     TCanvas measure;
     measure.Font()->Assign(Font());
     TRect r{0, 0, FWordWrap ? Width() : 0, 0};
-    DrawTextA(&measure, text.c_str(), int(text.size()), &r, TextFormat() | DT_CALCRECT);
+    measure.DrawText(r, text, TextFormat() | DT_CALCRECT);
     int left = Left();
     if (!FWordWrap) {
         if (FAlignment == taRightJustify)
@@ -123,12 +121,12 @@ void TLabel::Paint()
     TRect r = client;
     if (FLayout != tlTop) {
         TRect need{0, 0, client.Width(), 0};
-        DrawTextA(canvas->Handle(), text.c_str(), int(text.size()), &need, format | DT_CALCRECT);
+        canvas->DrawText(need, text, format | DT_CALCRECT);
         int free = client.Height() - need.Height();
         r.Top += FLayout == tlCenter ? free / 2 : free;
     }
     if (Enabled())
-        DrawTextA(canvas->Handle(), text.c_str(), int(text.size()), &r, format);
+        canvas->DrawText(r, text, format);
     else
         DrawDisabledText(canvas, text, r, format);
 }

@@ -1,8 +1,6 @@
 // TPanel: frame geometry for aligned children, the client edge, bevels and caption.
 #include "Panel.h"
 
-#include "platform/graphics/WinApi.h"
-
 #include <algorithm>
 
 namespace {
@@ -140,7 +138,7 @@ void TPanel::Paint()
     canvas->Font()->Assign(Font());
     canvas->Brush()->SetStyle(bsClear);
     if (Enabled())
-        DrawTextA(canvas->Handle(), text.c_str(), int(text.size()), &r, format);
+        canvas->DrawText(r, text, format);
     else
         DrawDisabledText(canvas, text, r, format);
 }

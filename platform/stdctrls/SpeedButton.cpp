@@ -4,7 +4,6 @@
 
 #include "ExtCtrlsTypes.h"
 #include "platform/controls/WinControl.h"
-#include "platform/graphics/WinApi.h"
 
 #include <algorithm>
 #include <string>
@@ -339,7 +338,7 @@ void TSpeedButton::Paint()
     TSize glyph = hasGlyph ? TSize{FGlyph->Width() / FNumGlyphs, FGlyph->Height()} : TSize{};
     TRect textRect;
     if (!caption.empty())
-        DrawTextA(canvas->Handle(), caption.c_str(), int(caption.size()), &textRect, DT_SINGLELINE | DT_CALCRECT);
+        canvas->DrawText(textRect, caption, DT_SINGLELINE | DT_CALCRECT);
     TSize text{textRect.Width(), textRect.Height()};
 
     bool horizontal = FLayout == TButtonLayout::blGlyphLeft || FLayout == TButtonLayout::blGlyphRight;
@@ -400,7 +399,7 @@ void TSpeedButton::Paint()
         TRect tr = Bounds(ox + t.X, oy + t.Y, text.cx, text.cy);
         unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
         if (enabled)
-            DrawTextA(canvas->Handle(), caption.c_str(), int(caption.size()), &tr, format);
+            canvas->DrawText(tr, caption, format);
         else
             DrawDisabledText(canvas, caption, tr, format);
     }

@@ -3,6 +3,7 @@
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/core/SysUtils.h"
+#include "tests/support/CanvasChangeLog.h"
 
 #include <gtest/gtest.h>
 
@@ -281,11 +282,10 @@ TEST(CanvasShapes, EmptyAndInvertedRectsDrawNothing)
         for (const TRect& r : rects) {
             SCOPED_TRACE(std::string(name) + " " + std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," + std::to_string(r.Bottom));
             TPaper paper(8, 8);
-            int changes = 0;
-            paper.Canvas.OnChange = [&](const TRect&) { ++changes; };
+            TCanvasChangeLog changes(paper.Canvas);
             op(paper.Canvas, r);
             EXPECT_TRUE(SameMap(paper.Surface, TMap(8, "........")));
-            EXPECT_EQ(changes, 0);
+            EXPECT_TRUE(changes.Rects.empty());
         }
 }
 
@@ -1292,10 +1292,9 @@ TEST(CanvasChange, ReportsTheTouchedAreaInSurfaceCoordinates)
         TPaper paper(10, 8);
         paper.Canvas.SetOrigin({1, 1});
         paper.Canvas.IntersectClip(Rect(0, 0, 6, 5));
-        std::vector<TRect> calls;
-        paper.Canvas.OnChange = [&](const TRect& r) { calls.push_back(r); };
+        TCanvasChangeLog changes(paper.Canvas);
         c.Draw(paper.Canvas);
-        EXPECT_EQ(calls, c.Expected);
+        EXPECT_EQ(changes.Rects, c.Expected);
     }
 }
 

@@ -1,9 +1,12 @@
-// Text: the Windows-1252 mapping, font resolution and metrics, the glyph cache, DrawString and
-// DrawTextA's flags, prefixes, line breaks and clipping, and GetDeviceCaps.
+// Text: the Windows-1252 mapping, font resolution and metrics, the glyph cache, DrawString,
+// DrawTextA's flags, prefixes, line breaks and clipping (drawn by TCanvas::DrawText), the text
+// layout behind it, and GetDeviceCaps.
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/FontEngine.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/graphics/WinApi.h"
+#include "tests/support/CanvasChangeLog.h"
 
 #include <gtest/gtest.h>
 
@@ -474,15 +477,14 @@ TEST(DrawTextA, ClipsToTheRectangleAndTheCanvas)
     TTextFixture f;
     f.Canvas.SetOrigin({10, 3});
     f.Canvas.IntersectClip({0, 0, 30, 40});
-    std::vector<TRect> changes;
-    f.Canvas.OnChange = [&](const TRect& c) { changes.push_back(c); };
+    TCanvasChangeLog changes(f.Canvas);
     f.Draw("Standard features", {0, 0, 100, 20}, DT_LEFT | DT_NOCLIP);
     TRect moved = InkBox(f.Surface);
     EXPECT_GE(moved.Left, 10);
     EXPECT_GE(moved.Top, 3);
     EXPECT_LE(moved.Right, 40);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].Union(moved), changes[0]);
+    ASSERT_EQ(changes.Rects.size(), 1u);
+    EXPECT_EQ(changes.Rects[0].Union(moved), changes.Rects[0]);
 }
 
 TEST(DrawTextA, CalcRectMeasuresAndDrawsNothing)
@@ -556,6 +558,64 @@ TEST(DrawTextA, BadArgumentsRaise)
     EXPECT_EQ(DrawTextA(f.Canvas.Handle(), nullptr, 0, &r, 0), 0);
     TCanvas unbound;
     EXPECT_THROW(DrawTextA(&unbound, "x", 1, &r, 0), EInvalidOperation);
+}
+
+// The layout alone: line boxes, the runs between tabs and the underline, in the caller's
+// coordinates; the drawing above only paints these.
+TEST(TextLayout, PlacesLinesRunsAndTheUnderline)
+{
+    const TFont font = DialogFont();
+    const int lh = FontEngine::Metrics(font).Height;
+    auto w = [&](const char* t) { return FontEngine::TextWidth(font, t); };
+    const int stop = 8 * ((w("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") / 26 + 1) / 2);
+    struct TLine {
+        TRect Box;
+        std::vector<TTextRun> Runs;
+        TRect Underline;
+    };
+    struct {
+        const char* Text;
+        TRect R;
+        unsigned Format;
+        std::vector<TLine> Lines;
+    } cases[] = {
+        {"&File", {10, 5, 110, 35}, DT_LEFT, {{Bounds(10, 5, w("File"), lh), {{{10, 5}, "File"}}, Bounds(10, 5, w("F") - 1, lh)}}},
+        {"One\r\nTwo", {0, 0, 100, 40}, DT_CENTER,
+         {{Bounds((100 - w("One")) / 2, 0, w("One"), lh), {{{(100 - w("One")) / 2, 0}, "One"}}, {}},
+          {Bounds((100 - w("Two")) / 2, lh, w("Two"), lh), {{{(100 - w("Two")) / 2, lh}, "Two"}}, {}}}},
+        {"H&g", {0, 0, 100, 40}, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT,
+         {{Bounds(100 - w("Hg"), 40 - lh, w("Hg"), lh), {{{100 - w("Hg"), 40 - lh}, "Hg"}}, Bounds(100 - w("Hg") + w("H"), 40 - lh, w("g") - 1, lh)}}},
+        {"H\r\ng", {0, 0, 100, 40}, DT_SINGLELINE | DT_VCENTER, {{Bounds(0, (40 - lh) / 2, w("Hg"), lh), {{{0, (40 - lh) / 2}, "Hg"}}, {}}}},
+        {"a\tb", {0, 0, 100, 40}, DT_EXPANDTABS, {{Bounds(0, 0, stop + w("b"), lh), {{{0, 0}, "a"}, {{stop, 0}, "b"}}, {}}}},
+        {"", {0, 0, 100, 40}, DT_LEFT, {}},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.Text);
+        TFormattedText layout = LayoutText(font, c.Text, c.R, c.Format);
+        ASSERT_EQ(layout.Lines.size(), c.Lines.size());
+        int widest = 0;
+        for (std::size_t i = 0; i < c.Lines.size(); ++i) {
+            const TFormattedLine& line = layout.Lines[i];
+            EXPECT_EQ(line.Box, c.Lines[i].Box);
+            EXPECT_EQ(line.Underline, c.Lines[i].Underline);
+            ASSERT_EQ(line.Runs.size(), c.Lines[i].Runs.size());
+            for (std::size_t k = 0; k < line.Runs.size(); ++k) {
+                EXPECT_EQ(line.Runs[k].Pos, c.Lines[i].Runs[k].Pos);
+                EXPECT_EQ(line.Runs[k].Text, c.Lines[i].Runs[k].Text);
+            }
+            widest = std::max(widest, c.Lines[i].Box.Width());
+        }
+        EXPECT_EQ(layout.Extent, (TSize{widest, int(c.Lines.size()) * lh}));
+    }
+
+    // The canvas measures without a surface (as a control does before it has a window) and
+    // needs one only to draw.
+    TCanvas bare;
+    bare.Font()->Assign(&font);
+    TRect r{3, 4, 3, 4};
+    EXPECT_EQ(bare.DrawText(r, "Ab\r\nC", DT_CALCRECT), 2 * lh);
+    EXPECT_EQ(r, Bounds(3, 4, w("Ab"), 2 * lh));
+    EXPECT_THROW(bare.DrawText(r, "Ab", DT_LEFT), EInvalidOperation);
 }
 
 TEST(GetDeviceCaps, ReportsTheSurface)

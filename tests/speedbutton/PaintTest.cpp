@@ -1,6 +1,7 @@
 // When the button draws, which path a paint takes, what shows through a transparent face, and
 // which glyph cell each state draws on the screen.
 #include "SpeedButtonFixture.h"
+#include "tests/support/CanvasChangeLog.h"
 
 namespace {
 
@@ -66,17 +67,14 @@ TEST_F(SpeedButtonTest, PaintPathDependsOnStyleAndTransparency)
         EXPECT_EQ(c.Corner, ScreenColor(b, 0, 0));
         TCanvas* canvas = b->Canvas();
         canvas->Handle();
-        int operations = 0;
-        auto report = canvas->OnChange;
-        canvas->OnChange = [&](const TRect& r) {
-            ++operations;
-            report(r);
-        };
-        b->PaintNow();
-        if (c.OneOperation)
-            EXPECT_EQ(1, operations);
-        else
-            EXPECT_GT(operations, 1);
+        {
+            TCanvasChangeLog operations(*canvas);
+            b->PaintNow();
+            if (c.OneOperation)
+                EXPECT_EQ(1u, operations.Rects.size());
+            else
+                EXPECT_GT(operations.Rects.size(), 1u);
+        }
         delete b;
         Backend->Idle();
     }
