@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -405,6 +406,27 @@ TEST(CanvasShapes, RoundShapesAreSymmetricAndFillTheirBox)
         for (const std::string& row : map)
             shown += row + '\n';
         EXPECT_TRUE(ok) << "\n" << shown;
+    }
+}
+
+// A huge ellipse still curves where it should: its top row's span (the corner computation
+// needs products beyond 64 bits here) is close to the exact one, about sqrt(1.5 D) / 2 either
+// side of the centre for a D x D ellipse.
+TEST(CanvasShapes, HugeEllipseKeepsItsCurve)
+{
+    for (int D : {1 << 20, 1 << 26, 1 << 29}) {
+        SCOPED_TRACE(D);
+        double d = D;
+        double dx2 = d * (2 * d - 1) * (d * (2 * d - 1) - 2 * (1 - d) * (1 - d)) / (2 * d * (2 * d - 1));
+        int expected = int(std::lround(d / 2 - std::sqrt(dx2) / 2));
+        TPaper paper(64, 2);
+        paper.Canvas.SetOrigin({-(expected - 32), 0});
+        paper.Canvas.Ellipse(0, 0, D, D);
+        int first = -1;
+        for (int x = 0; x < 64 && first < 0; ++x)
+            if (paper.Surface.At(x, 0) != kWhite)
+                first = x;
+        EXPECT_NEAR(first, 32, 2);
     }
 }
 
