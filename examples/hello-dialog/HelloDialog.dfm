@@ -74,18 +74,18 @@ object HelloDialog: THelloDialog
     PopupMenu = MoreMenu
   end
   object OkButton: TWyButton
-    Left = 148
+    Left = 134
     Top = 108
-    Width = 80
+    Width = 88
     Height = 25
     Default = True
     Kind = bkOK
     TabOrder = 0
   end
   object CancelButton: TWyButton
-    Left = 234
+    Left = 226
     Top = 108
-    Width = 80
+    Width = 88
     Height = 25
     Cancel = True
     Kind = bkCancel

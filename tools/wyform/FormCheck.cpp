@@ -1,0 +1,419 @@
+// FormCheck. Sections: 1. what is shown together  2. accelerators  3. contrast  4. cut
+// captions and glyphs  5. geometry  6. Default and Cancel.
+#include "FormCheck.h"
+
+#include "ButtonFace.h"
+#include "Contrast.h"
+#include "FormScreen.h"
+
+#include "pack/WyButton.h"
+#include "pack/WySpeedButton.h"
+#include "platform/controls/Keyboard.h"
+#include "platform/controls/WindowHost.h"
+#include "platform/core/TypInfo.h"
+#include "platform/graphics/Accelerator.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/stdctrls/GroupBox.h"
+#include "platform/stdctrls/Image.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/Notebook.h"
+#include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/SpeedButton.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace {
+
+std::string Ratio(double r)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f:1", r);
+    return buf;
+}
+
+std::string RectText(const TRect& r)
+{
+    return "(" + std::to_string(r.Left) + "," + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + "," + std::to_string(r.Bottom) + ")";
+}
+
+class TChecker {
+public:
+    explicit TChecker(TFormFile& file)
+        : FFile(file)
+        , FForm(file.Form())
+    {
+        for (int i = 0; i < FForm->ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<TControl*>(FForm->Components(i)))
+                FControls.push_back(c);
+    }
+
+    TCheckReport Run()
+    {
+        TFormScreen screen(FForm);
+        FScreen = &screen;
+        CheckAccelerators();
+        CheckContrast();
+        CheckCut();
+        CheckGeometry();
+        CheckDefaultAndCancel();
+        FScreen = nullptr;
+        const auto byLine = [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; };
+        std::stable_sort(FReport.Findings.begin(), FReport.Findings.end(), byLine);
+        std::stable_sort(FReport.Notes.begin(), FReport.Notes.end(), byLine);
+        return std::move(FReport);
+    }
+
+private:
+    void Add(const char* kind, const TControl* c, const std::string& message)
+    {
+        FReport.Findings.push_back({kind, FFile.NameOf(c), FFile.LineOf(c), message, {}});
+    }
+    void Note(const char* kind, const TControl* c, const std::string& state, const std::string& message)
+    {
+        FReport.Notes.push_back({kind, FFile.NameOf(c), FFile.LineOf(c), message, state});
+    }
+    std::string Named(const TControl* c) const { return FFile.NameOf(c) + " (line " + std::to_string(FFile.LineOf(c)) + ")"; }
+
+    // -----------------------------------------------------------------------------------------
+    // 1. What is shown together: the pages of a notebook never are.
+
+    // The notebook pages a control lies on, from the inside out.
+    static std::vector<std::pair<const TNotebook*, int>> Pages(const TControl* c)
+    {
+        std::vector<std::pair<const TNotebook*, int>> pages;
+        for (; c; c = c->Parent()) {
+            auto* nb = dynamic_cast<const TNotebook*>(c->Parent());
+            if (!nb)
+                continue;
+            for (int i = 0; i < nb->PageCount(); ++i)
+                if (nb->Page(i) == c)
+                    pages.push_back({nb, i});
+        }
+        return pages;
+    }
+
+    static bool ShownTogether(const TControl* a, const TControl* b)
+    {
+        const auto pa = Pages(a), pb = Pages(b);
+        for (const auto& [nb, page] : pa)
+            for (const auto& [other, otherPage] : pb)
+                if (nb == other && page != otherPage)
+                    return false;
+        return true;
+    }
+
+    // Visible as described: its own Visible and every parent's, a page counting as shown.
+    bool Visible(const TControl* c) const
+    {
+        for (; c && c != FForm; c = c->Parent()) {
+            const bool page = dynamic_cast<const TNotebook*>(c->Parent()) != nullptr;
+            if (!page && !c->Visible())
+                return false;
+        }
+        return true;
+    }
+
+    // Turns every notebook around the control to its page, so that it paints.
+    void ShowPagesOf(const TControl* c)
+    {
+        for (const auto& [nb, page] : Pages(c)) {
+            auto* notebook = const_cast<TNotebook*>(nb);
+            FSavedPages.emplace(notebook, notebook->PageIndex());
+            if (notebook->PageIndex() != page)
+                notebook->SetPageIndex(page);
+        }
+    }
+    void RestorePages()
+    {
+        for (const auto& [nb, page] : FSavedPages)
+            nb->SetPageIndex(page);
+        FSavedPages.clear();
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 2. Accelerators, among the controls that answer them.
+
+    static bool AnswersAccelerator(const TControl* c)
+    {
+        return dynamic_cast<const TWySpeedButton*>(c) || dynamic_cast<const TWyButton*>(c) || dynamic_cast<const TSpeedButton*>(c)
+            || dynamic_cast<const TGroupBox*>(c);
+    }
+
+    void CheckAccelerators()
+    {
+        std::vector<std::pair<const TControl*, char>> keyed;
+        for (const TControl* c : FControls) {
+            if (!AnswersAccelerator(c) || !Visible(c))
+                continue;
+            if (auto key = AcceleratorChar(PublishedCaption(c)))
+                keyed.push_back({c, *key});
+        }
+        for (std::size_t j = 0; j < keyed.size(); ++j)
+            for (std::size_t i = 0; i < j; ++i) {
+                const auto& [a, ka] = keyed[i];
+                const auto& [b, kb] = keyed[j];
+                if (LowerCp1252((unsigned char)ka) != LowerCp1252((unsigned char)kb) || !ShownTogether(a, b))
+                    continue;
+                char letter[2] = {char(LowerCp1252((unsigned char)kb)), 0};
+                if (letter[0] >= 'a' && letter[0] <= 'z')
+                    letter[0] = char(letter[0] - 'a' + 'A');
+                Add("accelerator", b,
+                    FFile.NameOf(b) + " and " + Named(a) + " are shown together with the same accelerator '" + letter + "'");
+                break;
+            }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 3. Contrast: each caption painted with and without its text on the form itself; the
+    // pack's buttons also through the painter in their other states.
+
+    static bool DrawsCaption(const TControl* c)
+    {
+        return AnswersAccelerator(c) || dynamic_cast<const TLabel*>(c) || dynamic_cast<const TPanel*>(c);
+    }
+
+    static TBitmap* GlyphOf(TControl* c)
+    {
+        if (auto* b = dynamic_cast<TWySpeedButton*>(c))
+            return b->Glyph();
+        if (auto* b = dynamic_cast<TWyButton*>(c))
+            return b->Glyph();
+        if (auto* b = dynamic_cast<TSpeedButton*>(c))
+            return b->Glyph();
+        return nullptr;
+    }
+
+    // Caption written through the published property: the pack's buttons keep their own.
+    static void SetProperty(TControl* c, const char* name, const std::function<void(const TPropInfo&)>& set)
+    {
+        if (const TClassInfo* cls = FindClassOf(*c))
+            if (const TPropInfo* p = cls->FindDeclared(name))
+                set(*p);
+    }
+
+    TBitmap Crop(const TControl* c)
+    {
+        FScreen->Capture();
+        const TSurface& s = FForm->Host()->Surface();
+        const TPoint o = c->ClientOriginInWindow();
+        TBitmap b(c->Width(), c->Height());
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) {
+                const int sx = o.X + x, sy = o.Y + y;
+                if (sx >= 0 && sy >= 0 && sx < s.Width() && sy < s.Height())
+                    b.Surface().At(x, y) = s.At(sx, sy);
+            }
+        return b;
+    }
+
+    // The control as it shows, with a clear glyph of the same size, with and without caption.
+    std::pair<TBitmap, TBitmap> PaintWithAndWithout(TControl* c)
+    {
+        const std::string caption = PublishedCaption(c);
+        TBitmap* glyph = GlyphOf(c);
+        TBitmap saved;
+        int numGlyphs = 0;
+        if (glyph && !glyph->Empty()) {
+            saved.Assign(glyph);
+            if (auto* b = dynamic_cast<TSpeedButton*>(c))
+                numGlyphs = b->NumGlyphs();
+            TBitmap clear(glyph->Width(), glyph->Height());
+            clear.Canvas()->Brush()->SetColor(clFuchsia);
+            clear.Canvas()->FillRect(Rect(0, 0, clear.Width(), clear.Height()));
+            glyph->Assign(&clear);
+        }
+        auto* label = dynamic_cast<TLabel*>(c);
+        const bool autoSize = label && label->AutoSize();
+        if (autoSize)
+            label->SetAutoSize(false);
+        const auto setCaption = [c](const std::string& text) { SetProperty(c, "Caption", [&](const TPropInfo& p) { p.SetString(*c, text); }); };
+
+        setCaption(caption);
+        c->Invalidate();
+        TBitmap with = Crop(c);
+        setCaption("");
+        c->Invalidate();
+        TBitmap without = Crop(c);
+
+        if (!saved.Empty()) {
+            glyph->Assign(&saved);
+            if (auto* b = dynamic_cast<TSpeedButton*>(c))
+                b->SetNumGlyphs(numGlyphs);
+        }
+        if (autoSize)
+            label->SetAutoSize(true);
+        setCaption(caption);
+        c->Invalidate();
+        FScreen->Capture();
+        return {std::move(with), std::move(without)};
+    }
+
+    void CheckContrast()
+    {
+        for (TControl* c : FControls) {
+            if (!DrawsCaption(c) || !Visible(c) || ParsePrefixedText(PublishedCaption(c)).Text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            ShowPagesOf(c);
+            if (c->IsShowing() && c->Width() > 0 && c->Height() > 0)
+                CheckContrastOf(c);
+            RestorePages();
+        }
+        FScreen->Capture();
+    }
+
+    // A disabled caption is exempt: it is meant to recede.
+    void CheckContrastOf(TControl* c)
+    {
+        if (!c->Enabled())
+            return;
+        const std::optional<TButtonFace> face = TButtonFace::Of(c);
+        auto [with, without] = PaintWithAndWithout(c);
+        const TColor captionColor = face ? face->CaptionColor(face->Described()) : c->Font()->Color();
+        const auto described = [](const char* state, const TCaptionContrast& m) {
+            return std::string(state) + "caption contrast " + Ratio(m.Ratio) + " (" + HexColor(m.Caption) + " on " + HexColor(m.Face)
+                + ") is below 4.5:1";
+        };
+        if (auto m = MeasureCaption(with, without, captionColor); m && m->Ratio < MinimumContrast)
+            Add("contrast", c, FFile.NameOf(c) + ": " + described("", *m));
+        if (!face)
+            return;
+        // The other states a user reads the caption in, through the painter.
+        const TFaceState normal = face->Described();
+        const TFaceState others[] = {{"hot", true, normal.Pressed, true}, {"pressed", true, true, true}};
+        for (const TFaceState& s : others) {
+            if (s.Pressed == normal.Pressed && s.Hot == normal.Hot)
+                continue;
+            auto m = MeasureCaption(face->Paint(s, without, true), face->Paint(s, without, false), face->CaptionColor(s));
+            if (m && m->Ratio < MinimumContrast)
+                Note("contrast", c, s.Name, FFile.NameOf(c) + ": " + described((std::string(s.Name) + " ").c_str(), *m));
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 4. Captions and glyphs the painter would cut; a label's caption beyond its bounds.
+
+    void CheckCut()
+    {
+        for (TControl* c : FControls) {
+            if (!Visible(c))
+                continue;
+            if (auto face = TButtonFace::Of(c)) {
+                const TButtonFace::TOverflow o = face->Overflow();
+                if (o.Caption > 0)
+                    Add("cut", c,
+                        FFile.NameOf(c) + ": the caption '" + PublishedCaption(c) + "' does not fit the " + std::to_string(c->Width()) + "x"
+                            + std::to_string(c->Height()) + " face; " + std::to_string(o.Caption) + " of its pixels are cut");
+                if (o.Glyph > 0)
+                    Add("cut", c,
+                        FFile.NameOf(c) + ": the glyph does not fit the " + std::to_string(c->Width()) + "x" + std::to_string(c->Height())
+                            + " face; " + std::to_string(o.Glyph) + " of its pixels are cut");
+            } else if (auto* label = dynamic_cast<TLabel*>(c); label && !label->AutoSize() && !label->WordWrap()) {
+                TBitmap probe(1, 1);
+                probe.Canvas()->Font()->Assign(label->Font());
+                const std::string text = label->ShowAccelChar() ? ParsePrefixedText(label->Caption()).Text : label->Caption();
+                const int w = probe.Canvas()->TextWidth(text), h = probe.Canvas()->TextHeight(text);
+                if (w > label->Width() || h > label->Height())
+                    Add("cut", c,
+                        FFile.NameOf(c) + ": the caption '" + label->Caption() + "' needs " + std::to_string(w) + "x" + std::to_string(h)
+                            + " pixels, the label is " + std::to_string(label->Width()) + "x" + std::to_string(label->Height()));
+            }
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 5. Geometry: inside the parent's client area; siblings shown together not covering
+    // each other unless one of them lets the other show through.
+
+    static bool Transparent(const TControl* c)
+    {
+        if (auto* b = dynamic_cast<const TWySpeedButton*>(c))
+            return b->Transparent();
+        if (auto* b = dynamic_cast<const TSpeedButton*>(c))
+            return b->Transparent();
+        if (auto* l = dynamic_cast<const TLabel*>(c))
+            return l->Transparent();
+        if (auto* i = dynamic_cast<const TImage*>(c))
+            return i->Transparent();
+        return false;
+    }
+
+    void CheckGeometry()
+    {
+        for (const TControl* c : FControls) {
+            const TWinControl* parent = c->Parent();
+            if (!parent || dynamic_cast<const TNotebook*>(parent) || !Visible(c) || c->Width() <= 0 || c->Height() <= 0)
+                continue;
+            ShowPagesOf(c);
+            const TRect r = c->BoundsRect();
+            const TRect client = parent->ClientRect();
+            RestorePages();
+            const TRect inside = Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, client.Width()), std::min(r.Bottom, client.Height()));
+            if (inside.Left >= inside.Right || inside.Top >= inside.Bottom)
+                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + " lies outside the client area of " + FFile.NameOf(parent) + " "
+                    + RectText(Rect(0, 0, client.Width(), client.Height())));
+            else if (inside.Left != r.Left || inside.Top != r.Top || inside.Right != r.Right || inside.Bottom != r.Bottom)
+                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + " lies partly outside the client area of " + FFile.NameOf(parent)
+                    + " " + RectText(Rect(0, 0, client.Width(), client.Height())));
+        }
+        for (std::size_t j = 0; j < FControls.size(); ++j) {
+            const TControl* b = FControls[j];
+            if (!b->Parent() || dynamic_cast<const TNotebook*>(b->Parent()) || !Visible(b) || Transparent(b))
+                continue;
+            for (std::size_t i = 0; i < j; ++i) {
+                const TControl* a = FControls[i];
+                if (a->Parent() != b->Parent() || !Visible(a) || Transparent(a))
+                    continue;
+                const TRect ra = a->BoundsRect(), rb = b->BoundsRect();
+                const int w = std::min(ra.Right, rb.Right) - std::max(ra.Left, rb.Left);
+                const int h = std::min(ra.Bottom, rb.Bottom) - std::max(ra.Top, rb.Top);
+                if (w > 0 && h > 0)
+                    Add("overlap", b, FFile.NameOf(b) + " and " + Named(a) + " overlap by " + std::to_string(w) + "x" + std::to_string(h)
+                        + " pixels and neither is transparent");
+            }
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 6. One Default and one Cancel button a form.
+
+    void CheckDefaultAndCancel()
+    {
+        const TWyButton* firstDefault = nullptr;
+        const TWyButton* firstCancel = nullptr;
+        for (const TControl* c : FControls) {
+            auto* b = dynamic_cast<const TWyButton*>(c);
+            if (!b)
+                continue;
+            if (b->Default()) {
+                if (firstDefault)
+                    Add("default", b, FFile.NameOf(b) + " is a second Default button after " + Named(firstDefault) + "; Enter presses only one");
+                else
+                    firstDefault = b;
+            }
+            if (b->Cancel()) {
+                if (firstCancel)
+                    Add("cancel", b, FFile.NameOf(b) + " is a second Cancel button after " + Named(firstCancel) + "; Escape presses only one");
+                else
+                    firstCancel = b;
+            }
+        }
+    }
+
+    TFormFile& FFile;
+    TForm* FForm;
+    std::vector<TControl*> FControls;
+    TFormScreen* FScreen = nullptr;
+    std::map<TNotebook*, int> FSavedPages;
+    TCheckReport FReport;
+};
+
+}
+
+TCheckReport CheckForm(TFormFile& file)
+{
+    return TChecker(file).Run();
+}
