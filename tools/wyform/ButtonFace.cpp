@@ -58,12 +58,13 @@ TColor TButtonFace::CaptionColor(const TFaceState& state) const
     return state.Enabled ? FFont->Color() : clGray;
 }
 
-void TButtonFace::Draw(TCanvas* canvas, const TFaceState& state, TBitmap* glyph, const std::string& caption) const
+void TButtonFace::Draw(TCanvas* canvas, const TFaceState& state, TBitmap* glyph, const std::string& caption, TColor color) const
 {
     canvas->Pen()->SetStyle(psSolid);
     canvas->Pen()->SetWidth(1);
     TFont font;
     font.Assign(FFont);
+    font.SetColor(color);
     DrawButtonFace(canvas, FWidth, FHeight, FNumGlyphs, glyph, state.Pressed, state.Hot, FTransparent, state.Enabled, FFlat, FPopup, FStyle,
         FColor, FColorWhenDown, FHotTrackColor, FLightColor, FShadowColor, &font, FLayout, caption, FAlignment);
 }
@@ -76,14 +77,14 @@ TBitmap TButtonFace::ClearGlyph() const
     return clear;
 }
 
-TBitmap TButtonFace::Paint(const TFaceState& state, const TBitmap& backdrop, bool withCaption) const
+TBitmap TButtonFace::Paint(const TFaceState& state, const TBitmap& backdrop, std::optional<TColor> caption) const
 {
     TBitmap out(FWidth, FHeight);
     for (int y = 0; y < FHeight && y < backdrop.Height(); ++y)
         for (int x = 0; x < FWidth && x < backdrop.Width(); ++x)
             out.Surface().At(x, y) = backdrop.Surface().At(x, y);
     TBitmap glyph = ClearGlyph();
-    Draw(out.Canvas(), state, &glyph, withCaption ? FCaption : std::string());
+    Draw(out.Canvas(), state, &glyph, caption ? FCaption : std::string(), caption.value_or(FFont->Color()));
     return out;
 }
 
@@ -100,7 +101,7 @@ TButtonFace::TOverflow TButtonFace::Overflow() const
                 b.Surface().At(x, y) = blank;
         TCanvas* c = b.Canvas();
         c->SetOrigin(Point(margin, margin));
-        Draw(c, Described(), glyph, FCaption);
+        Draw(c, Described(), glyph, FCaption, FFont->Color());
         return b;
     };
     TBitmap clear = ClearGlyph();

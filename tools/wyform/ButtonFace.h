@@ -28,9 +28,10 @@ public:
     // The colour the painter gives the caption in that state.
     TColor CaptionColor(const TFaceState& state) const;
 
-    // The face in `state` over `backdrop` (the control's size); with or without its caption.
-    // The glyph is replaced by a clear one of the same size, so the caption stays in place.
-    TBitmap Paint(const TFaceState& state, const TBitmap& backdrop, bool withCaption) const;
+    // The face in `state` over `backdrop` (the control's size), its caption in `caption`, or
+    // without a caption. The glyph is replaced by a clear one of the same size, so the caption
+    // stays in place.
+    TBitmap Paint(const TFaceState& state, const TBitmap& backdrop, std::optional<TColor> caption) const;
 
     // Pixels the painter would draw beyond the face (and so the canvas cuts away), for the
     // caption and for the glyph, in the described state.
@@ -42,7 +43,7 @@ public:
 
 private:
     TButtonFace() = default;
-    void Draw(TCanvas* canvas, const TFaceState& state, TBitmap* glyph, const std::string& caption) const;
+    void Draw(TCanvas* canvas, const TFaceState& state, TBitmap* glyph, const std::string& caption, TColor color) const;
     // A glyph of the same size whose every pixel is its transparent colour.
     TBitmap ClearGlyph() const;
 

@@ -33,16 +33,17 @@ std::string HexColor(TColor color)
     return buf;
 }
 
-std::optional<TCaptionContrast> MeasureCaption(const TBitmap& with, const TBitmap& without, TColor caption)
+std::optional<TCaptionContrast> MeasureCaption(const TBitmap& black, const TBitmap& white, const TBitmap& without, TColor caption)
 {
-    const TSurface& a = with.Surface();
+    const TSurface& a = black.Surface();
+    const TSurface& w1 = white.Surface();
     const TSurface& b = without.Surface();
-    const int w = std::min(a.Width(), b.Width()), h = std::min(a.Height(), b.Height());
+    const int w = std::min({a.Width(), w1.Width(), b.Width()}), h = std::min({a.Height(), w1.Height(), b.Height()});
     // Surface pixels are 0xAARRGGBB.
     long long r = 0, g = 0, bl = 0, n = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (a.At(x, y) == b.At(x, y))
+            if (a.At(x, y) == w1.At(x, y))
                 continue;
             const std::uint32_t p = b.At(x, y);
             r += (p >> 16) & 0xFF;

@@ -20,7 +20,8 @@ struct TCaptionContrast {
     TColor Face = clBlack; // the mean of the pixels under the caption
 };
 
-// `with` and `without` are the same area painted with and without the caption; the pixels
-// that differ are the caption's, and `without` shows what lies under them. Nothing when no
-// pixel differs (a caption that is all spaces, or drawn where it cannot be seen).
-std::optional<TCaptionContrast> MeasureCaption(const TBitmap& with, const TBitmap& without, TColor caption);
+// The same area painted three times: with the caption in black, in white, and without it.
+// The pixels where black and white differ are the caption's; `without` shows what lies under
+// them; `caption` is the colour the caption really has. Nothing when no pixel differs (a
+// caption of spaces, or one drawn where it cannot be seen).
+std::optional<TCaptionContrast> MeasureCaption(const TBitmap& black, const TBitmap& white, const TBitmap& without, TColor caption);

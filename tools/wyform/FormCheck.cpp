@@ -210,8 +210,13 @@ private:
         return b;
     }
 
-    // The control as it shows, with a clear glyph of the same size, with and without caption.
-    std::pair<TBitmap, TBitmap> PaintWithAndWithout(TControl* c)
+    struct TCaptionPictures {
+        TBitmap Black, White, Without;
+    };
+
+    // The control as it shows, with a clear glyph of the same size: the caption in black, in
+    // white, and no caption.
+    TCaptionPictures PaintCaption(TControl* c)
     {
         const std::string caption = PublishedCaption(c);
         TBitmap* glyph = GlyphOf(c);
@@ -230,14 +235,17 @@ private:
         const bool autoSize = label && label->AutoSize();
         if (autoSize)
             label->SetAutoSize(false);
+        const bool parentFont = c->ParentFont();
+        const TColor fontColor = c->Font()->Color();
         const auto setCaption = [c](const std::string& text) { SetProperty(c, "Caption", [&](const TPropInfo& p) { p.SetString(*c, text); }); };
+        const auto paint = [&](TColor color, const std::string& text) {
+            c->Font()->SetColor(color);
+            setCaption(text);
+            c->Invalidate();
+            return Crop(c);
+        };
 
-        setCaption(caption);
-        c->Invalidate();
-        TBitmap with = Crop(c);
-        setCaption("");
-        c->Invalidate();
-        TBitmap without = Crop(c);
+        TCaptionPictures pictures{paint(clBlack, caption), paint(clWhite, caption), paint(fontColor, "")};
 
         if (!saved.Empty()) {
             glyph->Assign(&saved);
@@ -246,10 +254,12 @@ private:
         }
         if (autoSize)
             label->SetAutoSize(true);
+        c->Font()->SetColor(fontColor);
+        c->SetParentFont(parentFont);
         setCaption(caption);
         c->Invalidate();
         FScreen->Capture();
-        return {std::move(with), std::move(without)};
+        return pictures;
     }
 
     void CheckContrast()
@@ -271,13 +281,13 @@ private:
         if (!c->Enabled())
             return;
         const std::optional<TButtonFace> face = TButtonFace::Of(c);
-        auto [with, without] = PaintWithAndWithout(c);
+        const TCaptionPictures pictures = PaintCaption(c);
         const TColor captionColor = face ? face->CaptionColor(face->Described()) : c->Font()->Color();
         const auto described = [](const char* state, const TCaptionContrast& m) {
             return std::string(state) + "caption contrast " + Ratio(m.Ratio) + " (" + HexColor(m.Caption) + " on " + HexColor(m.Face)
                 + ") is below 4.5:1";
         };
-        if (auto m = MeasureCaption(with, without, captionColor); m && m->Ratio < MinimumContrast)
+        if (auto m = MeasureCaption(pictures.Black, pictures.White, pictures.Without, captionColor); m && m->Ratio < MinimumContrast)
             Add("contrast", c, FFile.NameOf(c) + ": " + described("", *m));
         if (!face)
             return;
@@ -287,7 +297,9 @@ private:
         for (const TFaceState& s : others) {
             if (s.Pressed == normal.Pressed && s.Hot == normal.Hot)
                 continue;
-            auto m = MeasureCaption(face->Paint(s, without, true), face->Paint(s, without, false), face->CaptionColor(s));
+            const TBitmap& under = pictures.Without;
+            auto m = MeasureCaption(face->Paint(s, under, clBlack), face->Paint(s, under, clWhite), face->Paint(s, under, std::nullopt),
+                face->CaptionColor(s));
             if (m && m->Ratio < MinimumContrast)
                 Note("contrast", c, s.Name, FFile.NameOf(c) + ": " + described((std::string(s.Name) + " ").c_str(), *m));
         }

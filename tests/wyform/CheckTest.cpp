@@ -1,0 +1,156 @@
+// wyform check: each kind of finding on a small description, its line, and the cases that
+// must stay quiet next to it.
+#include "FormCheck.h"
+#include "Report.h"
+#include "WyformFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TCheckCase {
+    const char* Name;
+    const char* Body;
+    std::vector<std::pair<std::string, int>> Findings; // kind, line
+    std::vector<std::pair<std::string, std::string>> Notes = {}; // control, state
+};
+
+// Two buttons side by side: a clean pair that cases vary.
+const TCheckCase Cases[] = {
+    {"clean",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Open'\n  end\n"
+        "  object B2: TWyButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Close'\n  end\n",
+        {}},
+    {"shared accelerator",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Open'\n  end\n"
+        "  object B2: TWySpeedButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&other'\n  end\n",
+        {{"accelerator", 14}}},
+    {"shared accelerator beyond ASCII, in another case",
+        "  object G1: TGroupBox\n    Left = 8\n    Top = 40\n    Width = 100\n    Height = 60\n    Caption = '&'#220'ber'\n  end\n"
+        "  object B2: TWySpeedButton\n    Left = 120\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&'#252'bel'\n  end\n",
+        {{"accelerator", 14}}},
+    {"a literal && is no accelerator",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'A&&B'\n  end\n"
+        "  object B2: TWyButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&B'\n  end\n",
+        {}},
+    {"same accelerator on two pages of a notebook",
+        "  object N: TNotebook\n    Left = 0\n    Top = 0\n    Width = 240\n    Height = 120\n"
+        "    object TPage\n      Caption = 'One'\n"
+        "      object B1: TWyButton\n        Left = 8\n        Top = 8\n        Width = 75\n        Height = 25\n        Caption = '&Next'\n      end\n"
+        "    end\n"
+        "    object TPage\n      Caption = 'Two'\n"
+        "      object B2: TWyButton\n        Left = 8\n        Top = 8\n        Width = 75\n        Height = 25\n        Caption = '&Next'\n      end\n"
+        "      object B3: TWyButton\n        Left = 90\n        Top = 8\n        Width = 75\n        Height = 25\n        Caption = '&New'\n      end\n"
+        "    end\n  end\n",
+        {{"accelerator", 31}}},
+    {"faint label",
+        "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Caption = 'Faint'\n    Font.Color = clSilver\n    Font.Height = -11\n"
+        "    Font.Name = 'MS Sans Serif'\n    ParentFont = False\n  end\n",
+        {{"contrast", 7}}},
+    {"black caption on a transparent button over a dark panel, beside an opaque one",
+        "  object P: TPanel\n    Left = 0\n    Top = 0\n    Width = 240\n    Height = 60\n    Color = clNavy\n"
+        "    object B1: TWySpeedButton\n      Left = 8\n      Top = 8\n      Width = 75\n      Height = 25\n      Caption = 'Clear'\n"
+        "      Transparent = True\n    end\n"
+        "    object B2: TWySpeedButton\n      Left = 90\n      Top = 8\n      Width = 75\n      Height = 25\n      Caption = 'Solid'\n"
+        "      Color = clBtnFace\n      ParentColor = False\n    end\n  end\n",
+        {{"contrast", 13}},
+        {{"B1", "hot"}, {"B1", "pressed"}}},
+    {"a disabled caption is exempt",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Later'\n"
+        "    Enabled = False\n  end\n",
+        {}},
+    {"weak only while hot: a note",
+        "  object B1: TWySpeedButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Hover'\n"
+        "    HotTrackColor = clBlack\n  end\n",
+        {},
+        {{"B1", "hot"}, {"B1", "pressed"}}},
+    {"caption and glyph too large for the face",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 16\n    Height = 16\n    Kind = bkOK\n  end\n",
+        {{"cut", 7}, {"cut", 7}}},
+    {"a long caption centred in a narrow face",
+        "  object B1: TWySpeedButton\n    Left = 8\n    Top = 8\n    Width = 30\n    Height = 25\n    Caption = 'Much too long'\n  end\n",
+        {{"cut", 7}}},
+    {"label narrower than its caption",
+        "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 20\n    Height = 13\n    AutoSize = False\n    Caption = 'Truncated'\n  end\n",
+        {{"cut", 7}}},
+    {"a label that wraps is not cut",
+        "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 20\n    Height = 60\n    AutoSize = False\n    Caption = 'Two words'\n"
+        "    WordWrap = True\n  end\n",
+        {}},
+    {"partly and wholly outside the form",
+        "  object B1: TWyButton\n    Left = 200\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Edge'\n  end\n"
+        "  object B2: TWyButton\n    Left = 300\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Gone'\n  end\n",
+        {{"outside", 7}, {"outside", 14}}},
+    {"outside a panel's client area",
+        "  object P: TPanel\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n"
+        "    object B1: TWyButton\n      Left = 60\n      Top = 30\n      Width = 75\n      Height = 25\n      Caption = 'Edge'\n    end\n  end\n",
+        {{"outside", 12}}},
+    {"opaque siblings overlap",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'One'\n  end\n"
+        "  object B2: TWyButton\n    Left = 60\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Two'\n  end\n",
+        {{"overlap", 14}}},
+    {"a transparent button over an image",
+        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n  end\n"
+        "  object B1: TWySpeedButton\n    Left = 20\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Over'\n"
+        "    Transparent = True\n  end\n",
+        {}},
+    {"touching edges do not overlap",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'One'\n  end\n"
+        "  object B2: TWyButton\n    Left = 83\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Two'\n  end\n",
+        {}},
+    {"two Default and two Cancel buttons",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Default = True\n    Kind = bkOK\n  end\n"
+        "  object B2: TWyButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Cancel = True\n    Default = True\n"
+        "    Kind = bkCancel\n  end\n"
+        "  object B3: TWyButton\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 25\n    Cancel = True\n    Kind = bkNo\n  end\n",
+        {{"default", 15}, {"cancel", 24}}},
+};
+
+void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.Name; }
+
+class WyformCheck : public ::testing::TestWithParam<TCheckCase> { };
+
+TEST_P(WyformCheck, Finds)
+{
+    const TCheckCase& c = GetParam();
+    TFormFile file("case.dfm", FormText(c.Body), {});
+    const TCheckReport report = CheckForm(file);
+    std::vector<std::pair<std::string, int>> found;
+    for (const TFinding& f : report.Findings)
+        found.push_back({f.Kind, f.Line});
+    std::vector<std::pair<std::string, std::string>> notes;
+    for (const TFinding& n : report.Notes)
+        notes.push_back({n.Control, n.State});
+    EXPECT_EQ(found, c.Findings) << ReportText(file, report);
+    EXPECT_EQ(notes, c.Notes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WyformCheck, ::testing::ValuesIn(Cases), [](const ::testing::TestParamInfo<TCheckCase>& info) {
+    std::string name;
+    for (const char* p = info.param.Name; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+}
+
+// The text form names both controls and the letter, at the second one's line.
+TEST(WyformCheckText, NamesBothControlsAndTheLetter)
+{
+    TFormFile file("case.dfm", FormText(Cases[1].Body), {});
+    EXPECT_EQ(ReportText(file, CheckForm(file)),
+        "case.dfm:14: warning: B2 and B1 (line 7) are shown together with the same accelerator 'O'\n");
+}
+
+TEST(WyformCheckText, ContrastGivesTheRatioAndTheColours)
+{
+    TFormFile file("case.dfm", FormText(Cases[5].Body), {});
+    EXPECT_EQ(ReportText(file, CheckForm(file)), "case.dfm:7: warning: L1: caption contrast 1.18:1 (#C0C0C0 on #D4D0C8) is below 4.5:1\n");
+}
