@@ -1,6 +1,7 @@
 // wyform snap of the example dialog, as the README shows it and test.sh compares it.
 #include "FormFile.h"
 #include "FormScreen.h"
+#include "WyformFixture.h"
 
 #include "tests/support/Golden.h"
 
@@ -31,4 +32,31 @@ TEST(WyformSnap, InputStates)
     EXPECT_THROW(screen.Hover("MoreMenu"), Exception) << "not a control";
     EXPECT_THROW(screen.Focus("Greeting"), Exception) << "a label takes no focus";
     EXPECT_THROW(screen.Press("Nobody"), Exception);
+}
+
+// The design view shows hidden controls, and of a notebook only the active page.
+TEST(WyformSnap, DesignView)
+{
+    const std::string body = "  object Hidden: TPanel\n    Left = 8\n    Top = 8\n    Width = 40\n    Height = 20\n    Color = clBlue\n"
+                             "    Visible = False\n  end\n"
+                             "  object N: TNotebook\n    Left = 60\n    Top = 8\n    Width = 100\n    Height = 60\n"
+                             "    object TPage\n      Caption = 'One'\n    end\n"
+                             "    object TPage\n      Caption = 'Two'\n"
+                             "      object Red: TPanel\n        Left = 0\n        Top = 0\n        Width = 100\n        Height = 60\n"
+                             "        Color = clRed\n      end\n    end\n  end\n";
+    const auto count = [](const TBitmap& b, TColor color) {
+        int n = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                n += PixelToColor(b.Surface().At(x, y)) == color;
+        return n;
+    };
+    for (bool design : {false, true}) {
+        SCOPED_TRACE(design ? "design" : "running");
+        TFormFile file("case.dfm", FormText(body), {});
+        TFormScreen screen(file.Form(), design);
+        const TBitmap picture = screen.Capture();
+        EXPECT_EQ(count(picture, clBlue) > 0, design);
+        EXPECT_EQ(count(picture, clRed), 0);
+    }
 }

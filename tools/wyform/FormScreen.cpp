@@ -5,6 +5,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+#include "platform/stdctrls/Notebook.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,8 +18,15 @@ TFormScreen::TFormScreen(TForm* form, bool design)
     const int height = std::max(768, form->Top() + form->Height() + 64);
     FBackend = new THeadlessBackend(width, height, 32);
     SetBackend(std::unique_ptr<TBackend>(FBackend));
-    if (design)
+    if (design) {
         FForm->SetDesigning(true);
+        // A designer shows a notebook's active page only; hidden pages would all paint.
+        for (int i = 0; i < FForm->ComponentCount(); ++i)
+            if (auto* nb = dynamic_cast<TNotebook*>(FForm->Components(i)))
+                for (int p = 0; p < nb->PageCount(); ++p)
+                    if (p != nb->PageIndex())
+                        nb->Page(p)->SetDesigning(false);
+    }
     FForm->Show();
     // The pointer starts off the form, so that nothing is hot until asked.
     FBackend->MoveMouse(width - 1, height - 1);
