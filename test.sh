@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds and checks everything CI checks:
-#   test   warnings as errors, all tests           (build/test)
-#   asan   the tests under ASan + UBSan + LSan     (build/asan)
-#   fuzz   every fuzz_* target for 60 s with clang (build/fuzz)
-#   bench  the benchmarks are built, not run       (build/test)
-# Usage: ./test.sh [--quick]   --quick runs the first stage only.
+#   test     warnings as errors, all tests           (build/test)
+#   package  install, build the example against it   (build/package)
+#   asan     the tests under ASan + UBSan + LSan     (build/asan)
+#   fuzz     every fuzz_* target for 60 s with clang (build/fuzz)
+#   bench    the benchmarks are built, not run       (build/test)
+# Usage: ./test.sh [--quick]   --quick runs the first two stages only.
 # WY_UPDATE_GOLDENS=1 makes the golden-image tests rewrite their expected pictures.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -13,7 +14,7 @@ quick=0
 for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
-        -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "test.sh: unknown argument '$arg'" >&2; exit 2 ;;
     esac
 done
@@ -38,9 +39,9 @@ stage() {
     echo "=== $name ==="
     local start=$SECONDS
     if "$@"; then
-        summary+=("$(printf '%-6s ok      %4ds' "$name" $((SECONDS - start)))")
+        summary+=("$(printf '%-8s ok      %4ds' "$name" $((SECONDS - start)))")
     else
-        summary+=("$(printf '%-6s FAILED  %4ds' "$name" $((SECONDS - start)))")
+        summary+=("$(printf '%-8s FAILED  %4ds' "$name" $((SECONDS - start)))")
         failed=1
     fi
 }
@@ -68,6 +69,54 @@ stage_test() {
     cmake -S . -B build/test -G Ninja "${optimised_flags[@]}" -DWY_WERROR=ON -DWY_TESTS=ON -DWY_BENCH=ON \
         && cmake --build build/test -j "$jobs" \
         && run_ctest build/test
+}
+
+# The package as another program sees it: build/test installed to a fresh prefix, the example
+# configured and built against that prefix alone, its form checked and pictured by the
+# installed wyform, and the demonstration's findings compared with the list the README explains.
+stage_package() {
+    local out=build/package
+    local prefix="$PWD/$out/prefix" wyform="$PWD/$out/prefix/bin/wyform"
+    rm -rf "$out"
+    mkdir -p "$out"
+    cmake --install build/test --prefix "$prefix" >"$out/install.log" 2>&1 || { cat "$out/install.log"; return 1; }
+    cmake -S examples/hello-dialog -B "$out/hello-dialog" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF || return 1
+    cmake --build "$out/hello-dialog" -j "$jobs" || return 1
+
+    echo "wyform check examples/hello-dialog/HelloDialog.dfm"
+    "$wyform" check examples/hello-dialog/HelloDialog.dfm || { echo "the example's form has findings"; return 1; }
+    "$wyform" snap examples/hello-dialog/HelloDialog.dfm -o "$out/hello_dialog.png" || return 1
+    if ! cmp -s "$out/hello_dialog.png" tests/golden/hello_dialog.png; then
+        if [[ "${WY_UPDATE_GOLDENS:-}" == 1 ]]; then
+            cp "$out/hello_dialog.png" tests/golden/hello_dialog.png
+            echo "rewrote tests/golden/hello_dialog.png"
+        else
+            echo "wyform snap of the example differs from tests/golden/hello_dialog.png: see $out/hello_dialog.png"
+            return 1
+        fi
+    fi
+
+    echo "wyform check demo/Sample.dfm"
+    local rc=0
+    "$wyform" check demo/Sample.dfm >"$out/demo-check.txt" || rc=$?
+    if [[ $rc -ne 1 ]]; then
+        echo "wyform check demo/Sample.dfm exited with $rc, not 1 (findings)"
+        return 1
+    fi
+    diff -u tests/wyform/demo-check.expected "$out/demo-check.txt" || { echo "the demonstration's findings changed"; return 1; }
+
+    # The example itself, ended by Escape on a virtual display where one can be had.
+    if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+        local result
+        result="$(timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+            "$1" & pid=$!
+            xdotool search --sync --name "^Hello$" windowactivate --sync >/dev/null 2>&1
+            xdotool key Escape
+            wait $pid' _ "$out/hello-dialog/hello-dialog")"
+        echo "hello-dialog: $result"
+        [[ "$result" == "modal result: 2 (Cancel)" ]] || return 1
+    fi
 }
 
 stage_asan() {
@@ -146,6 +195,7 @@ stage_bench() {
 
 total_start=$SECONDS
 stage test stage_test
+stage package stage_package
 if [[ $quick -eq 0 ]]; then
     stage asan stage_asan
     stage fuzz stage_fuzz
@@ -155,6 +205,6 @@ fi
 echo
 echo "=== summary ==="
 printf '%s\n' "${summary[@]}"
-echo "total  $((SECONDS - total_start))s"
+echo "total    $((SECONDS - total_start))s"
 echo "tests: $tests_passed passed, $tests_failed failed"
 exit "$failed"
