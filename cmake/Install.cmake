@@ -3,7 +3,8 @@
 
 # Every library a consumer may link. A new library is one more name here; its export name is
 # its target name without the wy_ prefix (wy_pack: WyButtons::pack).
-set(wy_installed_libraries wy_core wy_graphics wy_controls wy_stdctrls wy_forms wy_streaming wy_headless wy_pack wy_backends)
+set(wy_installed_libraries wy_core wy_graphics wy_controls wy_stdctrls wy_forms wy_streaming wy_headless wy_painter wy_pack
+    wy_backends)
 if(TARGET wy_sdl2)
     list(APPEND wy_installed_libraries wy_sdl2)
 endif()

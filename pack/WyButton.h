@@ -85,9 +85,10 @@ public:
     void Click() override;
     void Dispatch(TMessage& Message) override;
 
-protected:
-    // The button's state as the painter takes it.
+    // The button's state as the painter takes it (tools measure faces with it).
     TWyButtonFace Face();
+
+protected:
     void Paint() override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

@@ -1,5 +1,5 @@
 // ButtonFace: the face of one of the pack's buttons, painted by DrawButtonFace from the
-// button's own properties in a chosen state, for measuring what the painter does with it:
+// button's own face value in a chosen state, for measuring what the painter does with it:
 // how its caption stands out in each state, and whether caption or glyph leave the face.
 #pragma once
 
@@ -21,7 +21,7 @@ struct TFaceState {
 class TButtonFace {
 public:
     // Nothing for a control that is not one of the pack's buttons.
-    static std::optional<TButtonFace> Of(const TControl* control);
+    static std::optional<TButtonFace> Of(TControl* control);
 
     // The state the control is in as described: its Down, its Enabled, the pointer away.
     TFaceState Described() const;
@@ -47,13 +47,5 @@ private:
     // A glyph of the same size whose every pixel is its transparent colour.
     TBitmap ClearGlyph() const;
 
-    int FWidth = 0, FHeight = 0, FNumGlyphs = 0;
-    TBitmap* FGlyph = nullptr;
-    bool FDown = false, FTransparent = false, FEnabled = true, FFlat = false, FPopup = false;
-    TWyButtonStyle FStyle = bsNormal;
-    TColor FColor = clBtnFace, FColorWhenDown = clNone, FHotTrackColor = clNone, FLightColor = clWhite, FShadowColor = clBlack;
-    const TFont* FFont = nullptr;
-    TWyButtonLayout FLayout = blGlyphLeft;
-    std::string FCaption;
-    TAlignment FAlignment = taCenter;
+    TWyButtonFace FFace; // the button's own; the state comes from TFaceState
 };
