@@ -10,12 +10,17 @@
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
+# The comment block at the top of this file, without its '#'.
+usage() {
+    sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
+}
+
 quick=0
 for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
-        -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-        *) echo "test.sh: unknown argument '$arg'" >&2; exit 2 ;;
+        -h|--help) usage; exit 0 ;;
+        *) echo "test.sh: unknown argument '$arg'" >&2; usage >&2; exit 2 ;;
     esac
 done
 

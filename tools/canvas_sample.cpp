@@ -1,5 +1,6 @@
 // canvas_sample: draws shapes, text and a transparent bitmap into a 320 x 200 bitmap and
 // saves it as PNG, to look at the canvas without a window. Usage: canvas_sample [file.png]
+#include "platform/core/CommandLine.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
@@ -8,8 +9,14 @@
 #include <exception>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
+
+const char* const Usage =
+    "usage: canvas_sample [file.png]\n"
+    "Draws shapes, text and a transparent bitmap into a 320 x 200 picture and saves it as PNG\n"
+    "(by default out/canvas-sample.png); prints the file's full path.\n";
 
 void DrawShapes(TCanvas* c)
 {
@@ -99,7 +106,8 @@ void DrawBitmaps(TCanvas* c)
 
 int main(int argc, char** argv)
 {
-    std::string path = argc > 1 ? argv[1] : "out/canvas-sample.png";
+    const std::vector<std::string> operands = ReadOperands(argc, argv, Usage, 0, 1);
+    const std::string path = operands.empty() ? "out/canvas-sample.png" : operands[0];
     try {
         TBitmap bitmap(320, 200);
         TCanvas* c = bitmap.Canvas();

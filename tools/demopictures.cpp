@@ -10,6 +10,7 @@
 // sky.bmp      96 x 96, 8 bits: a blurred sky-blue and pale cyan backdrop.
 // Every cell's bottom-left pixel is its background, which the buttons leave out. The optional
 // preview shows every picture eight times enlarged.
+#include "platform/core/CommandLine.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
@@ -458,11 +459,12 @@ void SavePreview(const std::vector<const TBitmap*>& pictures, const std::string&
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <picture folder> [preview.png]\n", argv[0]);
-        return 2;
-    }
-    const std::string folder = argv[1];
+    const std::vector<std::string> operands = ReadOperands(argc, argv,
+        "usage: demopictures <picture folder> [preview.png]\n"
+        "Draws the five pictures of the demonstration's form and writes them as BMP files into the\n"
+        "folder (arrow, printer, globe, check, sky); the preview shows them eight times enlarged.\n",
+        1, 2);
+    const std::string folder = operands[0];
     try {
         TBitmap arrow = DrawArrow(), printer = DrawPrinter(), globe = DrawGlobe(), check = DrawCheck(), sky = DrawSky();
         const std::pair<const char*, const TBitmap*> files[] = {
@@ -472,9 +474,9 @@ int main(int argc, char** argv)
             picture->SaveToFile(path);
             std::printf("%s  %dx%d, %d colours\n", path.c_str(), picture->Width(), picture->Height(), DistinctColours(*picture));
         }
-        if (argc == 3) {
-            SavePreview({&arrow, &printer, &globe, &check, &sky}, argv[2]);
-            std::printf("%s\n", argv[2]);
+        if (operands.size() == 2) {
+            SavePreview({&arrow, &printer, &globe, &check, &sky}, operands[1]);
+            std::printf("%s\n", operands[1].c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "demopictures: %s\n", e.what());

@@ -6,6 +6,7 @@
 //
 // Sections: 1. option values  2. the built-in glyph strip  3. contrast  4. face  5. gallery
 #include "pack/WyButtons.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Colors.h"
@@ -254,6 +255,13 @@ int RunFace(const std::vector<std::string>& args)
                 throw TUsageError{a + " needs a value"};
             return args[++i];
         };
+        // An option in the place of a file name is a mistake, never a file to write or read.
+        const auto fileName = [&]() -> const std::string& {
+            const std::string& v = value();
+            if (IsOption(v))
+                throw TUsageError{a + " needs a file name, not '" + v + "'"};
+            return v;
+        };
         const auto number = [&](int min) {
             const std::string& v = value();
             const auto n = ParseInt(v);
@@ -262,7 +270,7 @@ int RunFace(const std::vector<std::string>& args)
             return int(*n);
         };
         if (a == "-o")
-            out = value();
+            out = fileName();
         else if (a == "--size") {
             const std::string& v = value();
             const auto x = v.find('x');
@@ -310,7 +318,7 @@ int RunFace(const std::vector<std::string>& args)
             setup.Layout = ParseName<TWyButtonLayout>(a, value(),
                 {{"left", blGlyphLeft}, {"right", blGlyphRight}, {"top", blGlyphTop}, {"bottom", blGlyphBottom}});
         else if (a == "--glyph")
-            glyphFile = value();
+            glyphFile = fileName();
         else if (a == "--glyphs")
             numGlyphs = number(0);
         else if (a == "--popup")
@@ -380,6 +388,8 @@ int RunGallery(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "-o" || args[i] == "--scale") && i + 1 < args.size()) {
             if (args[i] == "-o") {
+                if (IsOption(args[i + 1]))
+                    throw TUsageError{"-o needs a file name, not '" + args[i + 1] + "'"};
                 out = args[++i];
             } else {
                 const auto n = ParseInt(args[++i]);
@@ -491,10 +501,14 @@ int RunGallery(const std::vector<std::string>& args)
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "-h" || args[0] == "--help") {
-        std::fputs(args.empty() ? ShortUsage : Usage, args.empty() ? stderr : stdout);
-        return args.empty() ? 2 : 0;
+    if (args.empty()) {
+        std::fputs(ShortUsage, stderr);
+        return 2;
     }
+    // Help wins wherever it stands, also after a command.
+    for (const std::string& a : args)
+        if (IsHelpOption(a))
+            ShowUsage(Usage);
     const std::string command = args[0];
     args.erase(args.begin());
     try {
@@ -502,7 +516,7 @@ int main(int argc, char** argv)
             return RunFace(args);
         if (command == "gallery")
             return RunGallery(args);
-        throw TUsageError{"unknown command: '" + command + "'"};
+        throw TUsageError{std::string(IsOption(command) ? "unknown option" : "unknown command") + ": '" + command + "'"};
     } catch (const TUsageError& e) {
         std::fprintf(stderr, "faceview: %s\n%s", e.Message.c_str(), ShortUsage);
         return 2;

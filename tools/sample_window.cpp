@@ -1,7 +1,9 @@
 // sample_window: a small dialog of the platform's own controls on the desktop: a label, a
 // group of option buttons, an About button that opens a message box and a Close button
 // (also Enter and the close box) that ends the program. WY_BACKEND chooses the back-end.
-// Exit code 0 after closing, 1 when the program cannot start.
+// Exit code 0 after closing, 1 when the program cannot start (no display), 2 for a bad
+// command line or WY_BACKEND value.
+#include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Button.h"
@@ -69,8 +71,13 @@ private:
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    ReadOperands(argc, argv,
+        "usage: sample_window\n"
+        "Opens a small dialog of the platform's own controls on the desktop; Close or Enter ends it.\n"
+        "WY_BACKEND=sdl2 or headless chooses the back-end (by default the desktop, which needs a display).\n",
+        0, 0);
     try {
         Application->Initialize();
         Application->SetTitle("Sample window");

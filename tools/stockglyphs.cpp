@@ -6,6 +6,7 @@
 // Each glyph is a strip of two 18-pixel cells: the picture as drawn here, then its disabled
 // form, an embossed outline derived from the picture's shape. The optional preview shows every
 // strip eight times enlarged on a silver sheet.
+#include "platform/core/CommandLine.h"
 #include "platform/graphics/Graphics.h"
 
 #include <cstdio>
@@ -344,11 +345,12 @@ void SavePreview(const std::vector<TBitmap>& strips, const std::string& path)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s <resource folder> [preview.png]\n", argv[0]);
-        return 2;
-    }
-    const std::string folder = argv[1];
+    const std::vector<std::string> operands = ReadOperands(argc, argv,
+        "usage: stockglyphs <resource folder> [preview.png]\n"
+        "Draws the push button's stock glyphs and its palette icon and writes them as 4-bit BMP\n"
+        "files into the folder; the preview shows every strip eight times enlarged.\n",
+        1, 2);
+    const std::string folder = operands[0];
     const std::vector<TGlyph> glyphs = {
         {"wyok", Check, 18, false},
         {"wycancel", Cross, 18, false},
@@ -372,9 +374,9 @@ int main(int argc, char** argv)
         std::string iconPath = folder + "/twybutton.bmp";
         DrawIcon().SaveToFile(iconPath);
         std::printf("%s\n", iconPath.c_str());
-        if (argc == 3) {
-            SavePreview(strips, argv[2]);
-            std::printf("%s\n", argv[2]);
+        if (operands.size() == 2) {
+            SavePreview(strips, operands[1]);
+            std::printf("%s\n", operands[1].c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "stockglyphs: %s\n", e.what());

@@ -2,11 +2,12 @@
 #include "DefaultBackend.h"
 
 #include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/core/SysUtils.h"
 #if WY_HAVE_SDL2
 #include "platform/backends/sdl2/Sdl2Backend.h"
 #endif
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -22,23 +23,31 @@ std::unique_ptr<TBackend> OpenDesktop(std::string& error)
 #endif
 }
 
+std::string Lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
 }
 
 std::unique_ptr<TBackend> CreateDefaultBackend()
 {
     const char* env = std::getenv("WY_BACKEND");
-    std::string choice = env ? env : "";
+    const std::string value = env ? env : "";
+    const std::string choice = Lower(value);
     std::string error;
     if (choice == "headless")
         return std::make_unique<THeadlessBackend>();
     if (choice == "sdl2") {
         if (auto desktop = OpenDesktop(error))
             return desktop;
-        throw Exception("WY_BACKEND=sdl2: cannot open the desktop: " + error);
+        throw ENoDisplay("WY_BACKEND=" + value + ", but the desktop does not open: " + error);
     }
     if (!choice.empty())
-        throw Exception("WY_BACKEND='" + choice + "' is not a back-end; use sdl2 or headless");
+        throw EBackendName("WY_BACKEND='" + value + "' names no back-end; use sdl2 or headless");
     if (auto desktop = OpenDesktop(error))
         return desktop;
-    return std::make_unique<THeadlessBackend>();
+    throw ENoDisplay("no display to open a window on (" + error +
+        "); to run off-screen, set WY_BACKEND=headless or start the program under xvfb-run");
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -77,10 +78,21 @@ TApplication::~TApplication()
     FMainForm = nullptr;
 }
 
+// A program that cannot get a screen cannot go on: as other toolkits do at start-up, the
+// reason goes to stderr in one line and the program ends, with 2 for a misspelt WY_BACKEND.
 void TApplication::Initialize()
 {
-    if (!CurrentBackend())
-        SetBackend(CreateDefaultBackend());
+    if (!CurrentBackend()) {
+        try {
+            SetBackend(CreateDefaultBackend());
+        } catch (const EBackendName& e) {
+            std::fprintf(stderr, "%s: %s\n", ExecutableName().c_str(), e.what());
+            std::exit(2);
+        } catch (const ENoDisplay& e) {
+            std::fprintf(stderr, "%s: %s\n", ExecutableName().c_str(), e.what());
+            std::exit(1);
+        }
+    }
     SetEventExceptionHandler([](const std::exception& e) { Application->HandleException(e); });
     TPopupMenu::SetPresenter(ShowPopupMenu);
 }

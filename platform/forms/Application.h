@@ -27,7 +27,8 @@ public:
     std::string ClassName() const override { return "TApplication"; }
 
     // Chooses the back-end when none is set, routes exceptions from event dispatch to
-    // HandleException and installs the popup-menu presenter.
+    // HandleException and installs the popup-menu presenter. Without a back-end to run on
+    // (WY_BACKEND names none, no display opens) it says why on stderr and ends the program.
     void Initialize();
 
     // Constructs a T owned by the application into `reference`; the first form created

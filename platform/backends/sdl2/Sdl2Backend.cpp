@@ -9,9 +9,79 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 namespace {
+
 bool gOpen = false;
+
+// Start-up chatter of SDL and the libraries it probes (a Wayland socket that is not there,
+// an input method that does not answer) goes to a scratch file that is then dropped: the
+// desktop either opens, and it changed nothing, or Open says itself why it did not.
+class TQuietStderr {
+public:
+    TQuietStderr()
+    {
+        std::fflush(stderr);
+        FScratch = std::tmpfile();
+        FSaved = FScratch ? dup(STDERR_FILENO) : -1;
+        if (FSaved >= 0)
+            dup2(fileno(FScratch), STDERR_FILENO);
+    }
+    ~TQuietStderr()
+    {
+        std::fflush(stderr);
+        if (FSaved >= 0) {
+            dup2(FSaved, STDERR_FILENO);
+            close(FSaved);
+        }
+        if (FScratch)
+            std::fclose(FScratch);
+    }
+    TQuietStderr(const TQuietStderr&) = delete;
+    TQuietStderr& operator=(const TQuietStderr&) = delete;
+
+private:
+    std::FILE* FScratch = nullptr;
+    int FSaved = -1;
+};
+
+std::string Env(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+// SDL's stand-ins for a screen: they open without error and show nothing.
+bool ShowsWindows(const std::string& driver)
+{
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// Why no display opened, for the person who started the program. `opened` is the video
+// driver SDL settled on (a stand-in), or empty when SDL_Init failed with `sdlError`.
+std::string NoDisplayReason(const std::string& opened, const std::string& sdlError)
+{
+    const std::string forced = Env("SDL_VIDEODRIVER");
+    if (!forced.empty()) {
+        if (!opened.empty())
+            return "SDL_VIDEODRIVER='" + forced + "' shows no windows";
+        return "SDL_VIDEODRIVER='" + forced + "': " + sdlError;
+    }
+    const std::string x11 = Env("DISPLAY"), wayland = Env("WAYLAND_DISPLAY");
+    if (x11.empty() && wayland.empty())
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::string named;
+    if (!x11.empty())
+        named = "DISPLAY='" + x11 + "'";
+    if (!wayland.empty())
+        named += (named.empty() ? "" : " or ") + std::string("WAYLAND_DISPLAY='") + wayland + "'";
+    return "the display " + named + " does not open";
+}
+
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -29,8 +99,17 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    TQuietStderr quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        error = NoDisplayReason("", SDL_GetError());
+        SDL_Quit();
+        return nullptr;
+    }
+    // Where no real driver opens, SDL falls back to one that draws into memory: a program
+    // would wait there for input from nobody.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || !ShowsWindows(driver)) {
+        error = NoDisplayReason(driver ? driver : "?", "");
         SDL_Quit();
         return nullptr;
     }

@@ -16,7 +16,7 @@ class TSdl2Window;
 class TSdl2Backend : public TBackend {
 public:
     // Initialises SDL's video once; nullptr, with the reason in `error`, when no display
-    // opens or another instance is open.
+    // opens (SDL's off-screen stand-ins do not count) or another instance is open.
     static std::unique_ptr<TSdl2Backend> Open(std::string& error);
     ~TSdl2Backend() override;
     TSdl2Backend(const TSdl2Backend&) = delete;
