@@ -17,9 +17,14 @@ usage() {
 
 quick=0
 for arg in "$@"; do
+    if [[ "$arg" == -h || "$arg" == --help ]]; then
+        usage
+        exit 0
+    fi
+done
+for arg in "$@"; do
     case "$arg" in
         --quick) quick=1 ;;
-        -h|--help) usage; exit 0 ;;
         *) echo "test.sh: unknown argument '$arg'" >&2; usage >&2; exit 2 ;;
     esac
 done
@@ -35,20 +40,27 @@ summary=()
 failed=0
 tests_passed=0
 tests_failed=0
+# What the running stage found, one line each; they go under its row of the summary.
+details=()
 
-# Runs one stage, records its result and time.
+# Runs one stage, records its result, its time and its findings.
 stage() {
     local name="$1"
     shift
     echo
     echo "=== $name ==="
     local start=$SECONDS
+    details=()
     if "$@"; then
         summary+=("$(printf '%-8s ok      %4ds' "$name" $((SECONDS - start)))")
     else
         summary+=("$(printf '%-8s FAILED  %4ds' "$name" $((SECONDS - start)))")
         failed=1
     fi
+    local d
+    for d in "${details[@]}"; do
+        summary+=("         $d")
+    done
 }
 
 # ctest with its normal output; adds its counts to the totals.
@@ -61,8 +73,16 @@ run_ctest() {
     line="$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)"
     rm -f "$log"
     if [[ "$line" =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-        tests_failed=$((tests_failed + BASH_REMATCH[1]))
-        tests_passed=$((tests_passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+        local bad=${BASH_REMATCH[1]} all=${BASH_REMATCH[2]}
+        tests_failed=$((tests_failed + bad))
+        tests_passed=$((tests_passed + all - bad))
+        if [[ $bad -eq 0 ]]; then
+            details+=("$all of $all tests passed in $build")
+        else
+            details+=("$((all - bad)) of $all tests passed in $build, $bad did not")
+        fi
+    else
+        details+=("no test results from $build")
     fi
     if [[ $rc -ne 0 && -d "$build/test-output" ]]; then
         echo "Pictures of failed comparisons: $build/test-output/"
@@ -170,11 +190,15 @@ stage_fuzz() {
     wait
     local bad=0
     for target in "${targets[@]}"; do
+        local runs
+        runs="$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target/log" | grep -o '[0-9]*$')"
         if [[ "$(cat "$work/$target/rc" 2>/dev/null)" == 0 ]]; then
-            echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target/log" | grep -o '[0-9]*$') runs, no crash"
+            echo "$target: ${runs:-?} runs, no crash"
+            details+=("$target: ${runs:-?} runs, 0 crashes")
         else
             echo "$target: CRASHED; the input is in $work/$target/artifacts/"
             tail -n 60 "$work/$target/log"
+            details+=("$target: ${runs:-?} runs, 1 crash (input in $work/$target/artifacts/)")
             bad=1
         fi
     done
@@ -195,6 +219,7 @@ stage_bench() {
         local listed
         listed="$("build/test/bench/$b" --benchmark_list_tests)" || return 1
         echo "$b: $(wc -l <<<"$listed") benchmarks"
+        details+=("$b: $(wc -l <<<"$listed") benchmarks listed")
     done
 }
 
@@ -211,5 +236,6 @@ echo
 echo "=== summary ==="
 printf '%s\n' "${summary[@]}"
 echo "total    $((SECONDS - total_start))s"
+# The line CI reads: every test run of every build above, added up.
 echo "tests: $tests_passed passed, $tests_failed failed"
 exit "$failed"

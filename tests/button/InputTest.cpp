@@ -1,6 +1,7 @@
 // Press and hot states under real pointer and key input: the state table, leaving and coming
 // back while held, every mouse button, double clicks, and key releases that cancel a press.
 #include "ButtonFixture.h"
+#include <ostream>
 
 namespace {
 
@@ -19,6 +20,7 @@ struct TPressCase {
     bool Hot;
     int Clicks;
 };
+void PrintTo(const TPressCase& c, std::ostream* os) { *os << c.Name; }
 
 const TPressCase PressCases[] = {
     {"MouseDownEnabled", [](ButtonTest& t, TProbeButton* b) { t.MoveInto(b); t.Backend->PressMouse(); }, true, true, 0},
@@ -204,6 +206,7 @@ struct TReleaseCase {
     TShiftState OtherShift;
     int Clicks;
 };
+void PrintTo(const TReleaseCase& c, std::ostream* os) { *os << c.Name; }
 
 const TReleaseCase ReleaseCases[] = {
     {"MouseAlone", true, 0, {}, 1},

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <utility>
+#include <ostream>
 
 namespace {
 
@@ -47,6 +48,7 @@ struct TRepaintCase {
     // Paints right after the write and at the next paint pass.
     int Now, Later;
 };
+void PrintTo(const TRepaintCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBitmap* Strip()
 {

@@ -1,5 +1,6 @@
 // Mouse routing: the click rule, capture, double clicks, disabled controls, enter and leave.
 #include "ControlsFixture.h"
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct TClickCase {
     const char* Expected;
     bool Windowed = false;
 };
+void PrintTo(const TClickCase& c, std::ostream* os) { *os << c.Name; }
 
 class ClickRules : public ControlsTest, public ::testing::WithParamInterface<TClickCase> { };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <ostream>
 
 namespace {
 
@@ -73,6 +74,7 @@ struct TCloseCase {
     std::string Name;
     TCloseWay Way;
 };
+void PrintTo(const TCloseCase& c, std::ostream* os) { *os << c.Name; }
 
 class CloseButton : public DemoTest, public ::testing::WithParamInterface<TCloseCase> { };
 

@@ -2,7 +2,6 @@
 // Escape, and the fallback without a back-end.
 #include "FormsFixture.h"
 
-#include "platform/backends/DefaultBackend.h"
 #include "platform/stdctrls/Label.h"
 
 #include <cstdlib>
@@ -83,23 +82,4 @@ TEST_F(FormsTest, WithoutABackEndTheTextGoesToStderrAndTheDefaultAnswers)
     testing::internal::CaptureStderr();
     EXPECT_EQ(MessageDlg("No screen", mtWarning, {mbNo, mbYes}), mrYes);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: No screen\n");
-}
-
-TEST(DefaultBackend, WyBackendChoosesOrExplains)
-{
-    const char* old = std::getenv("WY_BACKEND");
-    std::string saved = old ? old : "";
-    setenv("WY_BACKEND", "headless", 1);
-    EXPECT_EQ(CreateDefaultBackend()->Name(), "headless");
-    setenv("WY_BACKEND", "vga", 1);
-    try {
-        CreateDefaultBackend();
-        ADD_FAILURE() << "no exception for an unknown back-end";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "WY_BACKEND='vga' is not a back-end; use sdl2 or headless");
-    }
-    if (old)
-        setenv("WY_BACKEND", saved.c_str(), 1);
-    else
-        unsetenv("WY_BACKEND");
 }

@@ -1,6 +1,7 @@
 // The down state under real pointer input (momentary, grouped, all-up, release outside, other
 // buttons, double clicks) and the group walk over the parent's children.
 #include "SpeedButtonFixture.h"
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,7 @@ struct TPressCase {
     // Paints the press causes: the button's own and, in a group, the released member's.
     int PaintsOnPress;
 };
+void PrintTo(const TPressCase& c, std::ostream* os) { *os << c.Name; }
 
 // A grouped button has a second member beside it, down whenever the button is not.
 const TPressCase PressCases[] = {

@@ -6,6 +6,7 @@
 #include "platform/graphics/Resources.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -44,6 +45,7 @@ struct TRepaintCase {
     // Paints right after the write and at the next idle pass, opaque and transparent.
     int OpaqueNow, OpaqueLater, TransparentNow, TransparentLater;
 };
+void PrintTo(const TRepaintCase& c, std::ostream* os) { *os << c.Name; }
 
 const TBitmap* Strip()
 {
@@ -109,6 +111,7 @@ struct TParentlessCase {
     // The write's effect, checked whether it raised or not.
     std::function<bool(const TWySpeedButton*)> Stored;
 };
+void PrintTo(const TParentlessCase& c, std::ostream* os) { *os << c.Name; }
 
 const TParentlessCase ParentlessCases[] = {
     {"Caption", nullptr, [](TWySpeedButton* b) { b->SetCaption("x"); }, true, [](const TWySpeedButton* b) { return b->Caption() == "x"; }},
