@@ -3,23 +3,31 @@
 # Usage: tools/install-deps.sh [--for run|test]   (default: test, which is everything)
 set -euo pipefail
 
+usage() {
+    echo "usage: $0 [--for run|test]"
+    echo "Installs the Debian packages that running (run) or building and testing (test) needs."
+}
+for arg in "$@"; do
+    if [[ "$arg" == -h || "$arg" == --help ]]; then
+        usage
+        exit 0
+    fi
+done
+
 purpose=test
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --for)
             purpose="${2:-}"
-            shift 2 || { echo "install-deps: --for needs run or test" >&2; exit 2; }
+            shift 2 || { echo "install-deps: --for needs run or test" >&2; usage >&2; exit 2; }
             ;;
         --for=*) purpose="${1#--for=}"; shift ;;
-        -h|--help)
-            echo "usage: $0 [--for run|test]"
-            exit 0
-            ;;
-        *) echo "install-deps: unknown argument '$1'" >&2; exit 2 ;;
+        *) echo "install-deps: unknown argument '$1'" >&2; usage >&2; exit 2 ;;
     esac
 done
 if [[ "$purpose" != run && "$purpose" != test ]]; then
     echo "install-deps: --for takes run or test, not '$purpose'" >&2
+    usage >&2
     exit 2
 fi
 

@@ -1,4 +1,4 @@
-// Every program of the build, and test.sh, answers --help with its usage on stdout and code 0,
+// Every program of the build, and the scripts test.sh and install-deps.sh, answers --help with its usage on stdout and code 0,
 // and an unknown option with the usage on stderr and code 2; neither writes a file, so no
 // option is ever taken for a file name.
 #include "ProgramRun.h"
@@ -21,6 +21,7 @@ struct TProgram {
 const TProgram Programs[] = {
 #include "Programs.inc"
     {"test.sh", WY_SOURCE_DIR "/test.sh"},
+    {"install-deps.sh", WY_SOURCE_DIR "/tools/install-deps.sh"},
 };
 
 struct TArgsCase {
