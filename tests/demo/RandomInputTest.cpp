@@ -1,0 +1,381 @@
+// A long run of random input on the demonstration's form, with a fixed seed: pointer moves
+// (also off the window), presses and releases of every mouse button, double clicks, Tab and
+// Shift+Tab, Enter, Space, Escape, arrows, letters with and without Alt. After every step:
+//   - at most one navigation entry is down;
+//   - the page and the title are those of the last entry clicked (left press and release on
+//     the same entry; a press released off it puts it down without a click);
+//   - no control is hot unless it is the one under the pointer;
+//   - no push button is drawn pressed while no mouse button and no key is held.
+// A click on Close ends the application; the run then goes on with a fresh one.
+// WY_RANDOM_STEPS makes the run longer, WY_RANDOM_SEED picks another one.
+#include "DemoFixture.h"
+
+#include "pack/WyButtons.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+// A small generator of our own, so that a seed gives the same run with every library.
+class TRandom {
+public:
+    explicit TRandom(std::uint64_t seed)
+        : FState(seed * 2654435769u + 1)
+    {
+    }
+    std::uint32_t Next()
+    {
+        FState ^= FState << 13;
+        FState ^= FState >> 7;
+        FState ^= FState << 17;
+        return std::uint32_t(FState >> 16);
+    }
+    int Below(int n) { return int(Next() % std::uint32_t(n)); }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+private:
+    std::uint64_t FState;
+};
+
+const char* ButtonName(TMouseButton b)
+{
+    return b == mbLeft ? "left" : b == mbRight ? "right" : "middle";
+}
+
+class RandomInput : public DemoTest {
+protected:
+    void SetUp() override
+    {
+        DemoTest::SetUp();
+        Begin();
+    }
+
+    // A fresh application's form on the screen, and what the run knows about it.
+    void Begin()
+    {
+        AnswerMessageBoxes();
+        Show();
+        FClicked = Form2->WySpeedButton2;
+        FCursor = Backend->CursorPos();
+        FHeld.clear();
+        FKeysHeld.clear();
+        FLeftPressedOn = nullptr;
+        FHot.clear();
+        FFaces.clear();
+        FPushButtons.clear();
+        FStockButtons.clear();
+        FMessageBoxes = LastMessageBox().Count;
+        for (int i = 0; i < Form2->ComponentCount(); ++i) {
+            TComponent* c = Form2->Components(i);
+            if (auto* b = dynamic_cast<TWySpeedButton*>(c)) {
+                b->OnMouseEnter = [this, b](TObject*) { FHot.insert(b); };
+                b->OnMouseExit = [this, b](TObject*) { FHot.erase(b); };
+            } else if (auto* b = dynamic_cast<TWyButton*>(c)) {
+                b->OnMouseEnter = [this, b](TObject*) { FHot.insert(b); };
+                b->OnMouseExit = [this, b](TObject*) { FHot.erase(b); };
+                FPushButtons.push_back(b);
+            } else if (auto* s = dynamic_cast<TSpeedButton*>(c)) {
+                FStockButtons.push_back(s);
+            }
+        }
+    }
+    void Restart()
+    {
+        TearDown();
+        DemoTest::SetUp();
+        Begin();
+        ++FRestarts;
+    }
+
+    // ---- where the pointer goes
+
+    TRect WindowBounds() const
+    {
+        TPoint origin = At(Form2, 0, 0);
+        return Bounds(origin.X, origin.Y, Form2->ClientWidth(), Form2->ClientHeight());
+    }
+    std::vector<TControl*> ShowingControls() const
+    {
+        std::vector<TControl*> list;
+        for (int i = 0; i < Form2->ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<TControl*>(Form2->Components(i)); c && c->IsShowing())
+                list.push_back(c);
+        return list;
+    }
+    TPoint SomePoint()
+    {
+        const TRect window = WindowBounds();
+        const int kind = FRandom.Below(100);
+        if (kind < 50) {
+            // The entries now and then, so that every page gets its turn.
+            std::vector<TControl*> controls = ShowingControls();
+            if (kind < 10) {
+                const std::vector<TWySpeedButton*> entries = Entries();
+                controls.assign(entries.begin(), entries.end());
+            }
+            TControl* c = controls[std::size_t(FRandom.Below(int(controls.size())))];
+            // Now and then an edge pixel, where inside and outside meet.
+            int x = FRandom.Chance(15) ? (FRandom.Chance(50) ? 0 : c->Width() - 1) : FRandom.Below(std::max(1, c->Width()));
+            int y = FRandom.Chance(15) ? (FRandom.Chance(50) ? 0 : c->Height() - 1) : FRandom.Below(std::max(1, c->Height()));
+            return At(c, x, y);
+        }
+        if (kind < 80)
+            return {window.Left + FRandom.Below(window.Width()), window.Top + FRandom.Below(window.Height())};
+        if (kind < 90) {
+            TSize screen = Backend->ScreenSize();
+            return {FRandom.Below(screen.cx), FRandom.Below(screen.cy)};
+        }
+        return {FCursor.X + FRandom.Between(-4, 4), FCursor.Y + FRandom.Between(-4, 4)};
+    }
+
+    // The control the pointer is over: nothing off the form's window.
+    TControl* UnderPointer() const
+    {
+        if (!WindowBounds().Contains(FCursor) || Backend->TopWindow() != Form2->Host()->Window())
+            return nullptr;
+        return Form2->ControlAtPos(Form2->ScreenToClient(FCursor));
+    }
+    TWySpeedButton* EntryUnderPointer() const
+    {
+        TControl* c = UnderPointer();
+        for (TWySpeedButton* e : Entries())
+            if (c == e)
+                return e;
+        return nullptr;
+    }
+
+    // ---- the steps
+
+    void Move(TPoint p)
+    {
+        FCursor = p;
+        Backend->MoveMouse(p.X, p.Y);
+    }
+    void Press(TMouseButton b)
+    {
+        if (b == mbLeft)
+            FLeftPressedOn = EntryUnderPointer();
+        FHeld.insert(b);
+        Backend->PressMouse(b);
+    }
+    void Release(TMouseButton b)
+    {
+        if (b == mbLeft) {
+            if (FLeftPressedOn && EntryUnderPointer() == FLeftPressedOn)
+                FClicked = FLeftPressedOn;
+            FLeftPressedOn = nullptr;
+        }
+        FHeld.erase(b);
+        Backend->ReleaseMouse(b);
+    }
+
+    std::string Step()
+    {
+        std::ostringstream what;
+        const int kind = FRandom.Below(100);
+        const TMouseButton buttons[] = {mbLeft, mbRight, mbMiddle};
+        if (kind < 27) {
+            TPoint p = SomePoint();
+            what << "move to " << p.X << "," << p.Y;
+            Move(p);
+        } else if (kind < 37 && FHeld.size() < 3) {
+            TMouseButton b;
+            do
+                b = buttons[FRandom.Below(3)];
+            while (FHeld.count(b));
+            what << "press " << ButtonName(b) << " at " << FCursor.X << "," << FCursor.Y;
+            Press(b);
+        } else if (kind < 53 && !FHeld.empty()) {
+            auto it = FHeld.begin();
+            std::advance(it, FRandom.Below(int(FHeld.size())));
+            TMouseButton b = *it;
+            what << "release " << ButtonName(b) << " at " << FCursor.X << "," << FCursor.Y;
+            Release(b);
+        } else if (kind < 63 && FHeld.empty()) {
+            TPoint p = SomePoint();
+            TMouseButton b = FRandom.Chance(70) ? mbLeft : buttons[FRandom.Between(1, 2)];
+            what << "click " << ButtonName(b) << " at " << p.X << "," << p.Y;
+            Move(p);
+            Press(b);
+            Release(b);
+        } else if (kind < 67 && FHeld.empty()) {
+            TPoint p = FRandom.Chance(50) ? FCursor : SomePoint();
+            TMouseButton b = FRandom.Chance(70) ? mbLeft : buttons[FRandom.Between(1, 2)];
+            what << "double click " << ButtonName(b) << " at " << p.X << "," << p.Y;
+            FCursor = p;
+            // The first click counts as one; the second press brings no click of its own.
+            if (b == mbLeft) {
+                FLeftPressedOn = EntryUnderPointer();
+                if (FLeftPressedOn)
+                    FClicked = FLeftPressedOn;
+                FLeftPressedOn = nullptr;
+            }
+            Backend->DoubleClick(p.X, p.Y, b);
+        } else if (kind < 69 && FKeysHeld.size() < 2) {
+            int key = FRandom.Chance(50) ? VK_SPACE : VK_RETURN;
+            if (FKeysHeld.count(key))
+                key = key == VK_SPACE ? VK_RETURN : VK_SPACE;
+            what << "hold " << (key == VK_SPACE ? "Space" : "Enter");
+            FKeysHeld.insert(key);
+            Backend->KeyDown(key);
+        } else if (kind < 75 && !FKeysHeld.empty()) {
+            int key = *FKeysHeld.begin();
+            what << "let go of " << (key == VK_SPACE ? "Space" : "Enter");
+            FKeysHeld.erase(key);
+            Backend->KeyUp(key);
+        } else {
+            struct TKey {
+                const char* Name;
+                int Key;
+                TShiftState Shift;
+            };
+            const TKey keys[] = {
+                {"Tab", VK_TAB, {}},
+                {"Tab", VK_TAB, {}},
+                {"Shift+Tab", VK_TAB, TShiftState{ssShift}},
+                {"Enter", VK_RETURN, {}},
+                {"Space", VK_SPACE, {}},
+                {"Escape", VK_ESCAPE, {}},
+                {"Left", VK_LEFT, {}},
+                {"Right", VK_RIGHT, {}},
+                {"Up", VK_UP, {}},
+                {"Down", VK_DOWN, {}},
+                {"letter", 0, {}},
+                {"Alt+letter", 0, TShiftState{ssAlt}},
+            };
+            const TKey& k = keys[FRandom.Below(int(std::size(keys)))];
+            int key = k.Key ? k.Key : 'A' + FRandom.Below(26);
+            if (k.Key)
+                what << k.Name;
+            else
+                what << (k.Shift.Contains(ssAlt) ? "Alt+" : "") << char(key);
+            Backend->PressKey(key, k.Shift);
+        }
+        return what.str();
+    }
+
+    // ---- what must hold after every step
+
+    // What `b` shows on the screen is its face for `down` (hot as given); the focus rectangle
+    // goes on top as the button draws it. The outer two pixels, where the modern face leaves
+    // the background, are not compared.
+    bool ShowsFace(TWyButton* b, bool down, bool hot)
+    {
+        const bool focused = b->Focused() && b->Enabled();
+        auto key = std::make_tuple(b, down, hot, focused);
+        auto found = FFaces.find(key);
+        if (found == FFaces.end()) {
+            auto face = std::make_unique<TBitmap>(b->Width(), b->Height());
+            DrawButtonFace(face->Canvas(), b->Width(), b->Height(), b->NumGlyphs(), b->Glyph(), down, hot, false, b->Enabled(),
+                b->Flat(), b->PopupMenu() != nullptr, b->Style(), b->Color(), b->ColorWhenDown(), b->HotTrackColor(),
+                b->LightColor(), b->ShadowColor(), b->Font(), b->Layout(), b->Caption(), b->Alignment());
+            if (focused)
+                face->Canvas()->DrawFocusRect({4, 4, b->Width() - 4, b->Height() - 4});
+            found = FFaces.emplace(key, std::move(face)).first;
+        }
+        const TBitmap& face = *found->second;
+        for (int y = 2; y < b->Height() - 2; ++y)
+            for (int x = 2; x < b->Width() - 2; ++x) {
+                TPoint p = At(b, x, y);
+                if (Backend->ScreenPixel(p.X, p.Y) != face.Surface().At(x, y))
+                    return false;
+            }
+        return true;
+    }
+
+    std::vector<std::string> Faults()
+    {
+        std::vector<std::string> faults;
+        std::vector<std::string> down = EntriesDown();
+        if (down.size() > 1)
+            faults.push_back(std::to_string(down.size()) + " navigation entries are down");
+        const int page = int(FClicked->Tag());
+        const std::string title = (page == 3 ? "  WyButton - " : "  WySpeedButton - ") + FClicked->Caption();
+        if (ShownPage() != page || Form2->Notebook1->PageIndex() != page || Title() != title)
+            faults.push_back("page " + std::to_string(ShownPage()) + " and title '" + Title() + "' shown, but the last entry clicked is '" +
+                FClicked->Caption() + "'");
+        TControl* under = UnderPointer();
+        for (TControl* c : FHot)
+            if (c != under)
+                faults.push_back(c->Name() + " is hot, but the pointer is over " + (under ? under->Name() : std::string("no control")));
+        for (TSpeedButton* s : FStockButtons)
+            if (s->MouseInControl() && s != under)
+                faults.push_back(s->Name() + " is hot, but the pointer is over " + (under ? under->Name() : std::string("no control")));
+        if (FHeld.empty() && FKeysHeld.empty())
+            for (TWyButton* b : FPushButtons) {
+                if (!b->IsShowing() || Backend->TopWindow() != Form2->Host()->Window())
+                    continue;
+                const bool hot = FHot.count(b) || b->Focused();
+                if (ShowsFace(b, false, hot))
+                    continue;
+                faults.push_back(b->Name() + (ShowsFace(b, true, hot) ? " is drawn pressed, but nothing holds it" : " shows neither its pressed nor its released face"));
+            }
+        if (LastMessageBox().Count != FMessageBoxes) {
+            faults.push_back("a message box opened: '" + LastMessageBox().Text + "'");
+            FMessageBoxes = LastMessageBox().Count;
+        }
+        return faults;
+    }
+
+    TRandom FRandom{EnvNumber("WY_RANDOM_SEED", 20240611)};
+    TPoint FCursor{-1, -1};
+    TWySpeedButton* FClicked = nullptr;
+    TWySpeedButton* FLeftPressedOn = nullptr;
+    std::set<TMouseButton> FHeld;
+    std::set<int> FKeysHeld;
+    std::set<TControl*> FHot;
+    std::vector<TWyButton*> FPushButtons;
+    std::vector<TSpeedButton*> FStockButtons;
+    std::map<std::tuple<TWyButton*, bool, bool, bool>, std::unique_ptr<TBitmap>> FFaces;
+    int FMessageBoxes = 0;
+    int FRestarts = 0;
+};
+
+}
+
+TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
+{
+    const std::uint64_t steps = EnvNumber("WY_RANDOM_STEPS", 10000);
+    std::deque<std::string> recent;
+    for (std::uint64_t n = 1; n <= steps; ++n) {
+        std::string what = Step();
+        recent.push_back("  " + std::to_string(n) + ": " + what);
+        if (App->Terminated())
+            recent.back() += " (the application ends; a new one starts)";
+        if (recent.size() > 25)
+            recent.pop_front();
+        if (App->Terminated()) {
+            Restart();
+            continue;
+        }
+        std::vector<std::string> faults = Faults();
+        if (!faults.empty()) {
+            std::ostringstream report;
+            report << "after step " << n << " (" << what << "), seed " << EnvNumber("WY_RANDOM_SEED", 20240611) << ":\n";
+            for (const std::string& f : faults)
+                report << "  " << f << "\n";
+            report << "the last steps:\n";
+            for (const std::string& r : recent)
+                report << r << "\n";
+            ADD_FAILURE() << report.str();
+            return;
+        }
+    }
+    RecordProperty("restarts", FRestarts);
+}
