@@ -289,13 +289,16 @@ protected:
                 face->Canvas()->DrawFocusRect({4, 4, b->Width() - 4, b->Height() - 4});
             found = FFaces.emplace(key, std::move(face)).first;
         }
-        const TBitmap& face = *found->second;
-        for (int y = 2; y < b->Height() - 2; ++y)
-            for (int x = 2; x < b->Width() - 2; ++x) {
-                TPoint p = At(b, x, y);
-                if (Backend->ScreenPixel(p.X, p.Y) != face.Surface().At(x, y))
+        const TSurface& face = found->second->Surface();
+        const TPoint origin = At(b, 0, 0);
+        const TSurface& screen = Backend->Screen();
+        for (int y = 2; y < b->Height() - 2; ++y) {
+            const std::uint32_t* shown = screen.Row(origin.Y + y) + origin.X;
+            const std::uint32_t* drawn = face.Row(y);
+            for (int x = 2; x < b->Width() - 2; ++x)
+                if (shown[x] != drawn[x])
                     return false;
-            }
+        }
         return true;
     }
 
