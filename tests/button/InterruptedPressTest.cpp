@@ -5,6 +5,7 @@
 #include "ButtonFixture.h"
 
 #include "platform/controls/DragObject.h"
+#include <ostream>
 
 namespace {
 
@@ -138,6 +139,7 @@ struct TThresholdCase {
     int Dx, Dy;
     bool Drags;
 };
+void PrintTo(const TThresholdCase& c, std::ostream* os) { *os << c.Name; }
 
 const TThresholdCase ThresholdCases[] = {
     {"StillAtThePress", 0, 0, false},

@@ -5,6 +5,7 @@
 #include "ControlsFixture.h"
 
 #include "platform/controls/DragObject.h"
+#include <ostream>
 
 namespace {
 
@@ -135,6 +136,7 @@ struct TBeginCase {
     bool Drags;
     const char* Log;
 };
+void PrintTo(const TBeginCase& c, std::ostream* os) { *os << c.Name; }
 
 constexpr int NoCall = -2;
 
@@ -181,6 +183,7 @@ struct TSequenceCase {
     std::function<void(DragTest&)> Act;
     const char* Log;
 };
+void PrintTo(const TSequenceCase& c, std::ostream* os) { *os << c.Name; }
 
 // Each case presses on S (dmAutomatic) at (20, 20) of the window before it acts.
 const TSequenceCase SequenceCases[] = {

@@ -11,6 +11,7 @@
 #include "DemoFixture.h"
 
 #include "pack/WyButtons.h"
+#include "platform/controls/WindowHost.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -169,8 +170,10 @@ protected:
     }
     void Press(TMouseButton b)
     {
+        // A control that holds the capture (a windowed one takes it for every button) gets the
+        // press wherever the pointer is.
         if (b == mbLeft)
-            FLeftPressedOn = EntryUnderPointer();
+            FLeftPressedOn = CaptureControl() ? nullptr : EntryUnderPointer();
         FHeld.insert(b);
         Backend->PressMouse(b);
     }

@@ -5,6 +5,7 @@
 #include "pack/WyButton.h"
 
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct THelpCase {
     // The context OnHelp got; -1 when it was not called.
     int Context;
 };
+void PrintTo(const THelpCase& c, std::ostream* os) { *os << c.Name; }
 
 const THelpCase HelpCases[] = {
     {"ItsOwnContext", "Own", 0, true, false, 5},

@@ -125,6 +125,7 @@ struct TInterruptCase {
     bool DownAfterRelease;
     const char* Events;
 };
+void PrintTo(const TInterruptCase& c, std::ostream* os) { *os << c.Name; }
 
 // The release comes over the button after the interruption, with no new press.
 const TInterruptCase InterruptCases[] = {
