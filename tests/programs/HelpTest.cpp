@@ -58,14 +58,21 @@ std::vector<THelpCase> Cases()
     for (const TProgram& p : Programs)
         for (const TArgsCase& a : Common)
             cases.push_back({p.Name, p.Path, a});
-    // faceview's commands read options of their own; a file option must not take an option.
-    for (const TProgram& p : Programs)
-        if (std::string(p.Name) == "faceview") {
+    // The commands of faceview and wyform read options of their own; a file option must not
+    // take an option for its file.
+    for (const TProgram& p : Programs) {
+        const std::string name = p.Name;
+        if (name == "faceview") {
             cases.push_back({p.Name, p.Path, {"FaceHelp", {"face", "--help"}, 0}});
             cases.push_back({p.Name, p.Path, {"FaceUnknownOption", {"face", "--frobnicate"}, 2}});
             cases.push_back({p.Name, p.Path, {"FaceOutputIsAnOption", {"face", "-o", "--frobnicate"}, 2}});
             cases.push_back({p.Name, p.Path, {"GalleryOutputIsAnOption", {"gallery", "-o", "--frobnicate"}, 2}});
+        } else if (name == "wyform") {
+            cases.push_back({p.Name, p.Path, {"SnapHelp", {"snap", "--help"}, 0}});
+            cases.push_back({p.Name, p.Path, {"CheckUnknownOption", {"check", "--frobnicate"}, 2}});
+            cases.push_back({p.Name, p.Path, {"SnapOutputIsAnOption", {"snap", WY_SOURCE_DIR "/demo/Sample.dfm", "-o", "--frobnicate"}, 2}});
         }
+    }
     return cases;
 }
 

@@ -6,6 +6,7 @@
 #include "FormScreen.h"
 #include "Report.h"
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/SysUtils.h"
 
 #include <cstdio>
@@ -66,8 +67,12 @@ int Snap(const std::vector<std::string>& args)
                 throw TUsageError{a + " needs a value"};
             return args[++i];
         };
-        if (a == "-o")
+        if (a == "-o") {
             out = value();
+            // An option in the place of the file name is a mistake, never a file to write.
+            if (IsOption(out))
+                throw TUsageError{"-o needs a file name, not '" + out + "'"};
+        }
         else if (a == "--set")
             settings.push_back(ParsePropertySetting(value()));
         else if (a == "--hover")
