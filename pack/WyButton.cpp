@@ -242,6 +242,7 @@ void TWyButton::Click()
 //   dialog key                     cleared     -                 Default on Enter, Cancel on Escape
 //   accelerator                    cleared     -                 yes
 //   cancel mode, drag begins       cleared     -                 -
+//   focus moves to another control cleared     -                 -
 //
 // Every row ends with a Paint. Any mouse button presses and clicks, and the platform captures
 // the mouse while any of them is held, so every release reaches the button. Cancel mode (the
@@ -298,7 +299,11 @@ void TWyButton::Dispatch(TMessage& Message)
         CMMouseLeave(Message);
         return;
     case CM_FOCUSCHANGED:
-        // Draws or removes the focus rectangle and the hot look.
+        // Draws or removes the focus rectangle and the hot look. A press held by Enter or Space
+        // ends when the focus moves away: the key's release goes to the new focused control,
+        // so nothing else would ever raise the button.
+        if (FPressed && !Focused())
+            FPressed = false;
         Paint();
         return;
     case CN_KEYDOWN:

@@ -204,3 +204,47 @@ TEST_F(ButtonTest, AButtonTakesADropFromAnother)
 }
 
 }
+
+// Enter or Space held while the focus moves on: the key's release reaches the new focused
+// control, so the button must come up as the focus leaves it, and nothing clicks.
+struct TFocusMove {
+    const char* Name;
+    int Key;
+    TShiftState Shift;
+};
+
+void PrintTo(const TFocusMove& m, std::ostream* os)
+{
+    *os << m.Name;
+}
+
+class KeyPressFocusMoves : public ButtonTest, public ::testing::WithParamInterface<std::tuple<int, TFocusMove>> { };
+
+TEST_P(KeyPressFocusMoves, RaisesTheButtonAndTheReleaseClicksNothing)
+{
+    auto [key, move] = GetParam();
+    TProbeButton* a = AddLoggedButton("a", 20, 40);
+    TProbeButton* b = AddLoggedButton("b", 140, 40);
+    ShowForm();
+    a->SetFocus();
+    Backend->KeyDown(key);
+    ASSERT_TRUE(LooksPressed(a));
+    PressKey(move.Key, move.Shift);
+    ASSERT_TRUE(b->Focused());
+
+    EXPECT_FALSE(LooksPressed(a));
+    Backend->KeyUp(key);
+    EXPECT_FALSE(LooksPressed(a));
+    EXPECT_FALSE(LooksPressed(b));
+    EXPECT_EQ(0, a->Clicks);
+    EXPECT_EQ(0, b->Clicks);
+}
+
+const TFocusMove FocusMoves[] = {
+    {"Tab", VK_TAB, {}},
+    {"ShiftTab", VK_TAB, TShiftState{ssShift}},
+    {"Right", VK_RIGHT, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Button, KeyPressFocusMoves, ::testing::Combine(::testing::Values(VK_SPACE, VK_RETURN), ::testing::ValuesIn(FocusMoves)),
+    [](const auto& info) { return std::string(std::get<0>(info.param) == VK_SPACE ? "Space" : "Enter") + std::get<1>(info.param).Name; });
