@@ -1,7 +1,7 @@
 // TButton: press tracking, the keys that click it, and the classic face.
 #include "Button.h"
 
-#include "platform/stdctrls/ExtCtrlsTypes.h"
+#include "platform/graphics/Edges.h"
 #include "platform/controls/WindowHost.h"
 
 TButton::TButton(TComponent* AOwner)

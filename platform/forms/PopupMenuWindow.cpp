@@ -3,7 +3,7 @@
 
 #include "Application.h"
 #include "platform/controls/WindowHost.h"
-#include "platform/stdctrls/ExtCtrlsTypes.h"
+#include "platform/graphics/Edges.h"
 
 #include <algorithm>
 

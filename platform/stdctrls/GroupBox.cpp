@@ -2,7 +2,7 @@
 // that focuses the first child.
 #include "GroupBox.h"
 
-#include "ExtCtrlsTypes.h"
+#include "platform/graphics/Edges.h"
 
 TGroupBox::TGroupBox(TComponent* AOwner)
     : TCustomControl(AOwner)

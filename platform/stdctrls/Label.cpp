@@ -1,6 +1,8 @@
 // TLabel: measuring for AutoSize and drawing the caption (embossed while disabled).
 #include "Label.h"
 
+#include "platform/graphics/Edges.h"
+
 #include <string>
 
 TLabel::TLabel(TComponent* AOwner)

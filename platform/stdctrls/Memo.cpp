@@ -2,6 +2,7 @@
 // painting.
 #include "Memo.h"
 
+#include "platform/graphics/Edges.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>

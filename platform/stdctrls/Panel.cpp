@@ -1,6 +1,8 @@
 // TPanel: frame geometry for aligned children, the client edge, bevels and caption.
 #include "Panel.h"
 
+#include "platform/graphics/Edges.h"
+
 #include <algorithm>
 
 namespace {

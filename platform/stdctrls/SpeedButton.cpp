@@ -2,7 +2,7 @@
 // pattern, glyph cell or its embossed disabled form, caption).
 #include "SpeedButton.h"
 
-#include "ExtCtrlsTypes.h"
+#include "platform/graphics/Edges.h"
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// The classic edges and disabled text shared by the stock controls.
-#include "ExtCtrlsTypes.h"
+// Frames, edges and embossed text of the classic three-dimensional look.
+#include "Edges.h"
 
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width)
 {
