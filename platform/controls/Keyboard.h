@@ -18,9 +18,6 @@ void SetKeyboardShiftState(TShiftState state);
 // Shift state for a key message: Shift and Ctrl as held now, Alt from bit 29 of the key data.
 TShiftState KeyDataToShiftState(std::intptr_t keyData);
 
-// A Windows-1252 character in lower case.
-int LowerCp1252(int c);
-
 // True when `text` has `key` as its accelerator: the character after a single '&'
 // ("&&" is a literal '&'), compared without regard to case.
 bool IsAccel(int key, std::string_view text);

@@ -19,6 +19,14 @@ constexpr TFontCharset ANSI_CHARSET = 0;
 constexpr TFontCharset DEFAULT_CHARSET = 1;
 constexpr TFontCharset SYMBOL_CHARSET = 2;
 
+// The vertical measures of a font at its pixel size.
+struct TFontMetrics {
+    int Ascent = 0;          // pixels above the baseline
+    int Descent = 0;         // pixels below the baseline
+    int Height = 0;          // Ascent + Descent: the height of one line of text
+    int InternalLeading = 0; // Height minus the em height
+};
+
 class TFont : public TPersistent {
 public:
     TFont();

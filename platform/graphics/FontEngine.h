@@ -10,13 +10,6 @@
 #include <string>
 #include <string_view>
 
-struct TFontMetrics {
-    int Ascent = 0;          // pixels above the baseline
-    int Descent = 0;         // pixels below the baseline
-    int Height = 0;          // Ascent + Descent: the height of one line of text
-    int InternalLeading = 0; // Height minus the em height
-};
-
 namespace FontEngine {
 
 TFontMetrics Metrics(const TFont& font);
@@ -44,7 +37,3 @@ std::string ResolvedFile(const TFont& font);
 long long RasterizedGlyphCount();
 
 }
-
-// Windows-1252 byte to Unicode code point; the five bytes the code page leaves unassigned
-// map to the C1 control with their own value, as the system conversion does.
-char32_t Cp1252ToUnicode(unsigned char c);

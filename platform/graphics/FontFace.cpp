@@ -2,6 +2,7 @@
 // bitmaps rasterised once with hinting and grey-scale antialiasing.
 #include "FontFace.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 
 #include FT_OUTLINE_H

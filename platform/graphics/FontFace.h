@@ -2,7 +2,7 @@
 // glyph bitmaps of the 256 Windows-1252 characters rasterised once, on first use.
 #pragma once
 
-#include "FontEngine.h"
+#include "Font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

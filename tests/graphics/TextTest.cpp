@@ -1,6 +1,7 @@
 // Text: the Windows-1252 mapping, font resolution and metrics, the glyph cache, DrawString,
 // DrawTextA's flags, prefixes, line breaks and clipping (drawn by TCanvas::DrawText), the text
 // layout behind it, and GetDeviceCaps.
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/FontEngine.h"

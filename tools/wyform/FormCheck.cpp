@@ -8,8 +8,8 @@
 
 #include "pack/WyButton.h"
 #include "pack/WySpeedButton.h"
-#include "platform/controls/Keyboard.h"
 #include "platform/controls/WindowHost.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Accelerator.h"
 #include "platform/graphics/Canvas.h"

@@ -1,7 +1,7 @@
-// UTF-8 decoding and encoding against the Windows-1252 table of the graphics layer.
+// UTF-8 decoding and encoding against the Windows-1252 table of the core.
 #include "TextCodec.h"
 
-#include "platform/graphics/FontEngine.h"
+#include "platform/core/CodePage.h"
 
 #include <optional>
 
