@@ -12,109 +12,6 @@ namespace {
 
 const std::string kEmpty;
 
-// The classic bar's thickness, which is also the arrow buttons' length; the shortest thumb.
-constexpr int BarSize = 16;
-constexpr int MinThumb = 8;
-
-enum class TArrow : std::uint8_t { Up, Down, Left, Right };
-
-// A black triangle centred in `r`, 4 rows for a 16-pixel button; grey embossed when disabled.
-void DrawArrowGlyph(TCanvas* canvas, const TRect& r, TArrow arrow, bool enabled)
-{
-    int n = std::max(1, std::min(r.Width(), r.Height()) / 4);
-    auto triangle = [&](int dx, int dy, TColor color) {
-        canvas->Brush()->SetColor(color);
-        int cx = r.Left + r.Width() / 2 + dx, cy = r.Top + r.Height() / 2 + dy;
-        for (int i = 0; i < n; ++i) {
-            // Row i from the apex is 2i + 1 pixels long.
-            switch (arrow) {
-            case TArrow::Up: {
-                int y = cy - n / 2 + i;
-                canvas->FillRect({cx - i, y, cx + i + 1, y + 1});
-                break;
-            }
-            case TArrow::Down: {
-                int y = cy - n / 2 + n - 1 - i;
-                canvas->FillRect({cx - i, y, cx + i + 1, y + 1});
-                break;
-            }
-            case TArrow::Left: {
-                int x = cx - n / 2 + i;
-                canvas->FillRect({x, cy - i, x + 1, cy + i + 1});
-                break;
-            }
-            case TArrow::Right: {
-                int x = cx - n / 2 + n - 1 - i;
-                canvas->FillRect({x, cy - i, x + 1, cy + i + 1});
-                break;
-            }
-            }
-        }
-    };
-    if (enabled) {
-        triangle(0, 0, clBtnText);
-        return;
-    }
-    triangle(1, 1, clBtnHighlight);
-    triangle(0, 0, clBtnShadow);
-}
-
-// Raised; held down: a flat shadow frame with the glyph one pixel right and down.
-void DrawArrowButton(TCanvas* canvas, TRect r, TArrow arrow, bool enabled, bool pressed)
-{
-    if (r.IsEmpty())
-        return;
-    if (pressed)
-        Frame3D(canvas, r, clBtnShadow, clBtnShadow, 1);
-    else
-        DrawRaisedEdge(canvas, r);
-    canvas->Brush()->SetColor(clBtnFace);
-    canvas->FillRect(r);
-    TRect glyph = pressed ? r.Offset(1, 1) : r;
-    DrawArrowGlyph(canvas, glyph, arrow, enabled);
-}
-
-// The track's checkered white and face pattern, in step with the client's pixel grid.
-void DrawTrack(TCanvas* canvas, const TRect& r)
-{
-    if (r.IsEmpty())
-        return;
-    TBitmap pattern(r.Width(), r.Height());
-    std::uint32_t white = ColorToPixel(ColorToRGB(clBtnHighlight));
-    std::uint32_t face = ColorToPixel(ColorToRGB(clBtnFace));
-    for (int j = 0; j < r.Height(); ++j)
-        for (int i = 0; i < r.Width(); ++i)
-            pattern.Surface().At(i, j) = ((r.Left + i + r.Top + j) & 1) ? face : white;
-    canvas->Draw(r.Left, r.Top, &pattern);
-}
-
-// One bar: the two arrow buttons at its ends, the track between them and the thumb on it.
-// `pressed` is 1 for the back arrow held down, 2 for the forward one.
-void DrawScrollBar(TCanvas* canvas, const TRect& bar, bool vertical, int trackStart, int trackLength,
-    int thumbStart, int thumbLength, bool enabled, int pressed)
-{
-    TRect back, forward, track;
-    if (vertical) {
-        back = {bar.Left, bar.Top, bar.Right, trackStart};
-        track = {bar.Left, trackStart, bar.Right, trackStart + trackLength};
-        forward = {bar.Left, trackStart + trackLength, bar.Right, bar.Bottom};
-    } else {
-        back = {bar.Left, bar.Top, trackStart, bar.Bottom};
-        track = {trackStart, bar.Top, trackStart + trackLength, bar.Bottom};
-        forward = {trackStart + trackLength, bar.Top, bar.Right, bar.Bottom};
-    }
-    DrawArrowButton(canvas, back, vertical ? TArrow::Up : TArrow::Left, enabled, pressed == 1);
-    DrawArrowButton(canvas, forward, vertical ? TArrow::Down : TArrow::Right, enabled, pressed == 2);
-    DrawTrack(canvas, track);
-    if (thumbLength <= 0)
-        return;
-    TRect thumb = vertical ? TRect{bar.Left, thumbStart, bar.Right, thumbStart + thumbLength}
-                           : TRect{thumbStart, bar.Top, thumbStart + thumbLength, bar.Bottom};
-    DrawRaisedEdge(canvas, thumb);
-    canvas->Brush()->SetColor(clBtnFace);
-    canvas->FillRect(thumb);
-}
-
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,7 +65,7 @@ void TMemo::SetScrollBars(TScrollStyle value)
     if (value == FScrollBars)
         return;
     FScrollBars = value;
-    FBarPart = TBarPart::None;
+    FBarPart = TScrollBarPart::None;
     FRowsValid = false;
     FTopRow = std::clamp(FTopRow, 0, RowCount() - 1);
     Invalidate();
@@ -211,9 +108,9 @@ TRect TMemo::TextArea() const
 {
     TRect c = ClientRect();
     if (FScrollBars == ssVertical || FScrollBars == ssBoth)
-        c.Right = std::max(c.Left, c.Right - BarSize);
+        c.Right = std::max(c.Left, c.Right - ScrollBarSize);
     if (FScrollBars == ssHorizontal || FScrollBars == ssBoth)
-        c.Bottom = std::max(c.Top, c.Bottom - BarSize);
+        c.Bottom = std::max(c.Top, c.Bottom - ScrollBarSize);
     return {c.Left + 1, c.Top, std::max(c.Left + 1, c.Right - 1), c.Bottom};
 }
 
@@ -486,8 +383,8 @@ TRect TMemo::VertScrollBarRect() const
     if (FScrollBars != ssVertical && FScrollBars != ssBoth)
         return {};
     TRect c = ClientRect();
-    int bottom = FScrollBars == ssBoth ? std::max(c.Top, c.Bottom - BarSize) : c.Bottom;
-    return {std::max(c.Left, c.Right - BarSize), c.Top, c.Right, bottom};
+    int bottom = FScrollBars == ssBoth ? std::max(c.Top, c.Bottom - ScrollBarSize) : c.Bottom;
+    return {std::max(c.Left, c.Right - ScrollBarSize), c.Top, c.Right, bottom};
 }
 
 TRect TMemo::HorzScrollBarRect() const
@@ -495,8 +392,8 @@ TRect TMemo::HorzScrollBarRect() const
     if (FScrollBars != ssHorizontal && FScrollBars != ssBoth)
         return {};
     TRect c = ClientRect();
-    int right = FScrollBars == ssBoth ? std::max(c.Left, c.Right - BarSize) : c.Right;
-    return {c.Left, std::max(c.Top, c.Bottom - BarSize), right, c.Bottom};
+    int right = FScrollBars == ssBoth ? std::max(c.Left, c.Right - ScrollBarSize) : c.Right;
+    return {c.Left, std::max(c.Top, c.Bottom - ScrollBarSize), right, c.Bottom};
 }
 
 // The widest row and a pixel for the caret after it.
@@ -510,13 +407,10 @@ int TMemo::ContentWidth() const
     return widest + 1;
 }
 
-// The vertical bar counts rows, the horizontal one pixels. Arrows shrink to half the bar each
-// when it is too short for both; the thumb is as long against the track as the page against
-// the whole, but no shorter than MinThumb, and there is none when there is nothing to scroll
-// or no room.
-TMemo::TBar TMemo::Bar(bool vertical) const
+// The vertical bar counts rows, the horizontal one pixels.
+TControlScrollBar TMemo::Bar(bool vertical) const
 {
-    TBar b{};
+    TControlScrollBar b;
     b.Vertical = vertical;
     b.Rect = vertical ? VertScrollBarRect() : HorzScrollBarRect();
     if (b.Rect.IsEmpty())
@@ -532,40 +426,13 @@ TMemo::TBar TMemo::Bar(bool vertical) const
         b.Position = std::min(FScrollX, b.Max);
         b.Line = std::max(1, TextWidth("0"));
     }
-    int start = vertical ? b.Rect.Top : b.Rect.Left;
-    int length = vertical ? b.Rect.Height() : b.Rect.Width();
-    int arrow = std::min(BarSize, length / 2);
-    b.TrackStart = start + arrow;
-    b.TrackLength = length - 2 * arrow;
-    if (b.Max > 0 && b.TrackLength >= MinThumb) {
-        b.ThumbLength = std::max(MinThumb, int(std::int64_t(b.TrackLength) * b.Page / (b.Max + b.Page)));
-        int room = b.TrackLength - b.ThumbLength;
-        b.ThumbStart = b.TrackStart + int((std::int64_t(room) * b.Position + b.Max / 2) / b.Max);
-    }
+    b.Layout();
     return b;
-}
-
-TMemo::TBarPart TMemo::PartAt(const TBar& bar, TPoint p) const
-{
-    if (!bar.Rect.Contains(p))
-        return TBarPart::None;
-    int at = bar.Vertical ? p.Y : p.X;
-    if (at < bar.TrackStart)
-        return TBarPart::LineBack;
-    if (at >= bar.TrackStart + bar.TrackLength)
-        return TBarPart::LineForward;
-    if (bar.ThumbLength == 0)
-        return TBarPart::None;
-    if (at < bar.ThumbStart)
-        return TBarPart::PageBack;
-    if (at >= bar.ThumbStart + bar.ThumbLength)
-        return TBarPart::PageForward;
-    return TBarPart::Thumb;
 }
 
 void TMemo::ScrollBarTo(bool vertical, int position)
 {
-    TBar b = Bar(vertical);
+    TControlScrollBar b = Bar(vertical);
     position = std::clamp(position, 0, b.Max);
     int& target = vertical ? FTopRow : FScrollX;
     if (target == position)
@@ -580,17 +447,17 @@ void TMemo::ScrollBarTo(bool vertical, int position)
 bool TMemo::BarMouseDown(TPoint p)
 {
     for (bool vertical : {true, false}) {
-        TBar b = Bar(vertical);
+        TControlScrollBar b = Bar(vertical);
         if (!b.Rect.Contains(p))
             continue;
-        TBarPart part = b.Max > 0 ? PartAt(b, p) : TBarPart::None;
+        TScrollBarPart part = b.Max > 0 ? b.PartAt(p) : TScrollBarPart::None;
         switch (part) {
-        case TBarPart::LineBack: ScrollBarTo(vertical, b.Position - b.Line); break;
-        case TBarPart::LineForward: ScrollBarTo(vertical, b.Position + b.Line); break;
-        case TBarPart::PageBack: ScrollBarTo(vertical, b.Position - b.Page); break;
-        case TBarPart::PageForward: ScrollBarTo(vertical, b.Position + b.Page); break;
-        case TBarPart::Thumb: FDragOffset = (vertical ? p.Y : p.X) - b.ThumbStart; break;
-        case TBarPart::None: break;
+        case TScrollBarPart::LineBack: ScrollBarTo(vertical, b.Position - b.Line); break;
+        case TScrollBarPart::LineForward: ScrollBarTo(vertical, b.Position + b.Line); break;
+        case TScrollBarPart::PageBack: ScrollBarTo(vertical, b.Position - b.Page); break;
+        case TScrollBarPart::PageForward: ScrollBarTo(vertical, b.Position + b.Page); break;
+        case TScrollBarPart::Thumb: FDragOffset = (vertical ? p.Y : p.X) - b.ThumbStart; break;
+        case TScrollBarPart::None: break;
         }
         FBarPart = part;
         FBarVertical = vertical;
@@ -599,7 +466,7 @@ bool TMemo::BarMouseDown(TPoint p)
         return true;
     }
     TRect c = ClientRect();
-    return FScrollBars == ssBoth && p.X >= c.Right - BarSize && p.Y >= c.Bottom - BarSize && c.Contains(p);
+    return FScrollBars == ssBoth && p.X >= c.Right - ScrollBarSize && p.Y >= c.Bottom - ScrollBarSize && c.Contains(p);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,8 +487,8 @@ void TMemo::Dispatch(TMessage& Message)
         break;
     case WM_CANCELMODE:
     case CM_ENABLEDCHANGED:
-        if (FBarPart != TBarPart::None) {
-            FBarPart = TBarPart::None;
+        if (FBarPart != TScrollBarPart::None) {
+            FBarPart = TScrollBarPart::None;
             Invalidate();
         }
         break;
@@ -756,15 +623,11 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 //   release        lets go; nothing else happens
 void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (FBarPart == TBarPart::Thumb) {
-        TBar b = Bar(FBarVertical);
-        int room = b.TrackLength - b.ThumbLength;
-        if (room > 0) {
-            int offset = (FBarVertical ? Y : X) - FDragOffset - b.TrackStart;
-            ScrollBarTo(FBarVertical, int((std::int64_t(offset) * b.Max + (offset < 0 ? -room : room) / 2) / room));
-        }
-    } else if (FBarPart != TBarPart::None) {
-        bool hot = PartAt(Bar(FBarVertical), {X, Y}) == FBarPart;
+    if (FBarPart == TScrollBarPart::Thumb) {
+        if (auto position = Bar(FBarVertical).PositionForThumb((FBarVertical ? Y : X) - FDragOffset))
+            ScrollBarTo(FBarVertical, *position);
+    } else if (FBarPart != TScrollBarPart::None) {
+        bool hot = Bar(FBarVertical).PartAt({X, Y}) == FBarPart;
         if (hot != FBarPartHot) {
             FBarPartHot = hot;
             Invalidate();
@@ -775,8 +638,8 @@ void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 
 void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft && FBarPart != TBarPart::None) {
-        FBarPart = TBarPart::None;
+    if (Button == mbLeft && FBarPart != TScrollBarPart::None) {
+        FBarPart = TScrollBarPart::None;
         Invalidate();
     }
     TCustomControl::MouseUp(Button, Shift, X, Y);
@@ -824,18 +687,15 @@ void TMemo::Paint()
 void TMemo::PaintScrollBars(TCanvas* canvas)
 {
     for (bool vertical : {true, false}) {
-        TBar b = Bar(vertical);
+        TControlScrollBar b = Bar(vertical);
         if (b.Rect.IsEmpty())
             continue;
-        int pressed = 0;
-        if (FBarPart != TBarPart::None && FBarVertical == vertical && FBarPartHot)
-            pressed = FBarPart == TBarPart::LineBack ? 1 : FBarPart == TBarPart::LineForward ? 2 : 0;
-        DrawScrollBar(canvas, b.Rect, vertical, b.TrackStart, b.TrackLength, b.ThumbStart, b.ThumbLength,
-            Enabled() && b.Max > 0, pressed);
+        bool held = FBarPart != TScrollBarPart::None && FBarVertical == vertical && FBarPartHot;
+        b.Paint(canvas, Enabled() && b.Max > 0, held ? FBarPart : TScrollBarPart::None);
     }
     if (FScrollBars == ssBoth) {
         TRect c = ClientRect();
         canvas->Brush()->SetColor(clBtnFace);
-        canvas->FillRect({std::max(c.Left, c.Right - BarSize), std::max(c.Top, c.Bottom - BarSize), c.Right, c.Bottom});
+        canvas->FillRect({std::max(c.Left, c.Right - ScrollBarSize), std::max(c.Top, c.Bottom - ScrollBarSize), c.Right, c.Bottom});
     }
 }

@@ -3,13 +3,13 @@
 // read-only.
 #pragma once
 
+#include "ControlScrollBar.h"
 #include "ExtCtrlsTypes.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/core/Alignment.h"
 #include "platform/core/StringList.h"
 #include "platform/controls/BorderStyle.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -84,24 +84,7 @@ private:
         int Length;
     };
 
-    enum class TBarPart : std::uint8_t { None, LineBack, LineForward, PageBack, PageForward, Thumb };
-    // One bar: its rectangle, the position in [0, Max], the units in view and per arrow click,
-    // and the thumb along the bar (Length 0: no thumb, the bar has nothing to scroll).
-    struct TBar {
-        TRect Rect;
-        bool Vertical;
-        int Position;
-        int Max;
-        int Page;
-        int Line;
-        int TrackStart;
-        int TrackLength;
-        int ThumbStart;
-        int ThumbLength;
-    };
-
-    TBar Bar(bool vertical) const;
-    TBarPart PartAt(const TBar& bar, TPoint p) const;
+    TControlScrollBar Bar(bool vertical) const;
     bool BarMouseDown(TPoint p);
     void ScrollBarTo(bool vertical, int position);
     int ContentWidth() const;
@@ -140,7 +123,7 @@ private:
     int FTopRow = 0;
     int FScrollX = 0;
     // The bar part held by the left button, and whether the pointer is still over it.
-    TBarPart FBarPart = TBarPart::None;
+    TScrollBarPart FBarPart = TScrollBarPart::None;
     bool FBarVertical = false;
     bool FBarPartHot = false;
     // Where in the thumb a drag took hold, along the bar.
