@@ -5,6 +5,7 @@
 #include "platform/controls/Keyboard.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/ScopedChange.h"
 #include "platform/graphics/WinApi.h"
 
 #include <optional>
@@ -39,22 +40,6 @@ TWyButtonLayout ToPainterLayout(TWySpeedButtonLayout layout)
     }
     return blGlyphLeft;
 }
-
-// Clears a flag when the scope ends, also when a repaint raises.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag)
-        : FFlag(flag)
-    {
-        FFlag = true;
-    }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 }
 
@@ -186,7 +171,7 @@ void TWySpeedButton::SetDown(bool value)
     if (value == FDown || FReleasingGroup)
         return;
     if (FGroupIndex != 0 && Parent()) {
-        TFlagScope walking(FReleasingGroup);
+        TScopedChange walking(FReleasingGroup, true);
         TWinControl* parent = Parent();
         for (int i = 0; i < parent->ControlCount(); ++i) {
             auto* other = dynamic_cast<TWySpeedButton*>(parent->Controls(i));

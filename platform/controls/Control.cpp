@@ -5,6 +5,7 @@
 #include "Menus.h"
 #include "WinControl.h"
 #include "WindowHost.h"
+#include "platform/core/ScopedChange.h"
 
 // ---------------------------------------------------------------------------------------------
 // Canvas binding
@@ -207,9 +208,10 @@ void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent || FFont.SameAs(*FParent->Font()))
         return;
-    FUpdatingFontFromParent = true;
-    FFont.Assign(FParent->Font());
-    FUpdatingFontFromParent = false;
+    {
+        TScopedChange updating(FUpdatingFontFromParent, true);
+        FFont.Assign(FParent->Font());
+    }
     Perform(CM_FONTCHANGED);
 }
 

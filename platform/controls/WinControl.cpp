@@ -4,6 +4,7 @@
 
 #include "Help.h"
 #include "WindowHost.h"
+#include "platform/core/ScopedChange.h"
 
 #include <algorithm>
 
@@ -449,16 +450,12 @@ void TWinControl::Realign()
     bool any = std::any_of(FControls.begin(), FControls.end(), [](TControl* c) { return c->Align() != alNone; });
     if (!any)
         return;
-    FAligning = true;
-    try {
+    {
+        TScopedChange aligning(FAligning, true);
         TRect r = ClientRect();
         AdjustClientRect(r);
         AlignControls(nullptr, r);
-    } catch (...) {
-        FAligning = false;
-        throw;
     }
-    FAligning = false;
     ControlsAligned();
 }
 

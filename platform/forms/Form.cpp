@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "platform/controls/AlignLock.h"
 #include "platform/controls/WindowHost.h"
 
 #include <cstdlib>
@@ -397,19 +398,13 @@ void TCustomForm::ScaleContents(int M, int D, bool ownFont)
         return;
     int clientWidth = ClientWidth();
     int clientHeight = ClientHeight();
-    DisableAlign();
-    try {
-        if (ownFont)
-            Font()->SetHeight(MulDivRound(Font()->Height(), M, D));
-        for (TControl* c : std::vector<TControl*>(ControlList()))
-            ScaleControl(c, M, D);
-        SetClientWidth(MulDivRound(clientWidth, M, D));
-        SetClientHeight(MulDivRound(clientHeight, M, D));
-    } catch (...) {
-        EnableAlign();
-        throw;
-    }
-    EnableAlign();
+    TAlignLock lock(this);
+    if (ownFont)
+        Font()->SetHeight(MulDivRound(Font()->Height(), M, D));
+    for (TControl* c : std::vector<TControl*>(ControlList()))
+        ScaleControl(c, M, D);
+    SetClientWidth(MulDivRound(clientWidth, M, D));
+    SetClientHeight(MulDivRound(clientHeight, M, D));
 }
 
 // Edges are scaled rather than sizes, so controls that touched still touch.
@@ -420,22 +415,13 @@ void TCustomForm::ScaleControl(TControl* control, int M, int D)
     int right = MulDivRound(control->Left() + control->Width(), M, D);
     int bottom = MulDivRound(control->Top() + control->Height(), M, D);
     auto* windowed = control->IsWindowed() ? static_cast<TWinControl*>(control) : nullptr;
+    TAlignLock lock(windowed);
+    control->SetBounds(left, top, right - left, bottom - top);
+    if (!control->ParentFont())
+        control->Font()->SetHeight(MulDivRound(control->Font()->Height(), M, D));
     if (windowed)
-        windowed->DisableAlign();
-    try {
-        control->SetBounds(left, top, right - left, bottom - top);
-        if (!control->ParentFont())
-            control->Font()->SetHeight(MulDivRound(control->Font()->Height(), M, D));
-        if (windowed)
-            for (TControl* c : std::vector<TControl*>(windowed->ControlList()))
-                ScaleControl(c, M, D);
-    } catch (...) {
-        if (windowed)
-            windowed->EnableAlign();
-        throw;
-    }
-    if (windowed)
-        windowed->EnableAlign();
+        for (TControl* c : std::vector<TControl*>(windowed->ControlList()))
+            ScaleControl(c, M, D);
 }
 
 // ---------------------------------------------------------------------------------------------

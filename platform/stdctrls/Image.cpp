@@ -1,6 +1,8 @@
 // TImage: follows its picture's changes and draws it into the destination rectangle.
 #include "Image.h"
 
+#include "platform/core/ScopedChange.h"
+
 TImage::TImage(TComponent* AOwner)
     : TGraphicControl(AOwner)
 {
@@ -56,9 +58,8 @@ void TImage::PictureChanged()
         return;
     if (TGraphic* g = FPicture->Graphic(); g && !g->Empty()) {
         if (g->Transparent() != FTransparent) {
-            FSettingTransparent = true;
+            TScopedChange setting(FSettingTransparent, true);
             g->SetTransparent(FTransparent);
-            FSettingTransparent = false;
         }
         if (FAutoSize && !ComponentState().Contains(csLoading))
             SetBounds(Left(), Top(), g->Width(), g->Height());

@@ -1,6 +1,7 @@
 // Sections: messages; reading; properties; binding by name; resources.
 #include "Reader.h"
 
+#include "platform/controls/AlignLock.h"
 #include "platform/controls/Component.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/SysUtils.h"
@@ -145,26 +146,17 @@ void TReader::ReadObject(TComponent* component, const TClassInfo& cls, const TOb
 
     if (node.Children.empty())
         return;
-    auto* windowed = dynamic_cast<TWinControl*>(component);
-    if (windowed) {
-        windowed->DisableAlign();
-        if (component == FRoot)
-            FRootAlignDisabled = true;
-    }
+    TAlignLock lock(dynamic_cast<TWinControl*>(component));
     for (const TObjectNode& childNode : node.Children) {
         TComponent* child = CreateComponent(childNode, component);
         ReadObject(child, *FindClass(childNode.ClassName), childNode);
     }
-    if (windowed) {
-        if (component == FRoot)
-            FRootAlignDisabled = false;
-        try {
-            windowed->EnableAlign();
-        } catch (const EReadError&) {
-            throw;
-        } catch (const Exception& e) {
-            Fail(FLines[component], "aligning the controls of " + component->Name() + ": " + e.Message());
-        }
+    try {
+        lock.Release();
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& e) {
+        Fail(FLines[component], "aligning the controls of " + component->Name() + ": " + e.Message());
     }
 }
 
@@ -444,14 +436,6 @@ void TReader::Cleanup()
     for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
         delete *it;
     FCreated.clear();
-    if (FRootAlignDisabled) {
-        FRootAlignDisabled = false;
-        try {
-            static_cast<TWinControl*>(FRoot)->EnableAlign();
-        } catch (const Exception&) {
-            // The read has failed already; that error is the one to report.
-        }
-    }
     FRoot->SetLoading(false);
 }
 

@@ -49,7 +49,6 @@ private:
     std::vector<TComponent*> FCreated;
     std::map<const TComponent*, int> FLines;
     std::vector<TFixup> FFixups;
-    bool FRootAlignDisabled = false;
 };
 
 // Reads `text` into `root` (whose class the description must name).

@@ -1,6 +1,12 @@
 // Alignment, painting order and clipping, parent colour and font, ownership.
 #include "ControlsFixture.h"
 
+#include "platform/controls/AlignLock.h"
+#include "platform/core/SysUtils.h"
+
+#include <functional>
+#include <string>
+
 namespace {
 
 TEST_F(ControlsTest, AlignedChildrenStackByPositionAndClientTakesTheRest)
@@ -34,6 +40,81 @@ TEST_F(ControlsTest, AlignedChildrenStackByPositionAndClientTakesTheRest)
     Window->SetBounds(Window->Left(), Window->Top(), 400, 300);
     EXPECT_EQ(top1->Width(), 400);
     EXPECT_EQ(client->BoundsRect(), Bounds(0, 50, 330, 235));
+}
+
+// A lock holds a container's alignment back for its block and realigns once at the block's
+// end. A block that fails still turns alignment back on, and its own error is the one that
+// comes out even when realigning fails too; a realignment that fails at a normal end reaches
+// the caller and leaves the container able to align again.
+TEST_F(ControlsTest, AlignLockRealignsOnceAtTheEndOfItsBlockAlsoWhenTheBlockFails)
+{
+    struct TBox : TWinControl {
+        using TWinControl::TWinControl;
+        int Aligned = 0;
+        void ControlsAligned() override { ++Aligned; }
+    };
+    struct TFragile : TGraphicControl {
+        using TGraphicControl::TGraphicControl;
+        bool Fail = false;
+        void Resize() override
+        {
+            if (Fail)
+                throw EInvalidOperation("resize");
+        }
+    };
+    auto* box = new TBox(Window);
+    box->SetParent(Window);
+    box->SetBounds(0, 0, 100, 100);
+    auto add = [&](int top, int height) {
+        auto* c = new TFragile(Window);
+        c->SetBounds(0, top, 10, height);
+        c->SetAlign(alTop);
+        c->SetParent(box);
+        return c;
+    };
+    auto message = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return std::string("none");
+    };
+
+    TFragile* lower = nullptr;
+    TFragile* upper = nullptr;
+    {
+        TAlignLock lock(box);
+        lower = add(50, 20);
+        upper = add(10, 30);
+        EXPECT_EQ(0, box->Aligned);
+    }
+    EXPECT_EQ(1, box->Aligned);
+    EXPECT_EQ(upper->BoundsRect(), Bounds(0, 0, 100, 30));
+    EXPECT_EQ(lower->BoundsRect(), Bounds(0, 30, 100, 20));
+
+    EXPECT_EQ("block", message([&] {
+        TAlignLock lock(box);
+        upper->SetHeight(40);
+        throw EInvalidOperation("block");
+    }));
+    EXPECT_EQ(2, box->Aligned);
+    EXPECT_EQ(lower->Top(), 40);
+
+    EXPECT_EQ("block", message([&] {
+        TAlignLock lock(box);
+        box->SetWidth(90);
+        lower->Fail = true;
+        throw EInvalidOperation("block");
+    }));
+    EXPECT_EQ("resize", message([&] {
+        TAlignLock lock(box);
+        box->SetWidth(80);
+    }));
+    lower->Fail = false;
+    box->SetWidth(70);
+    EXPECT_EQ(lower->BoundsRect(), Bounds(0, 40, 70, 20));
+    EXPECT_EQ(upper->BoundsRect(), Bounds(0, 0, 70, 40));
 }
 
 TEST_F(ControlsTest, PaintingGoesBackgroundThenChildrenInCreationOrderClipped)
