@@ -27,25 +27,15 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient,
 enum TControlStyleFlag : std::uint8_t {
     csAcceptsControls,
     csCaptureMouse,
-    csDesignInteractive,
     csClickEvents,
-    csFramed,
     csSetCaption,
     csOpaque,
     csDoubleClicks,
-    csFixedWidth,
-    csFixedHeight,
-    csNoDesignVisible,
     csReplicatable,
-    csNoStdEvents,
-    csDisplayDragImage,
-    csReflector,
-    csActionClient,
-    csMenuEvents,
 };
 using TControlStyle = TSet<TControlStyleFlag>;
 
-enum TControlStateFlag : std::uint8_t { csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating, csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking };
+enum TControlStateFlag : std::uint8_t { csClicked };
 using TControlState = TSet<TControlStateFlag>;
 
 using THelpContext = int;
