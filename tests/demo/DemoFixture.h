@@ -4,20 +4,15 @@
 #pragma once
 
 #include "demo/Sample.h"
-#include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/graphics/Graphics.h"
+#include "tests/support/ScriptedAppTest.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 inline void PrintTo(const TRect& r, std::ostream* os)
@@ -25,26 +20,22 @@ inline void PrintTo(const TRect& r, std::ostream* os)
     *os << "(" << r.Left << "," << r.Top << ")-(" << r.Right << "," << r.Bottom << ")";
 }
 
-class DemoTest : public ::testing::Test {
+class DemoTest : public ScriptedAppTest {
 protected:
+    DemoTest()
+        : ScriptedAppTest(1024, 768)
+    {
+    }
     void SetUp() override
     {
-        Backend = new THeadlessBackend(1024, 768, 32);
-        SetBackend(std::unique_ptr<TBackend>(Backend));
-        App = std::make_unique<TApplication>();
-        Saved = std::exchange(Application, App.get());
-        App->Initialize();
+        ScriptedAppTest::SetUp();
         App->CreateForm(Form2);
         ASSERT_NE(Form2, nullptr);
     }
     void TearDown() override
     {
-        App.reset();
+        ScriptedAppTest::TearDown();
         Form2 = nullptr;
-        Application = Saved;
-        SetEventExceptionHandler(nullptr);
-        TPopupMenu::SetPresenter(nullptr);
-        SetBackend(nullptr);
     }
 
     void Show()
@@ -104,38 +95,22 @@ protected:
         return shown;
     }
 
-    // Answers every message box that opens with Enter on its OK button, as a user would.
+    // Answers every message box that opens with Enter on its OK button, as a user would; a
+    // script does so before each of its steps.
+    bool TakeTurn() override
+    {
+        if (!ActiveMessageBox())
+            return false;
+        Backend->PressKey(VK_RETURN);
+        return true;
+    }
     void AnswerMessageBoxes()
     {
         App->OnIdle = [this](TObject*, bool& done) {
-            if (ActiveMessageBox()) {
-                Backend->PressKey(VK_RETURN);
+            if (TakeTurn())
                 done = false;
-            }
         };
     }
-
-    // Each idle turn of the message loop runs the next step. A turn with no step left means
-    // the loop should have ended: the test fails and the application terminates.
-    void Script(std::vector<std::function<void()>> steps)
-    {
-        FSteps = std::move(steps);
-        FNext = 0;
-        App->OnIdle = [this](TObject*, bool& done) {
-            done = false;
-            if (ActiveMessageBox()) {
-                Backend->PressKey(VK_RETURN);
-                return;
-            }
-            if (FNext < FSteps.size()) {
-                FSteps[FNext++]();
-                return;
-            }
-            ADD_FAILURE() << "the message loop went on after the last of " << FSteps.size() << " steps";
-            App->Terminate();
-        };
-    }
-    std::size_t StepsRun() const { return FNext; }
 
     // What the form's window has painted, its client area from the top-left corner.
     TBitmap Snapshot()
@@ -149,11 +124,4 @@ protected:
         return b;
     }
 
-    THeadlessBackend* Backend = nullptr;
-    std::unique_ptr<TApplication> App;
-
-private:
-    TApplication* Saved = nullptr;
-    std::vector<std::function<void()>> FSteps;
-    std::size_t FNext = 0;
 };

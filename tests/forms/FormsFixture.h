@@ -1,63 +1,29 @@
-// An application of its own on a headless screen for each test, and a script of steps that
-// the message loop runs one per idle turn: tests drive Run, ShowModal, message boxes and
-// menus from inside their loops.
+// An application of its own on a headless screen for each test, with helpers that make forms,
+// put controls on them and click and read the screen.
 #pragma once
 
-#include "platform/backends/headless/HeadlessBackend.h"
-#include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/Button.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/forms/Button.h"
+#include "tests/support/ScriptedAppTest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-class FormsTest : public ::testing::Test {
+class FormsTest : public ScriptedAppTest {
 protected:
+    FormsTest()
+        : ScriptedAppTest(800, 600)
+    {
+    }
     void SetUp() override
     {
-        Backend = new THeadlessBackend(800, 600, 32);
-        SetBackend(std::unique_ptr<TBackend>(Backend));
-        App = std::make_unique<TApplication>();
-        Saved = std::exchange(Application, App.get());
+        ScriptedAppTest::SetUp();
         App->SetTitle("Forms test");
-        App->Initialize();
     }
-    void TearDown() override
-    {
-        App.reset();
-        Application = Saved;
-        SetEventExceptionHandler(nullptr);
-        TPopupMenu::SetPresenter(nullptr);
-        SetBackend(nullptr);
-    }
-
-    // Each idle turn of a message loop runs the next step. A turn with no step left is a
-    // loop that should have ended: the test fails and the application terminates, which
-    // ends every loop.
-    void Script(std::vector<std::function<void()>> steps)
-    {
-        FSteps = std::move(steps);
-        FNext = 0;
-        App->OnIdle = [this](TObject*, bool& done) {
-            done = false;
-            if (FNext < FSteps.size()) {
-                FSteps[FNext++]();
-                return;
-            }
-            ADD_FAILURE() << "the message loop went on after the last of " << FSteps.size() << " steps";
-            App->Terminate();
-        };
-    }
-    std::size_t StepsRun() const { return FNext; }
 
     template<typename T = TForm>
     T* NewForm(const std::string& name, int width = 300, int height = 150)
@@ -108,11 +74,4 @@ protected:
         Backend->SaveScreenPng(std::string(WY_TEST_OUTPUT_DIR) + "/" + name + ".png");
     }
 
-    THeadlessBackend* Backend = nullptr;
-    std::unique_ptr<TApplication> App;
-
-private:
-    TApplication* Saved = nullptr;
-    std::vector<std::function<void()>> FSteps;
-    std::size_t FNext = 0;
 };
