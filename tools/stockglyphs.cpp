@@ -259,28 +259,74 @@ TColor ColorOf(char letter, TColor background = Olive)
 }
 
 // The disabled cell: the outline of the picture's shape (its pixels next to the background or
-// the cell's edge) in gray, each outline pixel with a white one beside it to the lower right,
-// on olive. Gray is drawn last, so an outline pixel never turns white.
+// the cell's edge) in gray on olive, embossed: every gray pixel has a white one directly to its
+// right or directly below. Outside the shape the white lies to the lower right as a shadow;
+// along the upper-left side of a stroke, whose right and lower neighbours are the stroke's
+// inside, it lies just inside. Where the outline is two pixels thick, so that a gray pixel
+// would have gray both to its right and below, one of them gives way: the lower row of a
+// horizontal band or the right column of a vertical one turns white, a lone upper-left corner
+// is left out, and a line along the cell's bottom or right edge turns every other pixel white.
+// The bottom-left pixel stays olive; with `whiteEdge` the right-most column and the
+// bottom-left pixel are white instead.
 void DrawDisabled(TBitmap& strip, const TMap& map, int height, bool whiteEdge)
 {
-    auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < Cell && y < height && map[std::size_t(y)][std::size_t(x)] != '.';
-    };
-    std::vector<bool> outline(std::size_t(Cell * height), false);
+    auto onCell = [&](int x, int y) { return x >= 0 && y >= 0 && x < Cell && y < height; };
+    auto inside = [&](int x, int y) { return onCell(x, y) && map[std::size_t(y)][std::size_t(x)] != '.'; };
+    auto fixed = [&](int x, int y) { return (x == 0 && y == height - 1) || (whiteEdge && x == Cell - 1); };
+    auto at = [&](int x, int y) { return std::size_t(y * Cell + x); };
+    std::vector<bool> gray(std::size_t(Cell * height), false);
+    auto isGray = [&](int x, int y) { return onCell(x, y) && gray[at(x, y)]; };
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < Cell; ++x)
-            outline[std::size_t(y * Cell + x)]
-                = inside(x, y) && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
-    auto isOutline = [&](int x, int y) { return x >= 0 && y >= 0 && x < Cell && y < height && outline[std::size_t(y * Cell + x)]; };
+            gray[at(x, y)] = inside(x, y) && !fixed(x, y)
+                && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+    // Where a white pixel may go: on the cell, not gray, and not the olive bottom-left pixel.
+    auto room = [&](int x, int y) { return onCell(x, y) && !isGray(x, y) && (whiteEdge || !fixed(x, y)); };
+    // Lengths of the gray runs through a pixel, along its row and its column.
+    auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        for (int i = x, j = y; isGray(i, j); i -= dx, j -= dy)
+            ++n;
+        for (int i = x + dx, j = y + dy; isGray(i, j); i += dx, j += dy)
+            ++n;
+        return n;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            if (!isGray(x, y) || room(x + 1, y) || room(x, y + 1))
+                continue;
+            bool right = isGray(x + 1, y), below = isGray(x, y + 1);
+            if (right && below && isGray(x + 1, y + 1))
+                gray[run(x, y + 1, 1, 0) >= run(x + 1, y, 0, 1) ? at(x, y + 1) : at(x + 1, y)] = false;
+            else if (right && below)
+                gray[at(x, y)] = false;
+            else if (right)
+                gray[at(x + 1, y)] = false;
+            else if (below)
+                gray[at(x, y + 1)] = false;
+            else
+                gray[at(x, y)] = false;
+        }
     TCanvas* canvas = strip.Canvas();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < Cell; ++x)
-            if ((isOutline(x - 1, y) || isOutline(x, y - 1)) && !inside(x, y))
-                canvas->SetPixels(Cell + x, y, White);
+            if (isGray(x, y))
+                canvas->SetPixels(Cell + x, y, Gray);
+    // Shadows outside the shape first; then, for gray pixels still without one, inside.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < Cell; ++x)
-            if (isOutline(x, y))
-                canvas->SetPixels(Cell + x, y, Gray);
+            if (room(x, y) && !inside(x, y) && (isGray(x - 1, y) || isGray(x, y - 1)))
+                canvas->SetPixels(Cell + x, y, White);
+    auto white = [&](int x, int y) { return onCell(x, y) && canvas->Pixels(Cell + x, y) == White; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < Cell; ++x) {
+            if (!isGray(x, y) || white(x + 1, y) || white(x, y + 1))
+                continue;
+            if (room(x + 1, y))
+                canvas->SetPixels(Cell + x + 1, y, White);
+            else
+                canvas->SetPixels(Cell + x, y + 1, White);
+        }
     if (whiteEdge) {
         for (int y = 0; y < height; ++y)
             canvas->SetPixels(2 * Cell - 1, y, White);

@@ -159,6 +159,46 @@ TEST(StockGlyphs, AreTwoCellStripsInTheirOwnSixteenColourTable)
     }
 }
 
+// Each disabled cell is the normal picture's figure as an unfilled embossed outline: gray only
+// on the figure's outline (never inside it), no gap in the outline wider than a pixel, every
+// gray pixel with a white one directly to its right or below, and white only beside gray.
+// WYCLOSE's white right-most column and bottom-left pixel are its own.
+TEST(StockGlyphs, DisabledCellIsAnEmbossedOutlineOfThePicture)
+{
+    for (const TKindCase& c : KindCases) {
+        SCOPED_TRACE(c.Resource);
+        TBitmap strip;
+        strip.LoadFromResourceName(HInstance, c.Resource);
+        TCanvas* canvas = strip.Canvas();
+        const int height = strip.Height();
+        bool close = c.Kind == bkClose;
+        auto onCell = [&](int x, int y) { return x >= 0 && y >= 0 && x < 18 && y < height; };
+        auto figure = [&](int x, int y) { return onCell(x, y) && canvas->Pixels(x, y) != Olive; };
+        auto outline = [&](int x, int y) {
+            return figure(x, y) && !(figure(x - 1, y) && figure(x + 1, y) && figure(x, y - 1) && figure(x, y + 1));
+        };
+        auto disabled = [&](int x, int y) { return onCell(x, y) ? canvas->Pixels(18 + x, y) : Olive; };
+        auto ownWhite = [&](int x, int y) { return close && (x == 17 || (x == 0 && y == height - 1)); };
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 18; ++x) {
+                if (disabled(x, y) == Gray) {
+                    EXPECT_TRUE(outline(x, y)) << "gray off the outline at " << x << "," << y;
+                    EXPECT_TRUE(disabled(x + 1, y) == White || disabled(x, y + 1) == White) << "gray without white at " << x << "," << y;
+                }
+                if (disabled(x, y) == White && !ownWhite(x, y)) {
+                    EXPECT_TRUE(disabled(x - 1, y) == Gray || disabled(x, y - 1) == Gray) << "white away from gray at " << x << "," << y;
+                }
+                if (outline(x, y)) {
+                    bool near = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            near = near || disabled(x + dx, y + dy) == Gray;
+                    EXPECT_TRUE(near) << "outline lost around " << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(StockGlyphs, OkAndYesShareTheirPictureAsCancelAndAbortDo)
 {
     auto bytes = [](const char* name) {
