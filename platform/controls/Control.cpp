@@ -8,42 +8,6 @@
 #include "platform/core/ScopedChange.h"
 
 // ---------------------------------------------------------------------------------------------
-// Canvas binding
-
-void TControlCanvas::FreeHandle()
-{
-    SetSurface(nullptr);
-    SetChangeListener(nullptr);
-}
-
-void TControlCanvas::CreateHandle()
-{
-    TWinControl* top = FControl->TopLevel();
-    if (!top || (FControl != top && !FControl->Parent()))
-        throw EInvalidOperation("Control '" + FControl->Name() + "' has no parent window");
-    TWindowHost* host = top->HandleNeeded();
-    SetSurface(&host->Surface());
-    TPoint origin = FControl->ClientOriginInWindow();
-    // Visible part: the control's client area within every ancestor's client area.
-    TRect clip = FControl->ClientRect().Offset(origin.X, origin.Y);
-    for (TWinControl* p = FControl->Parent(); p; p = p->Parent()) {
-        TPoint o = p->ClientOriginInWindow();
-        clip = clip.Intersect(p->ClientRect().Offset(o.X, o.Y));
-    }
-    if (host->PaintClip())
-        clip = clip.Intersect(*host->PaintClip());
-    // Nothing of a control inside a hidden parent reaches the screen.
-    for (TWinControl* p = FControl->Parent(); p; p = p->Parent())
-        if (!p->Visible() && !p->ComponentState().Contains(csDesigning))
-            clip = {};
-    SetOrigin(origin);
-    IntersectClip(clip.Offset(-origin.X, -origin.Y));
-    if (clip.IsEmpty())
-        IntersectClip({});
-    SetChangeListener(host);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Construction
 
 TControl::TControl(TComponent* AOwner)
@@ -82,7 +46,6 @@ void TControl::SetParent(TWinControl* value)
     }
     if (value)
         value->InsertControl(this);
-    FreeCanvasHandles();
     if (FParent) {
         if (FParentColor)
             ParentColorChanged();
@@ -105,7 +68,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
-    FreeCanvasHandles();
     Invalidate();
     RequestAlign();
     Resize();
@@ -149,7 +111,6 @@ void TControl::SetVisible(bool value)
     if (!value)
         InvalidateRectInWindow(BoundsRect());
     FVisible = value;
-    FreeCanvasHandles();
     Perform(CM_VISIBLECHANGED, value);
     RequestAlign();
     if (value)
@@ -279,6 +240,7 @@ TControlCanvas* TControl::ControlCanvas()
 {
     if (!FCanvas)
         FCanvas = std::make_unique<TControlCanvas>(this);
+    FCanvas->DropIfStale();
     return FCanvas.get();
 }
 
@@ -364,16 +326,7 @@ void TControl::SendToBack()
 
 TPoint TControl::ClientOriginInWindow() const
 {
-    if (!FParent)
-        return {};
-    TPoint o = FParent->ClientOriginInWindow();
-    TPoint inset;
-    // Borders of windowed controls sit between their bounds and their client area.
-    if (FIsWindowed) {
-        TRect b = static_cast<const TWinControl*>(this)->BorderWidths();
-        inset = {b.Left, b.Top};
-    }
-    return {o.X + FLeft + inset.X, o.Y + FTop + inset.Y};
+    return PlaceInWindow(*this, {}).Origin;
 }
 
 TPoint TControl::ClientToScreen(TPoint p) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Component.h"
+#include "ControlCanvas.h"
 #include "Cursors.h"
 #include "DragObject.h"
 #include "Keyboard.h"
@@ -46,24 +47,6 @@ using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftStat
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = TEvent<void(TObject* Sender, int& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
-
-// The canvas of a control: bound on demand to the surface of the top-level window behind the
-// control, with the control's own (0, 0) as origin and clipped to what of it is visible.
-class TControlCanvas : public TCanvas {
-public:
-    explicit TControlCanvas(class TControl* control)
-        : FControl(control)
-    {
-    }
-    // Forgets the binding; the next drawing operation binds again.
-    void FreeHandle();
-
-protected:
-    void CreateHandle() override;
-
-private:
-    class TControl* FControl;
-};
 
 class TControl : public TComponent {
 public:
@@ -203,9 +186,11 @@ public:
     TEndDragEvent OnEndDrag;
     TStartDragEvent OnStartDrag;
 
-    // Called by the parent when the canvas binding of this control goes stale.
+    // Drops the canvas bindings of this control and of every control inside it, as it leaves
+    // its window (see TControlCanvas for when else a binding goes).
     virtual void FreeCanvasHandles();
-    // Draws the control onto a canvas already bound with this control's origin and clip.
+    // Paints the control in a paint pass; `canvas` is the pass's canvas, standing at this
+    // control's client place (PlaceChild). It may move the canvas; the caller restores it.
     virtual void PaintTo(TCanvas* canvas);
 
     virtual void Click();
@@ -223,7 +208,7 @@ protected:
     virtual void Resize() { }
     virtual void VisibleChanging() { }
 
-    // The canvas of windowless and custom-drawn controls.
+    // The canvas of windowless and custom-drawn controls, its binding checked (TControlCanvas).
     TControlCanvas* ControlCanvas();
 
     void InvalidateRectInWindow(const TRect& windowRect);

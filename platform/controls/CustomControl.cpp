@@ -9,8 +9,9 @@ void TCustomControl::PaintWindow(TCanvas* canvas)
 {
     if (!ControlStyle().Contains(csOpaque))
         EraseBackground(canvas);
-    FreeCanvasHandles();
-    Paint();
-    TControl::FreeCanvasHandles();
+    {
+        TControlCanvas::TPaintScope bound(ControlCanvas(), *canvas);
+        Paint();
+    }
     PaintControls(canvas);
 }

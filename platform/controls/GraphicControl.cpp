@@ -5,10 +5,8 @@ TGraphicControl::TGraphicControl(TComponent* AOwner)
 {
 }
 
-void TGraphicControl::PaintTo(TCanvas*)
+void TGraphicControl::PaintTo(TCanvas* canvas)
 {
-    // The control's own canvas binds within the paint pass's clip.
-    FreeCanvasHandles();
+    TControlCanvas::TPaintScope bound(ControlCanvas(), *canvas);
     Paint();
-    FreeCanvasHandles();
 }

@@ -31,6 +31,7 @@ TWinControl::~TWinControl()
     if (TWindowHost* host = Host())
         host->ControlRemoved(this);
     MouseStateControlRemoved(this);
+    // Children that outlive this control leave the window: their canvases unbind now.
     for (TControl* c : FControls) {
         c->FParent = nullptr;
         c->FreeCanvasHandles();
@@ -62,6 +63,7 @@ void TWinControl::RemoveControl(TControl* control)
     FControls.erase(it);
     FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), control), FTabList.end());
     control->FParent = nullptr;
+    // It leaves the window: a canvas of it kept meanwhile must not draw there any more.
     control->FreeCanvasHandles();
     if (control->Align() != alNone)
         Realign();
@@ -424,6 +426,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     Realign();
 }
 
+// The controls inside leave the window with this one.
 void TWinControl::FreeCanvasHandles()
 {
     TControl::FreeCanvasHandles();
@@ -512,14 +515,6 @@ void TWinControl::AlignControls(TControl*, TRect& rect)
 
 void TWinControl::PaintTo(TCanvas* canvas)
 {
-    PaintNonClient(canvas);
-    TRect b = BorderWidths();
-    TCanvasStateSaver saver(canvas);
-    TPoint o = canvas->Origin();
-    canvas->SetOrigin({o.X + b.Left, o.Y + b.Top});
-    canvas->IntersectClip(ClientRect());
-    if (canvas->ClipRect().IsEmpty())
-        return;
     PaintWindow(canvas);
 }
 
@@ -536,17 +531,26 @@ void TWinControl::PaintWindow(TCanvas* canvas)
     PaintChildren(canvas);
 }
 
+// Each visible child at its place from this control's client place, where the canvas stands:
+// a windowed child's border at its frame, then the child itself at its client place.
 void TWinControl::PaintChildren(TCanvas* canvas)
 {
+    const TSurfacePlace here = CanvasPlace(*canvas);
     auto paint = [&](TControl* c) {
         if (!c->Visible() && !c->ComponentState().Contains(csDesigning))
             return;
+        TChildPlace place = PlaceChild(here, *c);
+        if (place.Frame.Clip.IsEmpty())
+            return;
         TCanvasStateSaver saver(canvas);
-        TPoint o = canvas->Origin();
-        canvas->SetOrigin({o.X + c->Left(), o.Y + c->Top()});
-        canvas->IntersectClip({0, 0, c->Width(), c->Height()});
-        if (!canvas->ClipRect().IsEmpty())
-            c->PaintTo(canvas);
+        if (c->IsWindowed()) {
+            SetCanvasPlace(*canvas, place.Frame);
+            static_cast<TWinControl*>(c)->PaintNonClient(canvas);
+            if (place.Client.Clip.IsEmpty())
+                return;
+        }
+        SetCanvasPlace(*canvas, place.Client);
+        c->PaintTo(canvas);
     };
     std::vector<TControl*> children = FControls;
     for (TControl* c : children)
@@ -569,8 +573,10 @@ TWindowHost* TWinControl::HandleNeeded()
     return FHost.get();
 }
 
+// The surface goes with the host: no canvas may stay bound to it.
 void TWinControl::DestroyHandle()
 {
+    FreeCanvasHandles();
     FHost.reset();
 }
 

@@ -48,7 +48,8 @@ public:
     // Widths of the border between the bounds and the client area (Left, Top, Right, Bottom).
     virtual TRect BorderWidths() const { return {}; }
     TRect ClientRect() const override;
-    // Draws the border area; the canvas origin is the control's top-left corner.
+    // Draws the border area; the canvas stands at the control's frame (PlaceChild). A top-level
+    // control's surface is its client area alone, so the pass paints no border there.
     virtual void PaintNonClient(TCanvas* canvas) { (void)canvas; }
     // What a top-level control's desktop window looks like.
     virtual void CreateParams(TWindowParams& params) const;
@@ -79,7 +80,7 @@ public:
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
     // Paints this control's background and then its children (windowless in list order, then
-    // windowed ones), each with origin and clip set; `canvas` has this control's client origin.
+    // windowed ones), each at its place; `canvas` stands at this control's client place.
     virtual void PaintWindow(TCanvas* canvas);
     void PaintControls(TCanvas* canvas) { PaintChildren(canvas); }
     // Fills the background; csOpaque controls that paint everything may skip it.

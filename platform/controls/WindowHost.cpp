@@ -94,7 +94,6 @@ void TWindowHost::ResizeSurface(int width, int height)
 {
     FSurface.Resize(std::max(1, width), std::max(1, height));
     FCanvas.SetSurface(&FSurface);
-    FControl->FreeCanvasHandles();
     InvalidateAll();
 }
 
@@ -106,6 +105,15 @@ void TWindowHost::Invalidate(const TRect& r)
 // ---------------------------------------------------------------------------------------------
 // Painting and presenting
 
+TSurfacePlace TWindowHost::ClientPlace() const
+{
+    TRect clip = FSurface.Bounds().Intersect(FControl->ClientRect());
+    if (FPaintClip)
+        clip = clip.Intersect(*FPaintClip);
+    return {{0, 0}, clip};
+}
+
+// The pass walks the controls with its canvas standing at each one's place in turn.
 void TWindowHost::PaintPending()
 {
     if (FInvalid.IsEmpty())
@@ -114,16 +122,14 @@ void TWindowHost::PaintPending()
     FInvalid = {};
     struct TClipReset {
         TWindowHost* Host;
-        ~TClipReset()
-        {
-            Host->FPaintClip.reset();
-            Host->FControl->FreeCanvasHandles();
-        }
+        ~TClipReset() { Host->FPaintClip.reset(); }
     } reset{this};
     FPaintClip = r;
-    FControl->FreeCanvasHandles();
     FCanvas.SetSurface(&FSurface);
-    FCanvas.IntersectClip(r);
+    TSurfacePlace window = ClientPlace();
+    if (window.Clip.IsEmpty())
+        return;
+    SetCanvasPlace(FCanvas, window);
     FControl->PaintTo(&FCanvas);
 }
 

@@ -45,7 +45,6 @@ void TMemo::SetBorderStyle(TBorderStyle value)
     if (value == FBorderStyle)
         return;
     FBorderStyle = value;
-    FreeCanvasHandles();
     FRowsValid = false;
     Invalidate();
 }

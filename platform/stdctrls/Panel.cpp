@@ -70,8 +70,6 @@ void TPanel::SetBorderStyle(TBorderStyle value)
     if (value == FBorderStyle)
         return;
     FBorderStyle = value;
-    // The client area moved inside the bounds: canvases bound to the old one are stale.
-    FreeCanvasHandles();
     FrameChanged();
 }
 

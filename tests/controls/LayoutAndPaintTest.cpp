@@ -5,6 +5,7 @@
 #include "platform/core/SysUtils.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -204,6 +205,100 @@ TEST_F(ControlsTest, WindowlessControlWithoutParentCannotDraw)
     } catch (const EInvalidOperation& e) {
         EXPECT_EQ(e.Message(), "Control 'Orphan' has no parent window");
     }
+}
+
+// A canvas bound outside a paint pass follows its control: asked for again after the control's
+// place on the window changed, it draws at the new place, and nothing inside a hidden parent.
+TEST_F(ControlsTest, ACanvasAskedForAgainDrawsWhereTheControlIsNow)
+{
+    struct TFramed : TLoggingWindowed {
+        using TLoggingWindowed::TLoggingWindowed;
+        TRect Border;
+        TRect BorderWidths() const override { return Border; }
+    };
+    struct TScene {
+        TFramed* Box;         // at (100, 10) in the window, 60 x 60
+        TLoggingGraphic* Dot; // at (10, 10) in Box, 20 x 20: (110, 20) on the surface
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(TScene&)> Before;
+        std::function<void(TScene&)> Change;
+        std::optional<TPoint> Reached; // a pixel the fill after the change reaches
+        std::optional<TPoint> Left;    // one it no longer reaches: the fill before stays
+    };
+    const TCase cases[] = {
+        {"the control moved", nullptr, [](TScene& s) { s.Dot->SetLeft(30); }, TPoint{135, 25}, TPoint{115, 25}},
+        {"its parent moved", nullptr, [](TScene& s) { s.Box->SetLeft(150); }, TPoint{165, 25}, TPoint{115, 25}},
+        {"its parent's border grew", nullptr,
+            [](TScene& s) {
+                s.Box->Border = {5, 5, 5, 5};
+                s.Box->Invalidate();
+            },
+            TPoint{132, 42}, TPoint{112, 22}},
+        {"it went to another parent", nullptr, [&](TScene& s) { s.Dot->SetParent(Window); }, TPoint{15, 15}, TPoint{115, 25}},
+        {"its parent was hidden", nullptr, [](TScene& s) { s.Box->Hide(); }, std::nullopt, TPoint{115, 25}},
+        {"the window grew", [](TScene& s) { s.Box->SetLeft(285); }, [&](TScene&) { Window->SetWidth(340); }, TPoint{305, 25}, std::nullopt},
+        {"a paint pass of part of it ended", nullptr,
+            [&](TScene&) {
+                Window->Host()->Invalidate(Bounds(110, 20, 5, 5));
+                Backend->Idle();
+            },
+            TPoint{125, 35}, std::nullopt},
+    };
+    ShowWindow();
+    auto pixel = [&](TPoint p) { return PixelToColor(Window->Host()->Surface().At(p.X, p.Y)); };
+    auto fill = [](TLoggingGraphic* c, TColor color) {
+        c->Canvas()->Brush()->SetColor(color);
+        c->Canvas()->FillRect({0, 0, 20, 20});
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window->SetWidth(300);
+        TScene s;
+        s.Box = new TFramed(Window, &Log, "Box");
+        s.Box->SetParent(Window);
+        s.Box->SetBounds(100, 10, 60, 60);
+        s.Dot = new TLoggingGraphic(Window, &Log, "Dot");
+        s.Dot->SetParent(s.Box);
+        s.Dot->SetBounds(10, 10, 20, 20);
+        if (c.Before)
+            c.Before(s);
+        Backend->Idle();
+        fill(s.Dot, clBlue);
+        c.Change(s);
+        fill(s.Dot, clLime);
+        if (c.Reached) {
+            EXPECT_EQ(pixel(*c.Reached), clLime);
+        }
+        if (c.Left) {
+            EXPECT_EQ(pixel(*c.Left), clBlue);
+        }
+        delete s.Dot;
+        delete s.Box;
+    }
+}
+
+// A canvas kept while its control leaves the window raises, rather than drawing into a
+// surface that is no longer the control's.
+TEST_F(ControlsTest, ACanvasKeptWhileItsControlLeavesTheWindowCannotDraw)
+{
+    ShowWindow();
+    auto* box = new TLoggingWindowed(Window, &Log, "Box");
+    box->SetParent(Window);
+    auto* dot = new TLoggingGraphic(Window, &Log, "Dot");
+    dot->SetParent(box);
+    auto* loose = new TLoggingGraphic(Window, &Log, "Loose");
+    loose->SetParent(Window);
+    TCanvas* dotCanvas = dot->Canvas();
+    TCanvas* looseCanvas = loose->Canvas();
+    dotCanvas->FillRect({0, 0, 1, 1});
+    looseCanvas->FillRect({0, 0, 1, 1});
+
+    loose->SetParent(nullptr);
+    EXPECT_THROW(looseCanvas->FillRect({0, 0, 1, 1}), EInvalidOperation) << "taken off its parent";
+    delete box;
+    EXPECT_THROW(dotCanvas->FillRect({0, 0, 1, 1}), EInvalidOperation) << "its parent destroyed";
 }
 
 TEST_F(ControlsTest, ColourAndFontFollowTheParentUntilSetOwnValues)
