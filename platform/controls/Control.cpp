@@ -3,6 +3,7 @@
 #include "Control.h"
 
 #include "Menus.h"
+#include "MouseState.h"
 #include "WinControl.h"
 #include "WindowHost.h"
 #include "platform/core/ScopedChange.h"

@@ -15,8 +15,9 @@
 // move that passes the threshold does, and a left release ends it quietly (a plain click).
 #include "DragObject.h"
 
+#include "Backend.h"
 #include "Control.h"
-#include "WindowHost.h"
+#include "MouseState.h"
 
 #include <cstdlib>
 

@@ -3,6 +3,7 @@
 #include "WinControl.h"
 
 #include "Help.h"
+#include "MouseState.h"
 #include "WindowHost.h"
 #include "platform/core/ScopedChange.h"
 

@@ -1,9 +1,11 @@
 // Sections: the host's surface and damage; painting and presenting; the desktop window; focus;
-// input routing; the process-wide mouse state; idle processing.
+// input routing.
 #include "WindowHost.h"
 
 #include "Control.h"
 #include "DragObject.h"
+#include "IdleProcessing.h"
+#include "MouseState.h"
 #include "WinControl.h"
 
 #include <algorithm>
@@ -14,27 +16,6 @@ std::vector<TWindowHost*>& Hosts()
 {
     static std::vector<TWindowHost*> hosts;
     return hosts;
-}
-
-bool IsHost(TWindowHost* h)
-{
-    auto& all = Hosts();
-    return std::find(all.begin(), all.end(), h) != all.end();
-}
-
-struct TMouseState {
-    TControl* Hot = nullptr;      // got enter, no leave since
-    TControl* Capture = nullptr;
-    // Got a press; some mouse button is still held.
-    TControl* Pressed = nullptr;
-    TWindowHost* PointerHost = nullptr;
-    TPoint Pointer;
-};
-
-TMouseState& Mouse()
-{
-    static TMouseState state;
-    return state;
 }
 
 bool Within(const TControl* c, const TControl* ancestor)
@@ -71,15 +52,7 @@ TWindowHost::~TWindowHost()
 {
     auto& all = Hosts();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
-    TMouseState& m = Mouse();
-    if (m.PointerHost == this)
-        m.PointerHost = nullptr;
-    if (m.Hot && Within(m.Hot, FControl))
-        m.Hot = nullptr;
-    if (m.Capture && Within(m.Capture, FControl))
-        m.Capture = nullptr;
-    if (m.Pressed && Within(m.Pressed, FControl))
-        m.Pressed = nullptr;
+    MouseStateHostRemoved(this);
     FWindow.reset();
 }
 
@@ -190,13 +163,7 @@ void TWindowHost::ShowWindow(bool visible)
         return;
     }
     FVisible = false;
-    TMouseState& m = Mouse();
-    if (m.Capture && Within(m.Capture, FControl))
-        SetCaptureControl(nullptr);
-    if (m.PointerHost == this) {
-        m.PointerHost = nullptr;
-        ForgetMouseControl();
-    }
+    MouseStateWindowHidden(this);
     if (FWindow)
         FWindow->SetVisible(false);
 }
@@ -284,7 +251,7 @@ void TWindowHost::RouteMouse(unsigned message, TPoint p, TShiftState shift)
         // A disabled window (behind a modal one) takes no input.
         if (!FControl->Enabled())
             return;
-        TControl* target = Mouse().Capture ? Mouse().Capture : FControl->ControlAtPos(p);
+        TControl* target = CaptureControl() ? CaptureControl() : FControl->ControlAtPos(p);
         if (!target)
             return;
         TPoint local = ToControl(target, p);
@@ -309,10 +276,7 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
 // Also under the capture: the capturing control is off its place now, so it hears at once.
 void TWindowHost::MouseLeftWindow()
 {
-    TMouseState& m = Mouse();
-    if (m.PointerHost == this)
-        m.PointerHost = nullptr;
-    if (m.Hot && Within(m.Hot, FControl))
+    if (PointerLeftWindow(this))
         GuardedDispatch(ForgetMouseControl);
 }
 
@@ -365,10 +329,7 @@ void TWindowHost::FocusChanged(bool focused)
     GuardedDispatch([this] { CancelMouseMode(this); });
     if (!alive.Alive())
         return;
-    TMouseState& m = Mouse();
-    if (m.PointerHost == this)
-        m.PointerHost = nullptr;
-    if (m.Hot && Within(m.Hot, FControl))
+    if (PointerLeftWindow(this))
         GuardedDispatch(ForgetMouseControl);
 }
 
@@ -378,10 +339,7 @@ void TWindowHost::CaptureLost()
     GuardedDispatch([this] { CancelMouseMode(this); });
     if (!alive.Alive())
         return;
-    TMouseState& m = Mouse();
-    if (m.Capture && Within(m.Capture, FControl))
-        m.Capture = nullptr;
-    if (m.PointerHost != this)
+    if (WindowCaptureLost(this))
         GuardedDispatch(ForgetMouseControl);
 }
 
@@ -409,189 +367,9 @@ const std::vector<TWindowHost*>& TWindowHost::All()
     return Hosts();
 }
 
-// ---------------------------------------------------------------------------------------------
-// The mouse state
-//
-// The hot control is the one that got CM_MOUSEENTER and no CM_MOUSELEAVE since. Without a
-// capture it is the control under the pointer; while a control holds the capture only that
-// control can be hot (leave when the pointer goes off it, enter when it comes back).
-
-TControl* MouseControl() { return Mouse().Hot; }
-TControl* CaptureControl() { return Mouse().Capture; }
-TControl* PressedControl() { return Mouse().Pressed; }
-
-// A drag lives on its source's capture: taking the capture away ends it.
-void SetCaptureControl(TControl* control)
+bool TWindowHost::IsLive(const TWindowHost* host)
 {
-    TMouseState& m = Mouse();
-    if (m.Capture == control)
-        return;
-    TControl* old = m.Capture;
-    m.Capture = control;
-    if (old)
-        if (TWindowHost* h = old->Host())
-            if (h->Window())
-                h->Window()->SetCapture(false);
-    if (control)
-        if (TWindowHost* h = control->Host())
-            if (h->Window())
-                h->Window()->SetCapture(true);
-    if (old)
-        TDragManager::End(old, false);
+    auto& all = Hosts();
+    return std::find(all.begin(), all.end(), host) != all.end();
 }
 
-void NoteMousePress(TControl* control)
-{
-    Mouse().Pressed = control;
-}
-
-void ForgetMousePress(TControl* control)
-{
-    if (Mouse().Pressed == control)
-        Mouse().Pressed = nullptr;
-}
-
-void CancelMouseMode(TWindowHost* host)
-{
-    TMouseState& m = Mouse();
-    TWinControl* window = host->Control();
-    TControl* pressed = m.Pressed && Within(m.Pressed, window) ? m.Pressed : nullptr;
-    TComponentGuard alive(window);
-    if (pressed) {
-        m.Pressed = nullptr;
-        pressed->Perform(WM_CANCELMODE);
-    }
-    if (alive.Alive() && m.Capture && m.Capture != pressed && Within(m.Capture, window))
-        m.Capture->Perform(WM_CANCELMODE);
-}
-
-TPoint PointerScreenPos()
-{
-    TMouseState& m = Mouse();
-    if (m.PointerHost && IsHost(m.PointerHost)) {
-        TPoint o = m.PointerHost->ScreenOrigin();
-        return {o.X + m.Pointer.X, o.Y + m.Pointer.Y};
-    }
-    if (TBackend* b = CurrentBackend())
-        return b->CursorPos();
-    return m.Pointer;
-}
-
-// The first control's own window comes first; of the others, those made later (menus and
-// dialogs after their owners) count as lying above.
-TControl* ControlAtScreen(TPoint screen, const TControl* first)
-{
-    auto at = [screen](TWindowHost* h) -> TControl* {
-        if (!IsHost(h) || !h->WindowVisible() || !h->Control()->Enabled())
-            return nullptr;
-        TPoint o = h->ScreenOrigin();
-        TPoint p{screen.X - o.X, screen.Y - o.Y};
-        if (!h->Control()->ClientRect().Contains(p))
-            return nullptr;
-        return h->Control()->ControlAtPos(p);
-    };
-    if (first)
-        if (TWindowHost* h = first->Host())
-            if (TControl* c = at(h))
-                return c;
-    std::vector<TWindowHost*> hosts = Hosts();
-    for (auto it = hosts.rbegin(); it != hosts.rend(); ++it)
-        if (TControl* c = at(*it))
-            return c;
-    return nullptr;
-}
-
-void SetPointerPosition(TWindowHost* host, TPoint clientPoint)
-{
-    Mouse().PointerHost = host;
-    Mouse().Pointer = clientPoint;
-}
-
-void ForgetMouseControl()
-{
-    TMouseState& m = Mouse();
-    TControl* hot = m.Hot;
-    m.Hot = nullptr;
-    if (hot)
-        hot->Perform(CM_MOUSELEAVE);
-}
-
-void MouseStateControlRemoved(TControl* control)
-{
-    TMouseState& m = Mouse();
-    if (m.Hot && Within(m.Hot, control))
-        m.Hot = nullptr;
-    if (m.Pressed && Within(m.Pressed, control))
-        m.Pressed = nullptr;
-    if (m.Capture && Within(m.Capture, control))
-        SetCaptureControl(nullptr);
-}
-
-void UpdateMouseControl()
-{
-    TMouseState& m = Mouse();
-    TControl* under = nullptr;
-    TWindowHost* host = m.PointerHost;
-    if (host && IsHost(host) && host->WindowVisible() && host->Control()->Enabled() && host->Control()->ClientRect().Contains(m.Pointer))
-        under = host->Control()->ControlAtPos(m.Pointer, true);
-    TControl* wanted = m.Capture ? (under == m.Capture ? m.Capture : nullptr) : under;
-    if (wanted == m.Hot)
-        return;
-    TControl* old = m.Hot;
-    m.Hot = wanted;
-    if (old) {
-        old->Perform(CM_MOUSELEAVE);
-        // A handler may have destroyed the new control or moved the pointer state on.
-        if (m.Hot != wanted)
-            return;
-    }
-    if (wanted)
-        wanted->Perform(CM_MOUSEENTER);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Idle processing
-
-namespace {
-std::function<void(const std::exception&)>& ExceptionHandler()
-{
-    static std::function<void(const std::exception&)> handler;
-    return handler;
-}
-}
-
-void SetEventExceptionHandler(std::function<void(const std::exception&)> handler)
-{
-    ExceptionHandler() = std::move(handler);
-}
-
-void GuardedDispatch(const std::function<void()>& dispatch)
-{
-    if (!ExceptionHandler()) {
-        dispatch();
-        return;
-    }
-    try {
-        dispatch();
-    } catch (const std::exception& e) {
-        ExceptionHandler()(e);
-    }
-}
-
-void PaintAllPending()
-{
-    std::vector<TWindowHost*> hosts = Hosts();
-    for (TWindowHost* h : hosts)
-        if (IsHost(h))
-            h->PaintPending();
-}
-
-void ProcessIdle()
-{
-    GuardedDispatch(UpdateMouseControl);
-    PaintAllPending();
-    std::vector<TWindowHost*> hosts = Hosts();
-    for (TWindowHost* h : hosts)
-        if (IsHost(h))
-            h->Present();
-}

@@ -1,14 +1,12 @@
 // TWindowHost: what a top-level control has on the desktop: the surface its controls paint
 // into, the damaged and changed areas, the back-end window, and the routing of input and
-// focus to its controls. Also the process-wide mouse state (capture, control under the pointer).
+// focus to its controls.
 #pragma once
 
 #include "Backend.h"
 #include "ControlCanvas.h"
 #include "platform/graphics/Canvas.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,6 +71,8 @@ public:
     void Resized(int clientWidth, int clientHeight) override;
 
     static const std::vector<TWindowHost*>& All();
+    // True while `host` exists (a handler may have freed it).
+    static bool IsLive(const TWindowHost* host);
 
 private:
     TWinControl* KeyTarget() const;
@@ -90,41 +90,3 @@ private:
     bool FActive = false;
     TWinControl* FFocused = nullptr;
 };
-
-// Handles an exception that leaves an event handler while input is dispatched (the
-// application reports it and goes on). Without a handler the exception propagates.
-void SetEventExceptionHandler(std::function<void(const std::exception&)> handler);
-// Runs one piece of event dispatch under that handler.
-void GuardedDispatch(const std::function<void()>& dispatch);
-
-// The idle work of the message loop: paint damaged areas, present changes, and send
-// CM_MOUSEENTER / CM_MOUSELEAVE when the control under the pointer changed.
-void ProcessIdle();
-void PaintAllPending();
-void UpdateMouseControl();
-
-// The control under the pointer as last told by enter and leave messages.
-TControl* MouseControl();
-TControl* CaptureControl();
-// Moving the capture away from a control ends that control's drag, without a drop.
-void SetCaptureControl(TControl* control);
-// The control that got the last mouse press while a button is still held; nullptr when none.
-TControl* PressedControl();
-void NoteMousePress(TControl* control);
-// The press of `control` is over (its release came, or it was cancelled).
-void ForgetMousePress(TControl* control);
-// The window lost the focus or the capture: the pressed control of that window, and the one
-// holding the capture, get WM_CANCELMODE, and the press is forgotten.
-void CancelMouseMode(TWindowHost* host);
-// The pointer's screen position as last reported.
-TPoint PointerScreenPos();
-// The enabled control under a screen point, looked for in the window of `first` first, then
-// in the other shown windows; nullptr outside every window.
-TControl* ControlAtScreen(TPoint screen, const TControl* first);
-// Where the pointer is: the host it is over (nullptr when outside every window) and the point.
-void SetPointerPosition(TWindowHost* host, TPoint clientPoint);
-// Sends leave to the control under the pointer at once (pointer left, focus lost).
-void ForgetMouseControl();
-
-// Tells the mouse state that a control goes away (it must no longer be referenced).
-void MouseStateControlRemoved(TControl* control);

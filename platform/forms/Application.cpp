@@ -6,7 +6,9 @@
 #include "platform/backends/DefaultBackend.h"
 #include "platform/controls/DragObject.h"
 #include "platform/controls/Help.h"
+#include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 #include "PopupMenuWindow.h"
 
 #include "Application.h"
+#include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/graphics/Edges.h"
 

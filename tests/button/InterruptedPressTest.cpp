@@ -5,6 +5,8 @@
 #include "ButtonFixture.h"
 
 #include "platform/controls/DragObject.h"
+#include "platform/controls/MouseState.h"
+
 #include <ostream>
 
 namespace {

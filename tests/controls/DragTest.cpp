@@ -5,6 +5,8 @@
 #include "ControlsFixture.h"
 
 #include "platform/controls/DragObject.h"
+#include "platform/controls/MouseState.h"
+
 #include <ostream>
 
 namespace {

@@ -1,5 +1,7 @@
 // Mouse routing: the click rule, capture, double clicks, disabled controls, enter and leave.
 #include "ControlsFixture.h"
+#include "platform/controls/MouseState.h"
+
 #include <ostream>
 
 namespace {

@@ -11,6 +11,7 @@
 #include "DemoFixture.h"
 
 #include "pack/WyButtons.h"
+#include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // The down state under real pointer input (momentary, grouped, all-up, release outside, other
 // buttons, double clicks) and the group walk over the parent's children.
 #include "SpeedButtonFixture.h"
+#include "platform/controls/MouseState.h"
+
 #include <ostream>
 
 namespace {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Menus.h"
-#include "platform/controls/WindowHost.h"
 #include "platform/forms/Application.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Sections: the screen and its windows; input; compositing.
 #include "HeadlessBackend.h"
 
+#include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Messages.h"
-#include "platform/controls/WindowHost.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
