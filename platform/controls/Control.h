@@ -158,7 +158,7 @@ public:
 
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
-    // The offset of this control's (0, 0) in its top-level window's client area.
+    // The offset of this control's (0, 0) in its top-level window's client area (PlaceInWindow).
     TPoint ClientOriginInWindow() const;
     // The top-level window control (a form, or a parentless windowed control), if any.
     TWinControl* TopLevel() const;

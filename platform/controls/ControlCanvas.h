@@ -45,16 +45,16 @@ inline void SetCanvasPlace(TCanvas& canvas, const TSurfacePlace& place) { canvas
 // The canvas of a control: bound on demand to the surface of the top-level window behind the
 // control, at the control's client place there.
 //
-// When a binding goes stale: a binding is the surface, origin and clip of the control's place
-// when it was made. It is stale once that place is no longer what PlaceInWindow gives now (the
-// control or an ancestor moved, was resized, changed its border, was shown or hidden, changed
-// parent; the window's client area or its surface changed; a paint pass began or ended).
-// ControlCanvas() checks that before it hands the canvas out, and a stale binding is made again
-// at the next drawing operation; nothing else needs to drop one. Two exceptions: a paint pass
-// binds the canvas of the control it paints from the pass's own state, for that paint only
-// (TPaintScope); and a control that leaves its window drops its bindings and those of the
-// controls inside it at once (TControl::FreeCanvasHandles), so that a canvas kept across that
-// never draws into a surface that may be gone.
+// When a binding goes stale. A binding holds the surface, origin and clip of the control's
+// place at the time it was made. It is stale as soon as PlaceInWindow gives another place: the
+// control or an ancestor moved, was resized or changed parent, an ancestor changed its border or
+// was shown or hidden, the window's client area or surface changed, a paint pass began or ended.
+// ControlCanvas() compares before it hands the canvas out and drops a stale binding; the next
+// drawing operation binds again. Nothing else drops a binding, except: a paint pass binds the
+// canvas of the control it paints from the pass's own state, for that paint only (TPaintScope);
+// and a control leaving its window, or a window losing its host, drops the bindings inside at
+// once (TControl::FreeCanvasHandles), so that a canvas kept across that raises instead of
+// drawing into a surface that may be gone.
 class TControlCanvas : public TCanvas {
 public:
     explicit TControlCanvas(TControl* control)
