@@ -29,8 +29,6 @@ public:
     bool HasInvalid() const { return !FInvalid.IsEmpty(); }
     // Paints the damaged area in one pass in z-order, then forgets it.
     void PaintPending();
-    // While a paint pass runs: its clip (window coordinates).
-    const std::optional<TRect>& PaintClip() const { return FPaintClip; }
     // The top-level control's client place on the surface: (0, 0), clipped to its client area
     // and, while a paint pass runs, to the pass's clip. Every control's place starts here.
     TSurfacePlace ClientPlace() const;
