@@ -7,6 +7,7 @@
 #include "IdleProcessing.h"
 #include "MouseState.h"
 #include "WinControl.h"
+#include "platform/core/ScopedChange.h"
 
 #include <algorithm>
 
@@ -93,11 +94,7 @@ void TWindowHost::PaintPending()
         return;
     TRect r = FInvalid;
     FInvalid = {};
-    struct TClipReset {
-        TWindowHost* Host;
-        ~TClipReset() { Host->FPaintClip.reset(); }
-    } reset{this};
-    FPaintClip = r;
+    TScopedChange<std::optional<TRect>> clip(FPaintClip, r);
     FCanvas.SetSurface(&FSurface);
     TSurfacePlace window = ClientPlace();
     if (window.Clip.IsEmpty())
