@@ -53,6 +53,9 @@ public:
     virtual void Activate() = 0;
 };
 
+// Milliseconds of a steady clock, counted from its first use.
+std::int64_t SteadyMilliseconds();
+
 class TBackend {
 public:
     virtual ~TBackend() = default;
@@ -61,11 +64,14 @@ public:
     virtual TSize ScreenSize() const = 0;
     virtual int ScreenBitsPerPixel() const = 0;
     virtual TPoint CursorPos() const = 0;
-    // Handles pending events; with `wait`, first waits up to timeoutMs for one. Returns
-    // whether any event was handled.
+    // Handles pending events; with `wait`, first waits up to timeoutMs (negative: without a
+    // limit) for one, but not past the time the next timer is due. Returns whether any event
+    // was handled. Timers fire from the message loop (FireDueTimers), not here.
     virtual bool ProcessEvents(bool wait, int timeoutMs) = 0;
     // Wakes a waiting ProcessEvents (after a state change that needs a new loop turn).
     virtual void Wake() { }
+    // The clock timers go by, in milliseconds; real time unless the back-end keeps its own.
+    virtual std::int64_t TickCount() const { return SteadyMilliseconds(); }
     // The pointer's shape from now on, on every window (a drag shows its cursor this way).
     virtual void SetCursor(TCursor cursor) = 0;
 };

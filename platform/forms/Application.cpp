@@ -9,6 +9,7 @@
 #include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/MouseState.h"
+#include "platform/controls/TimerQueue.h"
 #include "platform/controls/WindowHost.h"
 
 #include <algorithm>
@@ -18,9 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// How long the loop sleeps in the back-end when it has nothing to do.
-constexpr int IdleWaitMs = 100;
 
 TApplication* DefaultApplication()
 {
@@ -157,6 +155,7 @@ void TApplication::ProcessMessages()
         if (TBackend* b = CurrentBackend())
             while (b->ProcessEvents(false, 0)) {
             }
+        FireDueTimers(TimerClock());
         FreeReleased();
         ProcessIdle();
     } catch (const std::exception& e) {
@@ -164,14 +163,18 @@ void TApplication::ProcessMessages()
     }
 }
 
-// Events first; with none pending, the idle work, and then a wait for the next event.
+// Events and due timers first; with none, the idle work, and then a wait for the next event
+// or timer, however long that is.
 void TApplication::HandleMessage()
 {
     try {
         TBackend* b = CurrentBackend();
         bool handled = b && b->ProcessEvents(false, 0);
-        if (!handled && DoIdle() && !FTerminated && b)
-            handled = b->ProcessEvents(true, IdleWaitMs);
+        handled = FireDueTimers(TimerClock()) > 0 || handled;
+        if (!handled && DoIdle() && !FTerminated && b) {
+            handled = b->ProcessEvents(true, -1);
+            handled = FireDueTimers(TimerClock()) > 0 || handled;
+        }
         if (handled) {
             FreeReleased();
             ProcessIdle();

@@ -4,6 +4,7 @@
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/Timer.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
@@ -171,6 +172,10 @@ void RegisterControls()
     RegisterClass<TGraphicControl, TControl>("TGraphicControl");
     RegisterClass<TCustomControl, TWinControl>("TCustomControl");
     RegisterClass<TPopupMenu, TComponent>("TPopupMenu");
+    RegisterClass<TTimer, TComponent>("TTimer")
+        .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
+        .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
+        .Event("OnTimer", &TTimer::OnTimer);
 }
 
 // A form stores its client size and the metrics its layout was made at; Loaded scales it when

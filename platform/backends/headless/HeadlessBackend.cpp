@@ -1,13 +1,17 @@
-// Sections: the screen and its windows; input; compositing.
+// Sections: the screen and its windows; input; the clock; compositing.
 #include "HeadlessBackend.h"
 
 #include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Messages.h"
+#include "platform/controls/TimerQueue.h"
+#include "platform/core/SysUtils.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 // ---------------------------------------------------------------------------------------------
@@ -36,8 +40,8 @@ std::unique_ptr<TBackendWindow> THeadlessBackend::CreateWindow(const TWindowPara
 // message loop left running here does not spin.
 bool THeadlessBackend::ProcessEvents(bool wait, int timeoutMs)
 {
-    if (wait && timeoutMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(timeoutMs, 20)));
+    if (wait && timeoutMs != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(timeoutMs < 0 ? 20 : std::min(timeoutMs, 20)));
     return false;
 }
 
@@ -350,6 +354,26 @@ void THeadlessBackend::CancelCapture()
         w->FEvents->CaptureLost();
     }
     Idle();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clock
+
+void THeadlessBackend::AdvanceTime(int milliseconds)
+{
+    if (milliseconds < 0)
+        throw EInvalidOperation("AdvanceTime: " + std::to_string(milliseconds) + " ms is negative");
+    // A handler may advance the clock itself (a test's step inside a modal loop); the clock
+    // never goes back.
+    std::int64_t end = FClock + milliseconds;
+    while (std::optional<std::int64_t> due = NextTimerDue()) {
+        if (*due > std::max(end, FClock))
+            break;
+        FClock = std::max(FClock, *due);
+        FireDueTimers(FClock);
+        Idle();
+    }
+    FClock = std::max(FClock, end);
 }
 
 void THeadlessBackend::Idle()

@@ -24,6 +24,12 @@ public:
     TPoint CursorPos() const override { return FCursor; }
     bool ProcessEvents(bool wait, int timeoutMs) override;
     void SetCursor(TCursor cursor) override { FShownCursor = cursor; }
+    // A virtual clock: it stands still until AdvanceTime moves it.
+    std::int64_t TickCount() const override { return FClock; }
+    // Moves the clock on by `milliseconds`, stopping at each time a timer is due: the due
+    // timers fire in order, each as often as its interval fits, with the idle processing after
+    // each. Raises EInvalidOperation for a negative time.
+    void AdvanceTime(int milliseconds);
     // The cursor last set.
     TCursor ShownCursor() const { return FShownCursor; }
 
@@ -79,6 +85,7 @@ private:
     int FBitsPerPixel;
     TPoint FCursor{-1, -1};
     TCursor FShownCursor = crDefault;
+    std::int64_t FClock = 0;
     TShiftState FButtons;
     TShiftState FModifiers;
     std::vector<THeadlessWindow*> FWindows; // bottom to top

@@ -5,6 +5,7 @@
 #include "Sdl2Window.h"
 #include "TextCodec.h"
 #include "platform/controls/Messages.h"
+#include "platform/controls/TimerQueue.h"
 
 #include <SDL.h>
 
@@ -225,7 +226,8 @@ bool TSdl2Backend::ProcessEvents(bool wait, int timeoutMs)
     SDL_Event e;
     bool any = false;
     if (wait) {
-        if (!SDL_WaitEventTimeout(&e, std::max(0, timeoutMs)))
+        // The loop sleeps until an event comes or the next timer is due, never spinning.
+        if (!SDL_WaitEventTimeout(&e, TimerWait(TickCount(), timeoutMs)))
             return false;
         Handle(e);
         any = true;
