@@ -1,18 +1,38 @@
 #include "Backend.h"
 
 #include <chrono>
+#include <optional>
 
 namespace {
-std::unique_ptr<TBackend>& Slot()
+struct TBackendSlot {
+    std::unique_ptr<TBackend> Backend;
+    // The cursor last shown on it; none yet on a new back-end.
+    std::optional<TCursor> Shown;
+};
+
+TBackendSlot& Slot()
 {
-    static std::unique_ptr<TBackend> backend;
-    return backend;
+    static TBackendSlot slot;
+    return slot;
 }
 }
 
-TBackend* CurrentBackend() { return Slot().get(); }
+TBackend* CurrentBackend() { return Slot().Backend.get(); }
 
-void SetBackend(std::unique_ptr<TBackend> backend) { Slot() = std::move(backend); }
+void SetBackend(std::unique_ptr<TBackend> backend)
+{
+    Slot().Backend = std::move(backend);
+    Slot().Shown.reset();
+}
+
+void ShowPointerCursor(TCursor cursor)
+{
+    TBackendSlot& s = Slot();
+    if (!s.Backend || s.Shown == cursor)
+        return;
+    s.Shown = cursor;
+    s.Backend->SetCursor(cursor);
+}
 
 std::int64_t SteadyMilliseconds()
 {

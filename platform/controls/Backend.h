@@ -18,6 +18,9 @@ struct TWindowParams {
     bool Sizeable = false;
     bool Decorated = true;  // title bar and frame
     bool Popup = false;     // a menu or message window: no frame, above its owner
+    // A hint: no frame, above every window; it takes neither the focus nor the pointer (the
+    // pointer acts on the window below it).
+    bool Hint = false;
     bool CenterOnScreen = false;
 };
 
@@ -79,3 +82,5 @@ public:
 // The back-end in use; nullptr until one is set (windows then stay off-screen).
 TBackend* CurrentBackend();
 void SetBackend(std::unique_ptr<TBackend> backend);
+// Shows a cursor through the current back-end, telling it only of changes.
+void ShowPointerCursor(TCursor cursor);

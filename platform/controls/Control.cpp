@@ -53,7 +53,7 @@ void TControl::SetParent(TWinControl* value)
         if (FParentFont)
             ParentFontChanged();
         if (FParentShowHint)
-            FShowHint = FParent->ShowHint();
+            ParentShowHintChanged();
         RequestAlign();
         Invalidate();
     }
@@ -185,17 +185,29 @@ void TControl::FontChanged()
     }
 }
 
+// A change reaches the children that follow their parent's ShowHint, and theirs.
 void TControl::SetShowHint(bool value)
 {
     FParentShowHint = false;
+    if (value == FShowHint)
+        return;
     FShowHint = value;
+    Perform(CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool value)
 {
     FParentShowHint = value;
-    if (value && FParent)
+    if (value)
+        ParentShowHintChanged();
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (FParentShowHint && FParent && FShowHint != FParent->ShowHint()) {
         FShowHint = FParent->ShowHint();
+        Perform(CM_SHOWHINTCHANGED);
+    }
 }
 
 void TControl::SetPopupMenu(TPopupMenu* value)
@@ -410,6 +422,9 @@ void TControl::Dispatch(TMessage& Message)
     case CM_PARENTFONTCHANGED:
         ParentFontChanged();
         return;
+    case CM_PARENTSHOWHINTCHANGED:
+        ParentShowHintChanged();
+        return;
     case WM_CANCELMODE:
         CancelMode();
         return;
@@ -579,4 +594,15 @@ void TControl::DoEndDrag(TObject* Target, int X, int Y)
 {
     if (OnEndDrag)
         OnEndDrag(this, Target, X, Y);
+}
+
+std::string GetShortHint(const std::string& hint)
+{
+    return hint.substr(0, hint.find('|'));
+}
+
+std::string GetLongHint(const std::string& hint)
+{
+    auto bar = hint.find('|');
+    return bar == std::string::npos ? hint : hint.substr(bar + 1);
 }

@@ -112,6 +112,9 @@ public:
     void SetPopupMenu(TPopupMenu* value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor value) { FCursor = value; }
+    // The shape this control shows at a point of its client area (which may lie in its
+    // border); crDefault leaves it to the parent. By default, Cursor everywhere.
+    virtual TCursor CursorAt(TPoint) const { return FCursor; }
     // Non-zero: F1 on this control, or on a focused control inside it that has none of its
     // own, asks the application's help for this context.
     THelpContext HelpContext() const { return FHelpContext; }
@@ -225,6 +228,7 @@ private:
     void CancelMode();
     void ParentColorChanged();
     void ParentFontChanged();
+    void ParentShowHintChanged();
     void FontChanged();
 
     TWinControl* FParent = nullptr;
@@ -255,6 +259,11 @@ private:
     TControlState FControlState;
     std::unique_ptr<TControlCanvas> FCanvas;
 };
+
+// The parts of a hint "short|long": the short one shows in the hint window, the long one
+// goes to the application's OnHint (for a status line). Without '|' both are the whole.
+std::string GetShortHint(const std::string& hint);
+std::string GetLongHint(const std::string& hint);
 
 // Casts with a check: raises EInvalidCast when `object` is not a T.
 template<typename T, typename U>

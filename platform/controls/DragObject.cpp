@@ -43,8 +43,7 @@ TDrag& Drag()
 
 void ShowCursor(TCursor cursor)
 {
-    if (TBackend* b = CurrentBackend())
-        b->SetCursor(cursor);
+    ShowPointerCursor(cursor);
 }
 
 }

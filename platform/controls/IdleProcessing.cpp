@@ -51,6 +51,7 @@ void PaintAllPending()
 void ProcessIdle()
 {
     GuardedDispatch(UpdateMouseControl);
+    UpdateCursor();
     PaintAllPending();
     ForEachHost([](TWindowHost* h) { h->Present(); });
 }

@@ -12,8 +12,8 @@ void SetEventExceptionHandler(std::function<void(const std::exception&)> handler
 // Runs one piece of event dispatch under that handler.
 void GuardedDispatch(const std::function<void()>& dispatch);
 
-// Sends CM_MOUSEENTER / CM_MOUSELEAVE when the control under the pointer changed, paints the
-// damaged areas of every window and presents what changed.
+// Sends CM_MOUSEENTER / CM_MOUSELEAVE when the control under the pointer changed, shows its
+// cursor, paints the damaged areas of every window and presents what changed.
 void ProcessIdle();
 // Runs the pending paint pass of every window.
 void PaintAllPending();

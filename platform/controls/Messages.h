@@ -52,6 +52,7 @@ constexpr unsigned CM_TEXTCHANGED = CM_BASE + 24;
 constexpr unsigned CM_SHOWINGCHANGED = CM_BASE + 30;
 constexpr unsigned CM_MOUSEENTER = CM_BASE + 31;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 32;
+constexpr unsigned CM_SHOWHINTCHANGED = CM_BASE + 33;
 constexpr unsigned CM_PARENTSHOWHINTCHANGED = CM_BASE + 34;
 
 // Control notifications: a key message offered to the focused control before its own handling.

@@ -35,6 +35,18 @@ bool Within(const TControl* c, const TControl* ancestor)
     return false;
 }
 
+TInputObserver*& Observer()
+{
+    static TInputObserver* observer = nullptr;
+    return observer;
+}
+
+void NoteMouseControl(TControl* control)
+{
+    if (TInputObserver* o = Observer())
+        o->MouseControlChanged(control);
+}
+
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,6 +74,8 @@ void UpdateMouseControl()
     }
     if (wanted)
         wanted->Perform(CM_MOUSEENTER);
+    if (m.Hot == wanted)
+        NoteMouseControl(wanted);
 }
 
 void ForgetMouseControl()
@@ -69,8 +83,11 @@ void ForgetMouseControl()
     TMouseState& m = Mouse();
     TControl* hot = m.Hot;
     m.Hot = nullptr;
-    if (hot)
-        hot->Perform(CM_MOUSELEAVE);
+    if (!hot)
+        return;
+    hot->Perform(CM_MOUSELEAVE);
+    if (!m.Hot)
+        NoteMouseControl(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,12 +193,14 @@ TControl* ControlAtScreen(TPoint screen, const TControl* first)
 void MouseStateControlRemoved(TControl* control)
 {
     TMouseState& m = Mouse();
-    if (m.Hot && Within(m.Hot, control))
-        m.Hot = nullptr;
     if (m.Pressed && Within(m.Pressed, control))
         m.Pressed = nullptr;
     if (m.Capture && Within(m.Capture, control))
         SetCaptureControl(nullptr);
+    if (m.Hot && Within(m.Hot, control)) {
+        m.Hot = nullptr;
+        NoteMouseControl(nullptr);
+    }
 }
 
 void MouseStateHostRemoved(TWindowHost* host)
@@ -190,12 +209,14 @@ void MouseStateHostRemoved(TWindowHost* host)
     TWinControl* window = host->Control();
     if (m.PointerHost == host)
         m.PointerHost = nullptr;
-    if (m.Hot && Within(m.Hot, window))
-        m.Hot = nullptr;
     if (m.Capture && Within(m.Capture, window))
         m.Capture = nullptr;
     if (m.Pressed && Within(m.Pressed, window))
         m.Pressed = nullptr;
+    if (m.Hot && Within(m.Hot, window)) {
+        m.Hot = nullptr;
+        NoteMouseControl(nullptr);
+    }
 }
 
 void MouseStateWindowHidden(TWindowHost* host)
@@ -223,4 +244,50 @@ bool WindowCaptureLost(TWindowHost* host)
     if (m.Capture && Within(m.Capture, host->Control()))
         m.Capture = nullptr;
     return m.PointerHost != host;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The input observer
+
+void SetInputObserver(TInputObserver* observer)
+{
+    Observer() = observer;
+}
+
+TInputObserver* CurrentInputObserver()
+{
+    return Observer();
+}
+
+void NoteInputPressed()
+{
+    if (TInputObserver* o = Observer())
+        o->InputPressed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cursor
+
+void UpdateCursor()
+{
+    if (TDragManager::AnyDragging())
+        return;
+    TMouseState& m = Mouse();
+    TWindowHost* host = m.PointerHost;
+    TControl* target = m.Capture;
+    if (!target) {
+        if (!host || !TWindowHost::IsLive(host) || !host->WindowVisible() || !host->Control()->ClientRect().Contains(m.Pointer))
+            return;
+        // A window behind a modal one shows the arrow.
+        if (!host->Control()->Enabled()) {
+            ShowPointerCursor(crDefault);
+            return;
+        }
+        target = host->Control()->ControlAtPos(m.Pointer);
+    }
+    TPoint screen = PointerScreenPos();
+    TCursor cursor = crDefault;
+    for (TControl* c = target; c && cursor == crDefault; c = c->Parent())
+        cursor = c->CursorAt(c->ScreenToClient(screen));
+    ShowPointerCursor(cursor);
 }

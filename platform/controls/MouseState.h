@@ -3,6 +3,7 @@
 // that follow it, and the cancel mode that ends a press without its release.
 #pragma once
 
+#include "Cursors.h"
 #include "platform/core/Types.h"
 
 class TControl;
@@ -51,3 +52,25 @@ bool PointerLeftWindow(TWindowHost* host);
 // The window lost the capture: a capture inside it is forgotten (no messages). True when the
 // pointer is not over that window, so the hot control must hear leave (ForgetMouseControl).
 bool WindowCaptureLost(TWindowHost* host);
+
+// Hears of input as it is routed (the application's hints follow the control under the
+// pointer and hide on a press or a key).
+class TInputObserver {
+public:
+    virtual ~TInputObserver() = default;
+    // The control under the pointer (the hot one) changed, after its enter and leave
+    // messages; nullptr when the pointer is over none.
+    virtual void MouseControlChanged(TControl* control) = 0;
+    // A mouse button or a key went down, before the controls hear of it.
+    virtual void InputPressed() = 0;
+};
+// One observer at a time; nullptr for none.
+void SetInputObserver(TInputObserver* observer);
+TInputObserver* CurrentInputObserver();
+// The windows' routing tells of presses and keys here.
+void NoteInputPressed();
+
+// Shows the cursor of the control under the pointer, or of the capturing control while the
+// capture is held, going up to the parents past crDefault; the arrow when none has one.
+// Outside every window the pointer is the desktop's; a drag shows its own cursor.
+void UpdateCursor();

@@ -35,9 +35,12 @@ std::optional<std::int64_t> ValueOf(const Table& table, std::string_view name)
     return std::nullopt;
 }
 
-inline constexpr std::array<std::pair<TCursor, std::string_view>, 6> CursorNames = {{
-    {crDefault, "crDefault"}, {crArrow, "crArrow"}, {crIBeam, "crIBeam"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
-    {crHandPoint, "crHandPoint"},
+inline constexpr std::array<std::pair<TCursor, std::string_view>, 22> CursorNames = {{
+    {crDefault, "crDefault"}, {crNone, "crNone"}, {crArrow, "crArrow"}, {crCross, "crCross"}, {crIBeam, "crIBeam"},
+    {crSizeNESW, "crSizeNESW"}, {crSizeNS, "crSizeNS"}, {crSizeNWSE, "crSizeNWSE"}, {crSizeWE, "crSizeWE"},
+    {crUpArrow, "crUpArrow"}, {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"}, {crNoDrop, "crNoDrop"},
+    {crHSplit, "crHSplit"}, {crVSplit, "crVSplit"}, {crMultiDrag, "crMultiDrag"}, {crSQLWait, "crSQLWait"},
+    {crNo, "crNo"}, {crAppStart, "crAppStart"}, {crHelp, "crHelp"}, {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
 }};
 inline constexpr std::array<std::pair<TFontCharset, std::string_view>, 3> CharsetNames = {{
     {ANSI_CHARSET, "ANSI_CHARSET"}, {DEFAULT_CHARSET, "DEFAULT_CHARSET"}, {SYMBOL_CHARSET, "SYMBOL_CHARSET"},

@@ -278,6 +278,12 @@ void TWinControl::Dispatch(TMessage& Message)
             c->WndProc(m);
         break;
     }
+    case CM_SHOWHINTCHANGED: {
+        TMessage m{CM_PARENTSHOWHINTCHANGED, 0, 0, 0};
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->WndProc(m);
+        break;
+    }
     case CM_VISIBLECHANGED:
         UpdateShowing();
         break;

@@ -267,6 +267,8 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
     // idle processing: bring enter and leave up to date first, so the control knows it is hot.
     SetPointerPosition(this, p);
     GuardedDispatch(UpdateMouseControl);
+    if (down)
+        GuardedDispatch(NoteInputPressed);
     RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 
@@ -281,6 +283,8 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
 {
     GuardedDispatch([&] {
         SetKeyboardShiftState(shift);
+        if (down)
+            NoteInputPressed();
         if (!FControl->Enabled())
             return;
         if (down && TDragManager::HandleKeyDown(virtualKey))

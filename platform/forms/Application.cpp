@@ -1,7 +1,8 @@
-// Sections: the application object; the message loop; help; exception reports; the title.
+// Sections: the application object; the message loop; hints; help; exception reports; the title.
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "HintController.h"
 #include "PopupMenuWindow.h"
 #include "platform/backends/DefaultBackend.h"
 #include "platform/controls/DragObject.h"
@@ -66,6 +67,8 @@ TApplication::TApplication(TComponent* AOwner)
     (void)TWindowHost::All();
     (void)MouseControl();
     (void)TDragManager::AnyDragging();
+    (void)NextTimerDue();
+    FHints = std::make_unique<THintController>(this);
     // F1 reaches whichever object is the application then.
     SetHelpHandler([](THelpContext context) { return Application && Application->HelpContext(context); });
 }
@@ -94,6 +97,7 @@ void TApplication::Initialize()
         }
     }
     SetEventExceptionHandler([](const std::exception& e) { Application->HandleException(e); });
+    SetInputObserver(FHints.get());
     TPopupMenu::SetPresenter(ShowPopupMenu);
 }
 
@@ -192,6 +196,50 @@ bool TApplication::DoIdle()
     if (OnIdle)
         OnIdle(this, done);
     return done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hints
+
+void TApplication::SetHintPause(int value)
+{
+    if (value < 0)
+        throw EInvalidOperation("Application: HintPause " + std::to_string(value) + " is negative");
+    FHintPause = value;
+}
+
+void TApplication::SetHintHidePause(int value)
+{
+    if (value < 0)
+        throw EInvalidOperation("Application: HintHidePause " + std::to_string(value) + " is negative");
+    FHintHidePause = value;
+}
+
+void TApplication::SetShowHint(bool value)
+{
+    FShowHint = value;
+    if (!value)
+        FHints->Cancel();
+}
+
+void TApplication::SetHint(const std::string& value)
+{
+    if (value == FHint)
+        return;
+    FHint = value;
+    // Not while the application goes: the forms going take the pointer's control with them.
+    if (OnHint && !ComponentState().Contains(csDestroying))
+        OnHint(this);
+}
+
+void TApplication::CancelHint()
+{
+    FHints->Cancel();
+}
+
+THintWindow* TApplication::HintWindow() const
+{
+    return FHints->Window();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,6 +19,9 @@ using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 // whether help was shown; CallHelp false means the handler took care of it.
 using THelpEvent = TEvent<bool(std::uint16_t Command, std::intptr_t Data, bool& CallHelp)>;
 constexpr std::uint16_t HELP_CONTEXT = 1;
+
+class THintController;
+class THintWindow;
 
 class TApplication : public TComponent {
 public:
@@ -75,6 +79,26 @@ public:
     // the topic the answer is false.
     bool HelpContext(THelpContext Context);
 
+    // Hints: a control's hint shows HintPause milliseconds after the pointer came to it, for
+    // HintHidePause milliseconds (see THintController). ShowHint off shows none. Negative
+    // times raise EInvalidOperation.
+    int HintPause() const { return FHintPause; }
+    void SetHintPause(int value);
+    int HintHidePause() const { return FHintHidePause; }
+    void SetHintHidePause(int value);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    // The long part of the hint of the control under the pointer ("" over none); OnHint
+    // follows each change.
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& value);
+    // Hides the hint showing; the control under the pointer shows it again only once the
+    // pointer has been elsewhere.
+    void CancelHint();
+    // The hint window, shown while a hint is; nullptr before the first.
+    THintWindow* HintWindow() const;
+
+    TNotifyEvent OnHint;
     TExceptionEvent OnException;
     THelpEvent OnHelp;
     // Runs when the loop has nothing to do; leaving Done false keeps the loop from waiting.
@@ -95,6 +119,11 @@ private:
     bool FTerminated = false;
     std::string FTitle;
     std::vector<TComponent*> FReleased;
+    int FHintPause = 500;
+    int FHintHidePause = 2500;
+    bool FShowHint = true;
+    std::string FHint;
+    std::unique_ptr<THintController> FHints;
 };
 
 // The message text of an exception report: a full stop is added unless there is one.

@@ -698,3 +698,15 @@ void TMemo::PaintScrollBars(TCanvas* canvas)
         canvas->FillRect({std::max(c.Left, c.Right - ScrollBarSize), std::max(c.Top, c.Bottom - ScrollBarSize), c.Right, c.Bottom});
     }
 }
+
+TCursor TMemo::CursorAt(TPoint p) const
+{
+    if (Cursor() != crDefault)
+        return Cursor();
+    TRect text = ClientRect();
+    if (TRect bar = VertScrollBarRect(); !bar.IsEmpty())
+        text.Right = bar.Left;
+    if (TRect bar = HorzScrollBarRect(); !bar.IsEmpty())
+        text.Bottom = bar.Top;
+    return text.Contains(p) ? crIBeam : crArrow;
+}

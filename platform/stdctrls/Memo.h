@@ -62,6 +62,8 @@ public:
     // Arrows and characters stay here; Escape and Tab go to the form; Enter stays only when
     // the memo is editable and wants returns (see Dispatch).
     int DialogCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    // With Cursor at crDefault: the I-beam over the text, the arrow over the bars.
+    TCursor CursorAt(TPoint p) const override;
     TRect BorderWidths() const override;
     void PaintNonClient(TCanvas* canvas) override;
     void Dispatch(TMessage& Message) override;

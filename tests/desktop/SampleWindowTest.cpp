@@ -320,3 +320,125 @@ TEST_F(SampleWindowTest, EnterOnTheFocusedCloseButtonEndsItToo)
     Tool({*FXdotool, "key", "Return"});
     EXPECT_EQ(Sample->Wait(10s), std::optional<int>(0));
 }
+
+namespace {
+
+// The demonstration's form with hints on its second and third navigation entries.
+class HintDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!WY_HAVE_SDL2)
+            GTEST_SKIP() << "built without SDL2";
+        FXvfb = FindProgram("Xvfb");
+        FXdotool = FindProgram("xdotool");
+        FXwd = FindProgram("xwd");
+        if (!FXvfb || !FXdotool || !FXwd)
+            GTEST_SKIP() << "needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps)";
+        Server = std::make_unique<TXvfb>(*FXvfb);
+        ASSERT_FALSE(Server->Display().empty()) << "Xvfb did not start";
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+        Demo = std::make_unique<TProcess>(std::vector<std::string>{HINT_DEMO_PATH},
+            std::map<std::string, std::string>{{"DISPLAY", Server->Display()}, {"WY_BACKEND", "sdl2"}, {"ASAN_OPTIONS", asanOptions}});
+    }
+    std::string Tool(const std::vector<std::string>& argv) { return RunTool(argv, Server->Display()); }
+    std::optional<TGeometry> WaitForWindow()
+    {
+        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
+            std::string ids = Tool({*FXdotool, "search", "--onlyvisible", "--name", "^Form2$"});
+            if (ids.empty())
+                continue;
+            std::map<std::string, int> values;
+            std::stringstream shell(Tool({*FXdotool, "getwindowgeometry", "--shell", ids.substr(0, ids.find('\n'))}));
+            for (std::string line; std::getline(shell, line);)
+                if (auto eq = line.find('='); eq != std::string::npos)
+                    values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
+            if (values.count("WIDTH"))
+                return TGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+        }
+        return std::nullopt;
+    }
+    std::optional<TScreenshot> Shot() { return ReadXwd(Tool({*FXwd, "-root", "-silent"})); }
+    // The info-background area below a screen point, once it shows (within `timeout`).
+    std::optional<TGeometry> WaitForHint(int x, int y, std::chrono::milliseconds timeout, std::optional<TScreenshot>* shot = nullptr)
+    {
+        for (auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            auto s = Shot();
+            if (!s)
+                continue;
+            int left = s->Width, top = s->Height, right = -1, bottom = -1;
+            for (int py = y; py < std::min(s->Height, y + 60); ++py)
+                for (int px = std::max(0, x - 10); px < std::min(s->Width, x + 300); ++px)
+                    if (s->At(px, py) == ColorToRGB(clInfoBk)) {
+                        left = std::min(left, px);
+                        top = std::min(top, py);
+                        right = std::max(right, px);
+                        bottom = std::max(bottom, py);
+                    }
+            if (right < 0)
+                continue;
+            if (shot)
+                *shot = s;
+            return TGeometry{left, top, right - left + 1, bottom - top + 1};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> FXvfb, FXdotool, FXwd;
+    std::unique_ptr<TXvfb> Server;
+    std::unique_ptr<TProcess> Demo;
+};
+
+// The navigation column's entries are 23 pixels high from the top of its panel, inside a
+// two-pixel edge: the second is at 25..48 in the window, the third at 48..71.
+constexpr int EntryX = 60, SecondEntryY = 36, ThirdEntryY = 59;
+
+}
+
+TEST_F(HintDemoTest, AHintShowsBelowThePointerRestingOnANavigationEntry)
+{
+    auto g = WaitForWindow();
+    ASSERT_TRUE(g) << "no window named 'Form2' appeared";
+    int x = g->X + EntryX, y = g->Y + SecondEntryY;
+    Tool({*FXdotool, "mousemove", std::to_string(x), std::to_string(y)});
+    std::optional<TScreenshot> shot;
+    auto hint = WaitForHint(x, y, 5s, &shot);
+    ASSERT_TRUE(hint) << "no hint appeared below the pointer";
+    // Just below the pointer, in a black frame, with dark text on the pale yellow.
+    EXPECT_GE(hint->Y, y + 15);
+    EXPECT_LE(hint->Y, y + 25);
+    EXPECT_EQ(shot->At(hint->X - 1, hint->Y - 1), clBlack);
+    EXPECT_EQ(shot->At(hint->X + hint->Width, hint->Y + hint->Height), clBlack);
+    int dark = 0;
+    for (int py = hint->Y; py < hint->Y + hint->Height; ++py)
+        for (int px = hint->X; px < hint->X + hint->Width; ++px)
+            dark += GetRValue(shot->At(px, py)) < 100;
+    EXPECT_GT(dark, 20) << "the text";
+    // The window and the hint, to look at.
+    int w = std::min(shot->Width - g->X, g->Width), h = std::min(shot->Height - g->Y, g->Height);
+    TBitmap b(w, h);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            b.Surface().At(px, py) = ColorToPixel(shot->At(g->X + px, g->Y + py));
+    std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
+    b.SaveToPngFile(std::string(WY_TEST_OUTPUT_DIR) + "/hint-window.png");
+
+    // On to the next entry, which has a hint too: it shows there, without a pause.
+    int y3 = g->Y + ThirdEntryY;
+    Tool({*FXdotool, "mousemove", std::to_string(x), std::to_string(y3)});
+    std::optional<TScreenshot> nextShot;
+    auto next = WaitForHint(x, y3 + 10, 2s, &nextShot);
+    ASSERT_TRUE(next) << "the next entry's hint";
+    EXPECT_GE(next->Y, y3 + 15);
+    // The entry under the pointer stays hot (its hot-track colour) while its hint shows.
+    EXPECT_EQ(nextShot->At(g->X + EntryX + 40, g->Y + ThirdEntryY - 6), RGB(0xAD, 0xB2, 0xC9));
+    // A press hides it.
+    Tool({*FXdotool, "mousedown", "1"});
+    Tool({*FXdotool, "mouseup", "1"});
+    std::this_thread::sleep_for(300ms);
+    auto after = Shot();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after->At(next->X + 2, next->Y + 2), ColorToRGB(clInfoBk)) << "still showing after a click";
+    Demo->Terminate();
+}

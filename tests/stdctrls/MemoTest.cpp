@@ -493,3 +493,32 @@ const TGoldenCase Cases[] = {
 WY_GOLDEN_TESTS(MemoGolden, Cases);
 
 }
+
+// The I-beam over the text, the arrow over the bars and the size box; a cursor the program
+// chose shows everywhere.
+TEST_F(MemoTest, TheTextShowsTheIBeamAndTheBarsTheArrow)
+{
+    Memo->SetScrollBars(ssBoth);
+    TRect v = Memo->VertScrollBarRect(), h = Memo->HorzScrollBarRect();
+    struct {
+        const char* Name;
+        TPoint Where; // in the memo's client coordinates
+        TCursor Expected;
+    } cases[] = {
+        {"text", {20, 10}, crIBeam},
+        {"the text's last pixel before the bar", {v.Left - 1, 10}, crIBeam},
+        {"vertical bar", {v.Left + 3, 20}, crArrow},
+        {"horizontal bar", {30, h.Top + 3}, crArrow},
+        {"size box", {v.Left + 3, h.Top + 3}, crArrow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Desk.MoveTo(Desk.At(Memo, c.Where.X, c.Where.Y));
+        EXPECT_EQ(Desk.Backend->ShownCursor(), c.Expected);
+    }
+    Memo->SetCursor(crHandPoint);
+    Desk.MoveTo(Desk.At(Memo, v.Left + 3, 20));
+    EXPECT_EQ(Desk.Backend->ShownCursor(), crHandPoint);
+    Desk.MoveTo(Desk.At(Memo, 20, 10));
+    EXPECT_EQ(Desk.Backend->ShownCursor(), crHandPoint);
+}

@@ -84,7 +84,7 @@ TEST_F(StreamingTest, TheButtonsDragPropertiesAndHelpContextWriteInTheWritersFor
     } cases[] = {
         {"DragCursor = crDefault", "DragCursor = crDefault", "DragCursor"},
         {"DragCursor = -12", nullptr, "DragCursor"},
-        {"DragCursor = -7", "DragCursor = -7", "DragCursor"},
+        {"DragCursor = -30", "DragCursor = -30", "DragCursor"}, // a shape of the program's own: no name
         {"DragCursor = CRNODROP", "DragCursor = crNoDrop", "DragCursor"},
         {"dragkind = DKDOCK", "DragKind = dkDock", "DragKind"},
         {"DragKind = dkDrag", nullptr, "DragKind"},

@@ -45,10 +45,11 @@ bool THeadlessBackend::ProcessEvents(bool wait, int timeoutMs)
     return false;
 }
 
+// Hint windows let the pointer through to the window below.
 THeadlessWindow* THeadlessBackend::WindowAt(TPoint p) const
 {
     for (auto it = FWindows.rbegin(); it != FWindows.rend(); ++it)
-        if ((*it)->FVisible && (*it)->FParams.ClientBounds.Contains(p))
+        if ((*it)->FVisible && !(*it)->FParams.Hint && (*it)->FParams.ClientBounds.Contains(p))
             return *it;
     return nullptr;
 }
@@ -56,7 +57,15 @@ THeadlessWindow* THeadlessBackend::WindowAt(TPoint p) const
 THeadlessWindow* THeadlessBackend::TopWindow() const
 {
     for (auto it = FWindows.rbegin(); it != FWindows.rend(); ++it)
-        if ((*it)->FVisible)
+        if ((*it)->FVisible && !(*it)->FParams.Hint)
+            return *it;
+    return nullptr;
+}
+
+THeadlessWindow* THeadlessBackend::HintWindow() const
+{
+    for (auto it = FWindows.rbegin(); it != FWindows.rend(); ++it)
+        if ((*it)->FVisible && (*it)->FParams.Hint)
             return *it;
     return nullptr;
 }
@@ -110,7 +119,7 @@ void THeadlessWindow::SetVisible(bool visible)
     FVisible = visible;
     auto& list = FBackend->FWindows;
     if (visible) {
-        // A window that appears comes to the top and takes the focus.
+        // A window that appears comes to the top and takes the focus (a hint only the top).
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         list.push_back(this);
         Activate();
@@ -131,7 +140,7 @@ void THeadlessWindow::SetVisible(bool visible)
 
 void THeadlessWindow::Activate()
 {
-    if (!FBackend || FBackend->FFocusWindow == this)
+    if (!FBackend || FBackend->FFocusWindow == this || FParams.Hint)
         return;
     THeadlessWindow* old = FBackend->FFocusWindow;
     FBackend->FFocusWindow = this;

@@ -71,8 +71,10 @@ public:
     }
 
     const std::vector<THeadlessWindow*>& Windows() const { return FWindows; }
-    // The topmost visible window (a menu or message box above a form).
+    // The topmost visible window (a menu or message box above a form), hints left out.
     THeadlessWindow* TopWindow() const;
+    // The topmost visible hint window; nullptr when no hint shows.
+    THeadlessWindow* HintWindow() const;
 
 private:
     friend class THeadlessWindow;

@@ -188,34 +188,61 @@ TPoint TSdl2Backend::CursorPos() const
     return {x, y};
 }
 
+// The system's cursors by shape; where SDL has none of a shape, the nearest one it has.
+int TSdl2Backend::SystemCursor(TCursor cursor)
+{
+    switch (cursor) {
+    case crNone:
+        return -1;
+    case crCross:
+        return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case crIBeam:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case crSizeNESW:
+        return SDL_SYSTEM_CURSOR_SIZENESW;
+    case crSizeNS:
+    case crVSplit:
+        return SDL_SYSTEM_CURSOR_SIZENS;
+    case crSizeNWSE:
+        return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case crSizeWE:
+    case crHSplit:
+        return SDL_SYSTEM_CURSOR_SIZEWE;
+    case crSizeAll:
+    case crDrag:
+    case crMultiDrag:
+        return SDL_SYSTEM_CURSOR_SIZEALL;
+    case crHourGlass:
+    case crSQLWait:
+        return SDL_SYSTEM_CURSOR_WAIT;
+    case crAppStart:
+        return SDL_SYSTEM_CURSOR_WAITARROW;
+    case crNo:
+    case crNoDrop:
+        return SDL_SYSTEM_CURSOR_NO;
+    case crHandPoint:
+        return SDL_SYSTEM_CURSOR_HAND;
+    default: // crDefault, crArrow, crUpArrow, crHelp and shapes of the program's own
+        return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
 void TSdl2Backend::SetCursor(TCursor cursor)
 {
-    SDL_SystemCursor id;
-    switch (cursor) {
-    case crDrag:
-        id = SDL_SYSTEM_CURSOR_SIZEALL;
-        break;
-    case crNoDrop:
-        id = SDL_SYSTEM_CURSOR_NO;
-        break;
-    case crIBeam:
-        id = SDL_SYSTEM_CURSOR_IBEAM;
-        break;
-    case crHandPoint:
-        id = SDL_SYSTEM_CURSOR_HAND;
-        break;
-    default:
-        id = SDL_SYSTEM_CURSOR_ARROW;
-        break;
+    int id = SystemCursor(cursor);
+    if (id < 0) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
     }
     if (FCursors.size() <= std::size_t(id))
         FCursors.resize(std::size_t(id) + 1, nullptr);
     SDL_Cursor*& c = FCursors[std::size_t(id)];
     if (!c)
-        c = SDL_CreateSystemCursor(id);
+        c = SDL_CreateSystemCursor(SDL_SystemCursor(id));
     // Without the cursor (a display that has none) the pointer keeps its shape.
     if (c)
         SDL_SetCursor(c);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,13 +349,42 @@ void TSdl2Backend::UpdateSystemCapture()
     SDL_CaptureMouse(want ? SDL_TRUE : SDL_FALSE);
 }
 
+// A hint lets the pointer through: what happens over it goes to the window below.
+TSdl2Window* TSdl2Backend::ThroughHint(TSdl2Window* w, TPoint& p) const
+{
+    if (!w->FHint)
+        return w;
+    TRect from = w->ClientBounds();
+    TPoint screen{from.Left + p.X, from.Top + p.Y};
+    for (auto it = FWindows.rbegin(); it != FWindows.rend(); ++it) {
+        TSdl2Window* below = *it;
+        if (below->FHint || !below->FVisible || !below->ClientBounds().Contains(screen))
+            continue;
+        TRect to = below->ClientBounds();
+        p = {screen.X - to.Left, screen.Y - to.Top};
+        return below;
+    }
+    return nullptr;
+}
+
+bool TSdl2Backend::PointerOverHint() const
+{
+    TPoint screen = CursorPos();
+    for (TSdl2Window* w : FWindows)
+        if (w->FHint && w->FVisible && w->ClientBounds().Contains(screen))
+            return true;
+    return false;
+}
+
 void TSdl2Backend::HandleMouse(const SDL_Event& e)
 {
     if (e.type == SDL_MOUSEMOTION) {
         TSdl2Window* w = WindowOf(e.motion.windowID);
+        TPoint p{e.motion.x, e.motion.y};
+        if (w)
+            w = ThroughHint(w, p);
         if (!w)
             return;
-        TPoint p{e.motion.x, e.motion.y};
         TSdl2Window* target = MouseTarget(w, p);
         // Under the capture SDL keeps reporting moves outside and may hold back its leave
         // event until the release: the move that goes off the client area is the leave.
@@ -360,6 +416,9 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
         return;
     }
     TSdl2Window* w = WindowOf(e.button.windowID);
+    TPoint p{e.button.x, e.button.y};
+    if (w)
+        w = ThroughHint(w, p);
     if (!w)
         return;
     bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -370,7 +429,6 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     UpdateSystemCapture();
     // SDL counts clicks by the system's double-click time; every second one is a double click.
     bool doubleClick = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
-    TPoint p{e.button.x, e.button.y};
     TSdl2Window* target = MouseTarget(w, p);
     target->FEvents->MouseButton(button, down, doubleClick, p, Shift(std::uint16_t(SDL_GetModState())));
     // A release outside the window, with nothing holding the mouse any more, leaves it.
@@ -441,15 +499,39 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
     if (!w)
         return;
     TWindowEvents* events = w->FEvents;
+    // A hint is no stop of the pointer or the focus: the pointer going onto it stays in the
+    // window below, and where the system hands it the focus (no window manager), the focus
+    // goes back.
     switch (e.window.event) {
     case SDL_WINDOWEVENT_LEAVE:
+        if (w->FHint) {
+            for (TSdl2Window* below : FWindows)
+                if (!below->FHint && below->FPointerInside && !below->ClientBounds().Contains(CursorPos())) {
+                    below->FPointerInside = false;
+                    below->FEvents->MouseLeftWindow();
+                    break;
+                }
+            break;
+        }
+        if (PointerOverHint())
+            break;
         w->FPointerInside = false;
         events->MouseLeftWindow();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        events->FocusChanged(true);
+        if (!w->FHint)
+            events->FocusChanged(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (SDL_Window* now = SDL_GetKeyboardFocus(); now && !w->FHint) {
+            TSdl2Window* to = WindowOf(SDL_GetWindowID(now));
+            if (to && to->FHint) {
+                SDL_SetWindowInputFocus(w->FWindow);
+                break;
+            }
+        }
+        if (w->FHint)
+            break;
         events->FocusChanged(false);
         if (Alive(w) && FCaptureWindow == w) {
             FCaptureWindow = nullptr;

@@ -29,9 +29,11 @@ public:
     TPoint CursorPos() const override;
     bool ProcessEvents(bool wait, int timeoutMs) override;
     void Wake() override;
-    // crDefault and crArrow show the arrow, crDrag the move cross, crNoDrop the "no" sign,
-    // crIBeam and crHandPoint theirs; other values the arrow.
+    // Shows the system cursor of SystemCursor; crNone hides the pointer.
     void SetCursor(TCursor cursor) override;
+    // SDL's system cursor (an SDL_SystemCursor) for a shape, the nearest where SDL has none
+    // of that shape (the arrow for crUpArrow and crHelp); -1 for crNone.
+    static int SystemCursor(TCursor cursor);
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);
@@ -47,6 +49,10 @@ private:
     TSdl2Window* WindowOf(std::uint32_t id) const;
     // Where mouse input goes: the capturing window, else the window it happened in.
     TSdl2Window* MouseTarget(TSdl2Window* w, TPoint& p) const;
+    // For input over a hint window: the window below at that point, `p` moved into it;
+    // nullptr when there is none. Other windows are their own.
+    TSdl2Window* ThroughHint(TSdl2Window* w, TPoint& p) const;
+    bool PointerOverHint() const;
     // Keys go to the capturing window (an open menu) before the focused one.
     TSdl2Window* KeyTarget(std::uint32_t id) const;
     void SetCaptureWindow(TSdl2Window* w, bool capture);

@@ -8,18 +8,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWindowEvents* events)
     : FBackend(backend)
     , FEvents(events)
     , FPopup(params.Popup)
+    , FHint(params.Hint)
 {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (params.Popup)
+    if (params.Hint)
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    else if (params.Popup)
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
     else if (!params.Decorated)
         flags |= SDL_WINDOW_BORDERLESS;
-    if (params.Sizeable && !params.Popup)
+    if (params.Sizeable && !params.Popup && !params.Hint)
         flags |= SDL_WINDOW_RESIZABLE;
     const TRect& b = params.ClientBounds;
     int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left;
@@ -69,7 +73,14 @@ void TSdl2Window::SetVisible(bool visible)
     if (!FBackend || visible == FVisible)
         return;
     FVisible = visible;
-    if (visible) {
+    if (visible && FHint) {
+        // A hint shows without taking the focus from the window under the pointer.
+        const char* old = SDL_GetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN);
+        std::string saved = old ? old : "0";
+        SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
+        SDL_ShowWindow(FWindow);
+        SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, saved.c_str());
+    } else if (visible) {
         SDL_ShowWindow(FWindow);
         Activate();
     } else {
@@ -79,7 +90,7 @@ void TSdl2Window::SetVisible(bool visible)
 
 void TSdl2Window::Activate()
 {
-    if (!FBackend || !FVisible)
+    if (!FBackend || !FVisible || FHint)
         return;
     SDL_RaiseWindow(FWindow);
     // Not every window manager hands the focus over; the window works without it.

@@ -28,6 +28,7 @@ public:
     TWindowEvents* Events() const { return FEvents; }
     bool Visible() const { return FVisible; }
     bool Popup() const { return FPopup; }
+    bool Hint() const { return FHint; }
 
 private:
     friend class TSdl2Backend;
@@ -37,6 +38,7 @@ private:
     std::uint32_t FId = 0;
     bool FVisible = false;
     bool FPopup = false;
+    bool FHint = false;
     // The pointer was last seen inside the client area.
     bool FPointerInside = false;
 };
