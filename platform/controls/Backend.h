@@ -77,6 +77,9 @@ public:
     virtual std::int64_t TickCount() const { return SteadyMilliseconds(); }
     // The pointer's shape from now on, on every window (a drag shows its cursor this way).
     virtual void SetCursor(TCursor cursor) = 0;
+    // The system clipboard's text, in UTF-8 as the desktop keeps it; empty when it holds none.
+    virtual std::string ClipboardText() const = 0;
+    virtual void SetClipboardText(const std::string& utf8) = 0;
 };
 
 // The back-end in use; nullptr until one is set (windows then stay off-screen).

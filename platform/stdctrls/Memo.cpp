@@ -1,16 +1,56 @@
-// TMemo: wrapping the lines into rows, caret movement and scrolling, editing, scroll bars,
-// painting.
+// TMemo: wrapping the lines into rows, caret movement and scrolling, the selection and the
+// clipboard, editing, scroll bars, keyboard and mouse, painting.
 #include "Memo.h"
 
+#include "platform/controls/Clipboard.h"
 #include "platform/graphics/Edges.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 namespace {
 
 const std::string kEmpty;
+
+// What a double click takes as one word: 0 a run of spaces, 1 of letters and digits (the code
+// page's accented letters too), 2 of other signs.
+int CharClass(unsigned char c)
+{
+    if (c == ' ' || c == '\t')
+        return 0;
+    if (c < 0x80)
+        return std::isalnum(c) || c == '_' ? 1 : 2;
+    if (c >= 0xC0)
+        return c == 0xD7 || c == 0xF7 ? 2 : 1;
+    switch (c) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
+    case 0xAA: case 0xB5: case 0xBA:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+// Text split at its line breaks (CR LF, LF or CR); a break at the end gives an empty last piece.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\r' && c != '\n') {
+            pieces.back() += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        pieces.emplace_back();
+    }
+    return pieces;
+}
+
+const int kLineBreakLength = int(std::string_view(sLineBreak).size());
 
 }
 
@@ -46,6 +86,12 @@ void TMemo::SetBorderStyle(TBorderStyle value)
         return;
     FBorderStyle = value;
     FRowsValid = false;
+    Invalidate();
+}
+
+void TMemo::SetHideSelection(bool value)
+{
+    FHideSelection = value;
     Invalidate();
 }
 
@@ -185,12 +231,14 @@ int TMemo::VisibleRows() const
 void TMemo::LinesChanged()
 {
     FRowsValid = false;
-    if (FLines->Count() == 0) {
-        FCaretLine = FCaretCol = 0;
-    } else {
-        FCaretLine = std::clamp(FCaretLine, 0, FLines->Count() - 1);
-        FCaretCol = std::clamp(FCaretCol, 0, int(FLines->Strings(FCaretLine).size()));
-    }
+    auto clamp = [this](TTextPos pos) -> TTextPos {
+        if (FLines->Count() == 0)
+            return {};
+        int line = std::clamp(pos.Line, 0, FLines->Count() - 1);
+        return {line, std::clamp(pos.Col, 0, int(FLines->Strings(line).size()))};
+    };
+    SetCaret(clamp(Caret()));
+    FAnchor = clamp(FAnchor);
     FTopRow = std::clamp(FTopRow, 0, RowCount() - 1);
     Invalidate();
     if (OnChange)
@@ -276,6 +324,7 @@ void TMemo::SetCaretPos(TPoint value)
         FCaretLine = std::clamp(value.Y, 0, FLines->Count() - 1);
         FCaretCol = std::clamp(value.X, 0, int(FLines->Strings(FCaretLine).size()));
     }
+    FAnchor = Caret();
     FDesiredX = -1;
     CaretMoved();
 }
@@ -308,70 +357,285 @@ void TMemo::CaretMoved()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Editing
+// Places in the text, words, the selection
 
-void TMemo::InsertText(const std::string& text)
+void TMemo::SetCaret(TTextPos pos)
 {
-    if (FLines->Count() == 0)
-        FLines->Add("");
-    std::string line = FLines->Strings(FCaretLine);
-    line.insert(std::size_t(FCaretCol), text);
-    FCaretCol += int(text.size());
-    FLines->SetStrings(FCaretLine, line);
+    FCaretLine = pos.Line;
+    FCaretCol = pos.Col;
 }
 
-void TMemo::BreakLine()
+std::pair<TMemo::TTextPos, TMemo::TTextPos> TMemo::Selection() const
 {
+    return std::minmax(FAnchor, Caret());
+}
+
+TMemo::TTextPos TMemo::TextEnd() const
+{
+    if (FLines->Count() == 0)
+        return {};
+    int last = FLines->Count() - 1;
+    return {last, int(FLines->Strings(last).size())};
+}
+
+int TMemo::OffsetOf(TTextPos pos) const
+{
+    int offset = 0;
+    for (int line = 0; line < pos.Line && line < FLines->Count(); ++line)
+        offset += int(FLines->Strings(line).size()) + kLineBreakLength;
+    return offset + pos.Col;
+}
+
+// An offset inside a line break means the end of its line.
+TMemo::TTextPos TMemo::PosOfOffset(int offset) const
+{
+    offset = std::max(0, offset);
+    for (int line = 0; line < FLines->Count(); ++line) {
+        int length = int(FLines->Strings(line).size());
+        if (offset <= length)
+            return {line, offset};
+        offset -= length + kLineBreakLength;
+        if (offset < 0)
+            return {line, length};
+    }
+    return TextEnd();
+}
+
+int TMemo::SelStart() const
+{
+    return OffsetOf(Selection().first);
+}
+
+void TMemo::SetSelStart(int value)
+{
+    SetCaret(PosOfOffset(value));
+    FAnchor = Caret();
+    FDesiredX = -1;
+    CaretMoved();
+}
+
+int TMemo::SelLength() const
+{
+    auto [from, to] = Selection();
+    return OffsetOf(to) - OffsetOf(from);
+}
+
+void TMemo::SetSelLength(int value)
+{
+    TTextPos from = Selection().first;
+    FAnchor = from;
+    SetCaret(PosOfOffset(OffsetOf(from) + std::max(0, value)));
+    FDesiredX = -1;
+    CaretMoved();
+}
+
+std::string TMemo::SelText() const
+{
+    auto [from, to] = Selection();
+    if (from == to)
+        return {};
+    const std::string& first = FLines->Strings(from.Line);
+    if (from.Line == to.Line)
+        return first.substr(std::size_t(from.Col), std::size_t(to.Col - from.Col));
+    std::string text = first.substr(std::size_t(from.Col));
+    for (int line = from.Line + 1; line < to.Line; ++line)
+        text += sLineBreak + FLines->Strings(line);
+    text += sLineBreak + FLines->Strings(to.Line).substr(0, std::size_t(to.Col));
+    return text;
+}
+
+void TMemo::SetSelText(const std::string& value)
+{
+    ReplaceSelection(value);
+}
+
+void TMemo::SelectAll()
+{
+    FAnchor = {};
+    SetCaret(TextEnd());
+    FDesiredX = -1;
+    CaretMoved();
+}
+
+// The row under a client y, the rows above and below the text area included.
+int TMemo::RowAt(int y) const
+{
+    int dy = y - TextArea().Top, lh = LineHeight();
+    int row = FTopRow + (dy >= 0 ? dy / lh : -((lh - 1 - dy) / lh));
+    return std::clamp(row, 0, RowCount() - 1);
+}
+
+TMemo::TTextPos TMemo::PosAt(TPoint p) const
+{
+    const TRow& row = Rows()[std::size_t(RowAt(p.Y))];
+    return {row.Line, ColumnAt(row, p.X - TextArea().Left + FScrollX)};
+}
+
+// The character whose cell holds the point decides; past a line's end, its last character.
+std::pair<TMemo::TTextPos, TMemo::TTextPos> TMemo::WordAt(TPoint p) const
+{
+    const TRow& row = Rows()[std::size_t(RowAt(p.Y))];
+    int x = p.X - TextArea().Left + FScrollX;
+    int col = ColumnAt(row, x);
+    const std::string& s = row.Line < FLines->Count() ? FLines->Strings(row.Line) : kEmpty;
+    int n = int(s.size());
+    if (n == 0)
+        return {{row.Line, 0}, {row.Line, 0}};
+    int hit = std::clamp(x < XOfColumn(row, col) ? col - 1 : col, 0, n - 1);
+    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
+    int c = cls(hit), from = hit, to = hit + 1;
+    while (from > 0 && cls(from - 1) == c)
+        --from;
+    while (to < n && cls(to) == c)
+        ++to;
+    return {{row.Line, from}, {row.Line, to}};
+}
+
+TMemo::TTextPos TMemo::WordBack(TTextPos from) const
+{
+    if (from.Col == 0)
+        return from.Line > 0 ? TTextPos{from.Line - 1, int(FLines->Strings(from.Line - 1).size())} : from;
+    const std::string& s = FLines->Strings(from.Line);
+    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
+    int k = from.Col;
+    while (k > 0 && cls(k - 1) == 0)
+        --k;
+    if (k > 0) {
+        int c = cls(k - 1);
+        while (k > 0 && cls(k - 1) == c)
+            --k;
+    }
+    return {from.Line, k};
+}
+
+TMemo::TTextPos TMemo::WordForward(TTextPos from) const
+{
+    if (FLines->Count() == 0)
+        return from;
+    const std::string& s = FLines->Strings(from.Line);
+    int n = int(s.size());
+    if (from.Col >= n)
+        return from.Line + 1 < FLines->Count() ? TTextPos{from.Line + 1, 0} : from;
+    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
+    int k = from.Col, c = cls(k);
+    while (c != 0 && k < n && cls(k) == c)
+        ++k;
+    while (k < n && cls(k) == 0)
+        ++k;
+    return {from.Line, k};
+}
+
+// Characters: the caret follows the pointer. Words: the selection grows from the word of the
+// double click by whole words, towards the pointer.
+void TMemo::DragSelectTo(TPoint p)
+{
+    TTextPos anchor = FAnchor, caret = Caret();
+    if (FDragSelect == TDragSelect::Characters) {
+        SetCaret(PosAt(p));
+    } else {
+        auto [from, to] = WordAt(p);
+        if (from < FWordFrom) {
+            FAnchor = FWordTo;
+            SetCaret(from);
+        } else {
+            FAnchor = FWordFrom;
+            SetCaret(std::max(to, FWordTo));
+        }
+    }
+    if (FAnchor != anchor || Caret() != caret) {
+        FDesiredX = -1;
+        CaretMoved();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing and the clipboard
+
+void TMemo::ReplaceSelection(const std::string& text)
+{
+    if (!HasSelection() && text.empty())
+        return;
+    TComponentGuard alive(this);
+    auto [from, to] = Selection();
+    std::vector<std::string> pieces = SplitLines(text);
     FLines->BeginUpdate();
     if (FLines->Count() == 0)
         FLines->Add("");
-    std::string line = FLines->Strings(FCaretLine);
-    FLines->SetStrings(FCaretLine, line.substr(0, std::size_t(FCaretCol)));
-    FLines->Insert(FCaretLine + 1, line.substr(std::size_t(FCaretCol)));
-    ++FCaretLine;
-    FCaretCol = 0;
+    std::string head = FLines->Strings(from.Line).substr(0, std::size_t(from.Col));
+    std::string tail = FLines->Strings(to.Line).substr(std::size_t(to.Col));
+    for (int line = to.Line; line > from.Line; --line)
+        FLines->Delete(line);
+    TTextPos caret{from.Line + int(pieces.size()) - 1, int(pieces.back().size())};
+    if (pieces.size() == 1)
+        caret.Col += int(head.size());
+    pieces.front().insert(0, head);
+    pieces.back() += tail;
+    FLines->SetStrings(from.Line, pieces.front());
+    for (std::size_t k = 1; k < pieces.size(); ++k)
+        FLines->Insert(from.Line + int(k), pieces[k]);
+    SetCaret(caret);
+    FAnchor = caret;
+    FDesiredX = -1;
     FLines->EndUpdate();
+    if (alive.Alive())
+        CaretMoved();
 }
 
+// Without a selection: the character (or line break) before the caret.
 void TMemo::DeleteBack()
 {
-    if (FLines->Count() == 0)
-        return;
-    std::string line = FLines->Strings(FCaretLine);
-    if (FCaretCol > 0) {
-        line.erase(std::size_t(FCaretCol - 1), 1);
-        --FCaretCol;
-        FLines->SetStrings(FCaretLine, line);
-        return;
+    if (!HasSelection()) {
+        if (FCaretCol > 0)
+            FAnchor = {FCaretLine, FCaretCol - 1};
+        else if (FCaretLine > 0)
+            FAnchor = {FCaretLine - 1, int(FLines->Strings(FCaretLine - 1).size())};
+        else
+            return;
     }
-    if (FCaretLine == 0)
-        return;
-    FLines->BeginUpdate();
-    std::string previous = FLines->Strings(FCaretLine - 1);
-    FLines->Delete(FCaretLine);
-    --FCaretLine;
-    FCaretCol = int(previous.size());
-    FLines->SetStrings(FCaretLine, previous + line);
-    FLines->EndUpdate();
+    ReplaceSelection("");
 }
 
 void TMemo::DeleteForward()
 {
-    if (FLines->Count() == 0)
-        return;
-    std::string line = FLines->Strings(FCaretLine);
-    if (FCaretCol < int(line.size())) {
-        line.erase(std::size_t(FCaretCol), 1);
-        FLines->SetStrings(FCaretLine, line);
-        return;
+    if (!HasSelection()) {
+        TTextPos end = TextEnd();
+        if (Caret() == end)
+            return;
+        int length = int(FLines->Strings(FCaretLine).size());
+        FAnchor = FCaretCol < length ? TTextPos{FCaretLine, FCaretCol + 1} : TTextPos{FCaretLine + 1, 0};
     }
-    if (FCaretLine + 1 >= FLines->Count())
+    ReplaceSelection("");
+}
+
+void TMemo::ClearSelection()
+{
+    if (!FReadOnly && HasSelection())
+        ReplaceSelection("");
+}
+
+// Copying nothing leaves the clipboard as it was.
+void TMemo::CopyToClipboard()
+{
+    if (HasSelection())
+        Clipboard()->SetAsText(SelText());
+}
+
+void TMemo::CutToClipboard()
+{
+    if (FReadOnly || !HasSelection())
         return;
-    FLines->BeginUpdate();
-    std::string next = FLines->Strings(FCaretLine + 1);
-    FLines->Delete(FCaretLine + 1);
-    FLines->SetStrings(FCaretLine, line + next);
-    FLines->EndUpdate();
+    CopyToClipboard();
+    ReplaceSelection("");
+}
+
+// An empty clipboard pastes nothing and leaves the selection.
+void TMemo::PasteFromClipboard()
+{
+    if (FReadOnly)
+        return;
+    std::string text = Clipboard()->AsText();
+    if (!text.empty())
+        ReplaceSelection(text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -486,6 +750,7 @@ void TMemo::Dispatch(TMessage& Message)
         break;
     case WM_CANCELMODE:
     case CM_ENABLEDCHANGED:
+        FDragSelect = TDragSelect::None;
         if (FBarPart != TScrollBarPart::None) {
             FBarPart = TScrollBarPart::None;
             Invalidate();
@@ -497,15 +762,66 @@ void TMemo::Dispatch(TMessage& Message)
     TCustomControl::Dispatch(Message);
 }
 
-// Left and Right step through the text across line ends; Up, Down, PageUp and PageDown step by
-// rows and keep aiming at the column they started from; Home and End go to the row's ends,
-// with Ctrl to the text's.
+// Left and Right step through the text across line ends, with Ctrl by words; Up, Down, PageUp
+// and PageDown step by rows and keep aiming at the column they started from; Home and End go
+// to the row's ends, with Ctrl to the text's. With Shift they move the caret and keep the
+// selection's other end; without, they leave nothing selected (Left and Right first go to the
+// selection's start or end).
+//   Ctrl+A          selects all
+//   Ctrl+C          copies the selection (also Ctrl+Insert)
+//   Ctrl+X          cuts it (also Shift+Delete)
+//   Ctrl+V          pastes over it (also Shift+Insert)
+// Editing keys replace the selection; a read-only memo only moves, selects and copies.
 void TMemo::KeyDown(int& Key, TShiftState Shift)
 {
     TComponentGuard alive(this);
     TCustomControl::KeyDown(Key, Shift);
     if (!alive.Alive() || Key == 0)
         return;
+    bool ctrl = Shift.Contains(ssCtrl);
+    bool shift = Shift.Contains(ssShift);
+    bool alt = Shift.Contains(ssAlt);
+
+    // Commands: the key is taken whether or not there is anything to do.
+    auto command = [&](void (TMemo::*action)()) {
+        Key = 0;
+        (this->*action)();
+    };
+    if (ctrl && !alt && !shift) {
+        switch (Key) {
+        case 'A': return command(&TMemo::SelectAll);
+        case 'C':
+        case VK_INSERT: return command(&TMemo::CopyToClipboard);
+        case 'X': return command(&TMemo::CutToClipboard);
+        case 'V': return command(&TMemo::PasteFromClipboard);
+        default: break;
+        }
+    }
+    if (shift && !ctrl && !alt) {
+        if (Key == VK_INSERT)
+            return command(&TMemo::PasteFromClipboard);
+        if (Key == VK_DELETE && HasSelection())
+            return command(&TMemo::CutToClipboard);
+    }
+    switch (Key) {
+    case VK_RETURN:
+        if (FReadOnly || !FWantReturns)
+            return;
+        Key = 0;
+        ReplaceSelection(sLineBreak);
+        return;
+    case VK_BACK:
+    case VK_DELETE: {
+        bool back = Key == VK_BACK;
+        Key = 0;
+        if (!FReadOnly)
+            back ? DeleteBack() : DeleteForward();
+        return;
+    }
+    default:
+        break;
+    }
+
     int lineLength = FLines->Count() ? int(FLines->Strings(FCaretLine).size()) : 0;
     auto vertical = [&](int rows) {
         int row = CaretRow();
@@ -515,17 +831,26 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
         MoveToRow(row + rows, desired);
         FDesiredX = desired;
     };
-    bool ctrl = Shift.Contains(ssCtrl);
+    auto [selFrom, selTo] = Selection();
+    bool collapse = HasSelection() && !shift && !ctrl;
     switch (Key) {
     case VK_LEFT:
-        if (FCaretCol > 0)
+        if (collapse)
+            SetCaret(selFrom);
+        else if (ctrl)
+            SetCaret(WordBack(Caret()));
+        else if (FCaretCol > 0)
             --FCaretCol;
         else if (FCaretLine > 0)
             FCaretCol = int(FLines->Strings(--FCaretLine).size());
         FDesiredX = -1;
         break;
     case VK_RIGHT:
-        if (FCaretCol < lineLength)
+        if (collapse)
+            SetCaret(selTo);
+        else if (ctrl)
+            SetCaret(WordForward(Caret()));
+        else if (FCaretCol < lineLength)
             ++FCaretCol;
         else if (FCaretLine + 1 < FLines->Count()) {
             ++FCaretLine;
@@ -554,50 +879,36 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
         break;
     case VK_END:
         if (ctrl) {
-            FCaretLine = std::max(0, FLines->Count() - 1);
-            FCaretCol = FLines->Count() ? int(FLines->Strings(FCaretLine).size()) : 0;
+            SetCaret(TextEnd());
         } else {
             const TRow& row = Rows()[std::size_t(CaretRow())];
             FCaretCol = ColumnAt(row, 1 << 30);
         }
         FDesiredX = -1;
         break;
-    case VK_RETURN:
-        if (FReadOnly || !FWantReturns)
-            return;
-        BreakLine();
-        FDesiredX = -1;
-        break;
-    case VK_BACK:
-        if (!FReadOnly)
-            DeleteBack();
-        FDesiredX = -1;
-        break;
-    case VK_DELETE:
-        if (!FReadOnly)
-            DeleteForward();
-        FDesiredX = -1;
-        break;
     default:
         return;
     }
+    if (!shift)
+        FAnchor = Caret();
     Key = 0;
     CaretMoved();
 }
 
-// Printable characters go in at the caret; control characters (Enter, Backspace, Tab) are
-// the keys' business.
+// Printable characters go in place of the selection; control characters (Enter, Backspace,
+// Tab) are the keys' business.
 void TMemo::KeyPress(char& Key)
 {
     TComponentGuard alive(this);
     TCustomControl::KeyPress(Key);
     if (!alive.Alive() || FReadOnly || (unsigned char)Key < 0x20 || Key == 0x7F)
         return;
-    InsertText(std::string(1, Key));
-    FDesiredX = -1;
-    CaretMoved();
+    ReplaceSelection(std::string(1, Key));
 }
 
+// A press puts the caret under the pointer and starts selecting from there (with Shift, from
+// the selection's fixed end); a double click selects the word under the pointer and goes on
+// selecting by words. Presses on the bars are theirs.
 void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft && CanFocus() && !Focused())
@@ -607,9 +918,17 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         return;
     }
     if (Button == mbLeft) {
-        TRect area = TextArea();
-        int row = FTopRow + (Y - area.Top) / LineHeight();
-        MoveToRow(row, X - area.Left + FScrollX);
+        if (Shift.Contains(ssDouble)) {
+            std::tie(FWordFrom, FWordTo) = WordAt({X, Y});
+            FAnchor = FWordFrom;
+            SetCaret(FWordTo);
+            FDragSelect = TDragSelect::Words;
+        } else {
+            SetCaret(PosAt({X, Y}));
+            if (!Shift.Contains(ssShift))
+                FAnchor = Caret();
+            FDragSelect = TDragSelect::Characters;
+        }
         FDesiredX = -1;
         CaretMoved();
     }
@@ -622,7 +941,9 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 //   release        lets go; nothing else happens
 void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 {
-    if (FBarPart == TScrollBarPart::Thumb) {
+    if (FDragSelect != TDragSelect::None) {
+        DragSelectTo({X, Y});
+    } else if (FBarPart == TScrollBarPart::Thumb) {
         if (auto position = Bar(FBarVertical).PositionForThumb((FBarVertical ? Y : X) - FDragOffset))
             ScrollBarTo(FBarVertical, *position);
     } else if (FBarPart != TScrollBarPart::None) {
@@ -637,6 +958,8 @@ void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 
 void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    if (Button == mbLeft)
+        FDragSelect = TDragSelect::None;
     if (Button == mbLeft && FBarPart != TScrollBarPart::None) {
         FBarPart = TScrollBarPart::None;
         Invalidate();
@@ -647,6 +970,9 @@ void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+// Each row's text, then over its selected part the highlight with the text again in the
+// highlight's colours, clipped to it, so the glyphs stay where they were. A selected line break
+// shows nothing, as in the classic edit box.
 void TMemo::Paint()
 {
     TCanvas* canvas = Canvas();
@@ -657,6 +983,12 @@ void TMemo::Paint()
     TRect area = TextArea();
     int lh = LineHeight();
     const std::vector<TRow>& rows = Rows();
+    TColor textColor = canvas->Font()->Color();
+    auto [selFrom, selTo] = Selection();
+    bool showSelection = HasSelection() && (Focused() || !FHideSelection);
+    // The highlighted span of the caret's row, for the caret's colour.
+    TRect caretSpan;
+    int caretRow = CaretRow();
     for (int i = FTopRow; i < int(rows.size()); ++i) {
         int y = area.Top + (i - FTopRow) * lh;
         if (y >= area.Bottom)
@@ -665,21 +997,40 @@ void TMemo::Paint()
         if (row.Line >= FLines->Count() || row.Length == 0)
             continue;
         std::string_view text = std::string_view(FLines->Strings(row.Line)).substr(std::size_t(row.Start), std::size_t(row.Length));
-        canvas->TextRect(area, area.Left + RowX(row) - FScrollX, y, text);
+        int x = area.Left + RowX(row) - FScrollX;
+        canvas->TextRect(area, x, y, text);
+        if (!showSelection || row.Line < selFrom.Line || row.Line > selTo.Line)
+            continue;
+        int from = std::max(row.Start, row.Line == selFrom.Line ? selFrom.Col : 0);
+        int to = std::min(row.Start + row.Length, row.Line == selTo.Line ? selTo.Col : row.Start + row.Length);
+        if (from >= to)
+            continue;
+        int left = area.Left + XOfColumn(row, from) - FScrollX;
+        int right = area.Left + XOfColumn(row, to) - FScrollX;
+        TRect span = TRect{left, y, right, y + lh}.Intersect(area);
+        if (span.IsEmpty())
+            continue;
+        canvas->Brush()->SetColor(clHighlight);
+        canvas->Font()->SetColor(clHighlightText);
+        canvas->TextRect(span, x, y, text);
+        canvas->Brush()->SetStyle(bsClear);
+        canvas->Font()->SetColor(textColor);
+        if (i == caretRow)
+            caretSpan = span;
     }
     PaintScrollBars(canvas);
     if (!Focused())
         return;
-    int row = CaretRow();
-    if (row < FTopRow || row >= FTopRow + VisibleRows())
+    if (caretRow < FTopRow || caretRow >= FTopRow + VisibleRows())
         return;
     // A caret scrolled out of view sideways by the bar is not shown.
-    int x = area.Left + XOfColumn(rows[std::size_t(row)], FCaretCol) - FScrollX;
+    int x = area.Left + XOfColumn(rows[std::size_t(caretRow)], FCaretCol) - FScrollX;
     if (x < area.Left || (!FWordWrap && x >= area.Right))
         return;
     x = std::min(x, area.Right - 1);
-    int y = area.Top + (row - FTopRow) * lh;
-    canvas->Brush()->SetColor(canvas->Font()->Color());
+    int y = area.Top + (caretRow - FTopRow) * lh;
+    bool onHighlight = x >= caretSpan.Left && x < caretSpan.Right;
+    canvas->Brush()->SetColor(onHighlight ? clHighlightText : textColor);
     canvas->FillRect({x, y, x + 1, y + lh});
 }
 

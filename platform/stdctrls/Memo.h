@@ -1,6 +1,6 @@
 // TMemo: a windowed multi-line text box: word-wrapped lines in its font, a caret that the
-// keyboard and the mouse move, scrolling that keeps the caret in view, and editing unless
-// read-only.
+// keyboard and the mouse move, a selection they extend and the clipboard takes, scrolling that
+// keeps the caret in view, and editing unless read-only.
 #pragma once
 
 #include "ControlScrollBar.h"
@@ -10,7 +10,9 @@
 #include "platform/core/StringList.h"
 #include "platform/controls/BorderStyle.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TMemo : public TCustomControl {
@@ -25,6 +27,9 @@ public:
     // bsSingle (the default): a sunken two-pixel edge outside the text area.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
+    // On (the default), the selection shows only while the memo has the focus.
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value);
     TStrings* Lines() const { return FLines.get(); }
     void SetLines(const TStrings* value);
     // Read-only text still takes the focus and moves its caret; typing changes nothing and
@@ -46,9 +51,29 @@ public:
     // After every change of the lines, by typing or by code.
     TNotifyEvent OnChange;
 
-    // The caret as line (Y) and byte in the line (X).
+    // The caret as line (Y) and byte in the line (X). It is the end of the selection that
+    // moves; setting it empties the selection.
     TPoint CaretPos() const { return {FCaretCol, FCaretLine}; }
     void SetCaretPos(TPoint value);
+
+    // The selection in the text as Lines' Text has it (each line break CR LF, two bytes): its
+    // start and its length. Setting SelStart puts the caret there with nothing selected;
+    // SelLength then selects that many bytes from it. Offsets beyond the text mean its end.
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const;
+    void SetSelLength(int value);
+    // The selected text with CR LF between its lines. Setting it replaces the selection (also
+    // in a read-only memo: code may change what the user cannot); the line breaks it may hold
+    // are CR LF, LF or CR. The caret follows the new text.
+    std::string SelText() const;
+    void SetSelText(const std::string& value);
+    void SelectAll();
+    // Cut, paste and ClearSelection (deleting the selection) do nothing in a read-only memo.
+    void ClearSelection();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
     // The first visible row of the wrapped text, and how many rows fit.
     int TopRow() const { return FTopRow; }
     int VisibleRows() const;
@@ -85,6 +110,14 @@ private:
         int Start;
         int Length;
     };
+    // A place in the text: a line and a byte in it.
+    struct TTextPos {
+        int Line = 0;
+        int Col = 0;
+        auto operator<=>(const TTextPos&) const = default;
+    };
+    // What a held left button selects as the pointer moves.
+    enum class TDragSelect : std::uint8_t { None, Characters, Words };
 
     TControlScrollBar Bar(bool vertical) const;
     bool BarMouseDown(TPoint p);
@@ -106,20 +139,48 @@ private:
     void MoveToRow(int row, int x);
     void CaretMoved();
     void ScrollToCaret();
-    void InsertText(const std::string& text);
-    void BreakLine();
+    // The row under a client y, clamped to the rows there are.
+    int RowAt(int y) const;
+    // The place under a point of the client, and the word (or run of spaces or of other signs)
+    // under it, in its line.
+    TTextPos PosAt(TPoint p) const;
+    std::pair<TTextPos, TTextPos> WordAt(TPoint p) const;
+    void DragSelectTo(TPoint p);
+    // Ctrl+Left and Ctrl+Right: to the start of the word before, or of the next.
+    TTextPos WordBack(TTextPos from) const;
+    TTextPos WordForward(TTextPos from) const;
+
+    TTextPos Caret() const { return {FCaretLine, FCaretCol}; }
+    void SetCaret(TTextPos pos);
+    bool HasSelection() const { return FAnchor != Caret(); }
+    // The selection's two ends in text order.
+    std::pair<TTextPos, TTextPos> Selection() const;
+    int OffsetOf(TTextPos pos) const;
+    TTextPos PosOfOffset(int offset) const;
+    TTextPos TextEnd() const;
+    // Puts `text` (line breaks CR LF, LF or CR) in place of the selection, the caret after it
+    // and in view (unless OnChange freed the memo).
+    void ReplaceSelection(const std::string& text);
+    // The selection, or without one the character or line break before or after the caret.
     void DeleteBack();
     void DeleteForward();
 
     std::unique_ptr<TStringList> FLines;
     TAlignment FAlignment = taLeftJustify;
     TBorderStyle FBorderStyle = bsSingle;
+    bool FHideSelection = true;
     bool FReadOnly = false;
     TScrollStyle FScrollBars = ssNone;
     bool FWantReturns = true;
     bool FWordWrap = true;
     int FCaretLine = 0;
     int FCaretCol = 0;
+    // The selection's fixed end; the caret is the other. Equal to the caret: nothing selected.
+    TTextPos FAnchor;
+    // A drag that selects, and the word a double click took as its start.
+    TDragSelect FDragSelect = TDragSelect::None;
+    TTextPos FWordFrom;
+    TTextPos FWordTo;
     // Where up and down aim, so the caret comes back to its column across short rows.
     int FDesiredX = -1;
     int FTopRow = 0;

@@ -92,6 +92,44 @@ TEST(Cp1252, MapsBytesToUnicode)
         EXPECT_EQ(Cp1252ToUnicode(c.Byte), c.Code) << "byte 0x" << std::hex << int(c.Byte);
 }
 
+// Typed text drops what the code page lacks and what is malformed; pasted text shows '?'.
+TEST(Cp1252, FromUtf8)
+{
+    struct TCase {
+        const char* Name;
+        std::string Utf8;
+        std::string Dropped;
+        std::string Marked;
+    };
+    const TCase cases[] = {
+        {"ASCII", "Abc 1", "Abc 1", "Abc 1"},
+        {"Latin-1", "\xC3\xA9\xC3\xBF", "\xE9\xFF", "\xE9\xFF"},                  // é ÿ
+        {"the code page's own upper half", "\xE2\x82\xAC\xE2\x80\x9C", "\x80\x93", "\x80\x93"}, // € “
+        {"not in the code page", "a\xE6\x97\xA5" "b\xF0\x9F\x98\x80", "ab", "a?b?"},       // 日, an emoji
+        {"a C1 control the code page gives a sign", "\xC2\x80", "", "?"},
+        {"truncated sequence", "a\xC3", "a", "a?"},
+        {"stray continuation byte", "\x80" "a", "a", "?a"},
+        {"broken sequence keeps the next character", "\xE2\x82" "b", "b", "?b"},
+        {"overlong form", "\xC0\xAF", "", "?"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Utf8ToCp1252(c.Utf8), c.Dropped) << c.Name;
+        EXPECT_EQ(Utf8ToCp1252(c.Utf8, '?'), c.Marked) << c.Name;
+    }
+}
+
+TEST(Cp1252, ToUtf8RoundTrips)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            all += char(b);
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode((unsigned char)b)), (unsigned char)b) << "byte " << b;
+}
+
 TEST(FontEngine, DialogFontResolvesAndMeasuresLikeTheClassicOne)
 {
     TFont f = DialogFont();

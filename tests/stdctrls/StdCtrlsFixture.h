@@ -16,6 +16,10 @@ inline void PrintTo(const TRect& r, std::ostream* os)
 {
     *os << "(" << r.Left << "," << r.Top << ")-(" << r.Right << "," << r.Bottom << ")";
 }
+inline void PrintTo(const TPoint& p, std::ostream* os)
+{
+    *os << "(" << p.X << "," << p.Y << ")";
+}
 
 // One window of a given client size on an 800 x 600 headless screen; owns every control
 // created with it as owner.

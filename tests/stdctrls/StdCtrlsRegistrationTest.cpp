@@ -271,7 +271,7 @@ TEST_F(StdCtrlsStreamingTest, PublishedPropertiesComeInDeclarationOrderAfterTheC
         {"TSpeedButton", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "AllowAllUp", "GroupIndex", "Down",
                              "Caption", "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs"}},
         {"TMemo", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Alignment", "BorderStyle", "Color", "Enabled",
-                      "Font", "Lines"}},
+                      "Font", "HideSelection", "Lines"}},
     };
     for (const TCase& c : cases) {
         const TClassInfo* cls = FindClass(c.Class);

@@ -32,6 +32,9 @@ public:
     void AdvanceTime(int milliseconds);
     // The cursor last set.
     TCursor ShownCursor() const { return FShownCursor; }
+    // A clipboard of its own, in UTF-8; tests put text on it and read what was copied.
+    std::string ClipboardText() const override { return FClipboard; }
+    void SetClipboardText(const std::string& utf8) override { FClipboard = utf8; }
 
     // Input, in screen coordinates. Each call delivers its events at once (no queue) and then
     // runs the idle processing, as a real message loop would after the event.
@@ -88,6 +91,7 @@ private:
     TPoint FCursor{-1, -1};
     TCursor FShownCursor = crDefault;
     std::int64_t FClock = 0;
+    std::string FClipboard;
     TShiftState FButtons;
     TShiftState FModifiers;
     std::vector<THeadlessWindow*> FWindows; // bottom to top

@@ -1,9 +1,10 @@
 // Sections: opening and closing SDL; the screen; the event loop; mouse; keyboard and text;
-// window events; virtual keys.
+// window events; virtual keys; the clipboard.
 #include "Sdl2Backend.h"
 
 #include "Sdl2Window.h"
-#include "TextCodec.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/SysUtils.h"
 #include "platform/controls/Messages.h"
 #include "platform/controls/TimerQueue.h"
 
@@ -663,4 +664,23 @@ int TSdl2Backend::VirtualKey(std::int32_t sdlKey)
     default:
         return 0;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clipboard
+
+std::string TSdl2Backend::ClipboardText() const
+{
+    char* text = SDL_GetClipboardText();
+    if (!text)
+        return {};
+    std::string result = text;
+    SDL_free(text);
+    return result;
+}
+
+void TSdl2Backend::SetClipboardText(const std::string& utf8)
+{
+    if (SDL_SetClipboardText(utf8.c_str()) != 0)
+        throw EInvalidOperation(std::string("Cannot put the text on the clipboard: ") + SDL_GetError());
 }

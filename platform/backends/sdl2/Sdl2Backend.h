@@ -34,6 +34,9 @@ public:
     // SDL's system cursor (an SDL_SystemCursor) for a shape, the nearest where SDL has none
     // of that shape (the arrow for crUpArrow and crHelp); -1 for crNone.
     static int SystemCursor(TCursor cursor);
+    // SDL's clipboard, which is the desktop's.
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& utf8) override;
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);

@@ -1,0 +1,26 @@
+// TClipboard: the conversions between the code page and the back-end's UTF-8.
+#include "Clipboard.h"
+
+#include "Backend.h"
+#include "platform/core/CodePage.h"
+
+std::string TClipboard::AsText() const
+{
+    TBackend* backend = CurrentBackend();
+    return Utf8ToCp1252(backend ? backend->ClipboardText() : FOwnText, '?');
+}
+
+void TClipboard::SetAsText(const std::string& text)
+{
+    std::string utf8 = Cp1252ToUtf8(text);
+    if (TBackend* backend = CurrentBackend())
+        backend->SetClipboardText(utf8);
+    else
+        FOwnText = std::move(utf8);
+}
+
+TClipboard* Clipboard()
+{
+    static TClipboard clipboard;
+    return &clipboard;
+}
