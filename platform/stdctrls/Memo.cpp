@@ -71,6 +71,8 @@ TMemo::TMemo(TComponent* AOwner)
 
 TMemo::~TMemo()
 {
+    StopTimer(FCaretTimer);
+    StopTimer(FRepeatTimer);
     FLines->OnChange = nullptr;
 }
 
@@ -350,9 +352,53 @@ void TMemo::ScrollToCaret()
         FScrollX = x - width + 1;
 }
 
+TRect TMemo::CaretRect() const
+{
+    int row = CaretRow();
+    if (row < FTopRow || row >= FTopRow + VisibleRows())
+        return {};
+    // A caret scrolled out of view sideways by the bar is not shown.
+    TRect area = TextArea();
+    int x = area.Left + XOfColumn(Rows()[std::size_t(row)], FCaretCol) - FScrollX;
+    if (x < area.Left || (!FWordWrap && x >= area.Right))
+        return {};
+    x = std::min(x, area.Right - 1);
+    int lh = LineHeight();
+    int y = area.Top + (row - FTopRow) * lh;
+    return {x, y, x + 1, y + lh};
+}
+
+void TMemo::RestartCaretBlink()
+{
+    FCaretOn = true;
+    StopTimer(FCaretTimer);
+    FCaretTimer = 0;
+    if (Focused()) {
+        FCaretTimer = StartTimer(CaretBlinkTime, [this] {
+            FCaretOn = !FCaretOn;
+            InvalidateCaret();
+        });
+    }
+}
+
+// Only the caret's pixels paint again.
+void TMemo::InvalidateCaret()
+{
+    TRect r = CaretRect();
+    if (r.IsEmpty() || !Visible())
+        return;
+    if (!Parent()) {
+        Invalidate();
+        return;
+    }
+    TRect border = BorderWidths();
+    InvalidateRectInWindow(r.Offset(Left() + border.Left, Top() + border.Top));
+}
+
 void TMemo::CaretMoved()
 {
     ScrollToCaret();
+    RestartCaretBlink();
     Invalidate();
 }
 
@@ -704,9 +750,21 @@ void TMemo::ScrollBarTo(bool vertical, int position)
     Invalidate();
 }
 
+void TMemo::BarStep(const TControlScrollBar& b, TScrollBarPart part)
+{
+    switch (part) {
+    case TScrollBarPart::LineBack: ScrollBarTo(b.Vertical, b.Position - b.Line); break;
+    case TScrollBarPart::LineForward: ScrollBarTo(b.Vertical, b.Position + b.Line); break;
+    case TScrollBarPart::PageBack: ScrollBarTo(b.Vertical, b.Position - b.Page); break;
+    case TScrollBarPart::PageForward: ScrollBarTo(b.Vertical, b.Position + b.Page); break;
+    case TScrollBarPart::Thumb:
+    case TScrollBarPart::None: break;
+    }
+}
+
 // A press on a bar: an arrow scrolls a line, the track a page towards the press, the thumb
 // is taken hold of. The bars and the size box take the press even when there is nothing to
-// scroll. FIXME: holding an arrow or the track does not repeat.
+// scroll. A held arrow or track repeats (see Repeat).
 bool TMemo::BarMouseDown(TPoint p)
 {
     for (bool vertical : {true, false}) {
@@ -714,14 +772,11 @@ bool TMemo::BarMouseDown(TPoint p)
         if (!b.Rect.Contains(p))
             continue;
         TScrollBarPart part = b.Max > 0 ? b.PartAt(p) : TScrollBarPart::None;
-        switch (part) {
-        case TScrollBarPart::LineBack: ScrollBarTo(vertical, b.Position - b.Line); break;
-        case TScrollBarPart::LineForward: ScrollBarTo(vertical, b.Position + b.Line); break;
-        case TScrollBarPart::PageBack: ScrollBarTo(vertical, b.Position - b.Page); break;
-        case TScrollBarPart::PageForward: ScrollBarTo(vertical, b.Position + b.Page); break;
-        case TScrollBarPart::Thumb: FDragOffset = (vertical ? p.Y : p.X) - b.ThumbStart; break;
-        case TScrollBarPart::None: break;
-        }
+        if (part == TScrollBarPart::Thumb)
+            FDragOffset = (vertical ? p.Y : p.X) - b.ThumbStart;
+        else if (part != TScrollBarPart::None)
+            StartRepeat(ScrollRepeatDelay);
+        BarStep(b, part);
         FBarPart = part;
         FBarVertical = vertical;
         FBarPartHot = true;
@@ -730,6 +785,38 @@ bool TMemo::BarMouseDown(TPoint p)
     }
     TRect c = ClientRect();
     return FScrollBars == ssBoth && p.X >= c.Right - ScrollBarSize && p.Y >= c.Bottom - ScrollBarSize && c.Contains(p);
+}
+
+void TMemo::StartRepeat(int delay)
+{
+    StopTimer(FRepeatTimer);
+    FRepeatTimer = StartTimer(delay, [this, delay] {
+        if (delay != ScrollRepeatInterval)
+            StartRepeat(ScrollRepeatInterval);
+        Repeat();
+    });
+}
+
+void TMemo::StopRepeat()
+{
+    StopTimer(FRepeatTimer);
+    FRepeatTimer = 0;
+}
+
+// An arrow steps while the pointer is on it; the track pages until the thumb reaches the
+// pointer. A selecting drag outside the text moves the caret a row (or to the pointer's
+// column) further each time, and the text scrolls after it.
+void TMemo::Repeat()
+{
+    if (FBarPart != TScrollBarPart::None) {
+        TControlScrollBar b = Bar(FBarVertical);
+        if (b.PartAt(FPointer) == FBarPart)
+            BarStep(b, FBarPart);
+    } else if (FDragSelect != TDragSelect::None) {
+        DragSelectTo(FPointer);
+    } else {
+        StopRepeat();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -748,9 +835,15 @@ void TMemo::Dispatch(TMessage& Message)
     case CM_FONTCHANGED:
         FRowsValid = false;
         break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        TCustomControl::Dispatch(Message);
+        RestartCaretBlink();
+        return;
     case WM_CANCELMODE:
     case CM_ENABLEDCHANGED:
         FDragSelect = TDragSelect::None;
+        StopRepeat();
         if (FBarPart != TScrollBarPart::None) {
             FBarPart = TScrollBarPart::None;
             Invalidate();
@@ -913,6 +1006,8 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     if (Button == mbLeft && CanFocus() && !Focused())
         SetFocus();
+    if (Button == mbLeft)
+        FPointer = {X, Y};
     if (Button == mbLeft && BarMouseDown({X, Y})) {
         TCustomControl::MouseDown(Button, Shift, X, Y);
         return;
@@ -937,12 +1032,21 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 
 // While a bar part is held:
 //   thumb          follows the pointer along the bar, the position in proportion
-//   arrow          shows pressed only while the pointer is over it
+//   arrow          shows pressed only while the pointer is over it, and repeats there
+//   track          repeats while the pointer is on the same side of the thumb
 //   release        lets go; nothing else happens
+// While selecting, the caret follows the pointer; outside the text it goes on (see Repeat).
 void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 {
+    FPointer = {X, Y};
     if (FDragSelect != TDragSelect::None) {
         DragSelectTo({X, Y});
+        TRect area = TextArea();
+        bool outside = Y < area.Top || Y >= area.Bottom || (!FWordWrap && (X < area.Left || X >= area.Right));
+        if (!outside)
+            StopRepeat();
+        else if (!FRepeatTimer)
+            StartRepeat(ScrollRepeatInterval);
     } else if (FBarPart == TScrollBarPart::Thumb) {
         if (auto position = Bar(FBarVertical).PositionForThumb((FBarVertical ? Y : X) - FDragOffset))
             ScrollBarTo(FBarVertical, *position);
@@ -958,8 +1062,10 @@ void TMemo::MouseMove(TShiftState Shift, int X, int Y)
 
 void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft)
+    if (Button == mbLeft) {
         FDragSelect = TDragSelect::None;
+        StopRepeat();
+    }
     if (Button == mbLeft && FBarPart != TScrollBarPart::None) {
         FBarPart = TScrollBarPart::None;
         Invalidate();
@@ -1019,19 +1125,12 @@ void TMemo::Paint()
             caretSpan = span;
     }
     PaintScrollBars(canvas);
-    if (!Focused())
+    TRect caret = CaretRect();
+    if (!Focused() || !FCaretOn || caret.IsEmpty())
         return;
-    if (caretRow < FTopRow || caretRow >= FTopRow + VisibleRows())
-        return;
-    // A caret scrolled out of view sideways by the bar is not shown.
-    int x = area.Left + XOfColumn(rows[std::size_t(caretRow)], FCaretCol) - FScrollX;
-    if (x < area.Left || (!FWordWrap && x >= area.Right))
-        return;
-    x = std::min(x, area.Right - 1);
-    int y = area.Top + (caretRow - FTopRow) * lh;
-    bool onHighlight = x >= caretSpan.Left && x < caretSpan.Right;
+    bool onHighlight = caret.Left >= caretSpan.Left && caret.Left < caretSpan.Right;
     canvas->Brush()->SetColor(onHighlight ? clHighlightText : textColor);
-    canvas->FillRect({x, y, x + 1, y + lh});
+    canvas->FillRect(caret);
 }
 
 void TMemo::PaintScrollBars(TCanvas* canvas)

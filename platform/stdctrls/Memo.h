@@ -1,11 +1,13 @@
-// TMemo: a windowed multi-line text box: word-wrapped lines in its font, a caret that the
-// keyboard and the mouse move, a selection they extend and the clipboard takes, scrolling that
-// keeps the caret in view, and editing unless read-only.
+// TMemo: a windowed multi-line text box: word-wrapped lines in its font, a blinking caret that
+// the keyboard and the mouse move, a selection they extend and the clipboard takes, scrolling
+// that keeps the caret in view, scroll bars that repeat while held, and editing unless
+// read-only.
 #pragma once
 
 #include "ControlScrollBar.h"
 #include "ExtCtrlsTypes.h"
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/TimerQueue.h"
 #include "platform/core/Alignment.h"
 #include "platform/core/StringList.h"
 #include "platform/controls/BorderStyle.h"
@@ -17,6 +19,13 @@
 
 class TMemo : public TCustomControl {
 public:
+    // The system's caret blink time: the caret is shown and hidden this long each.
+    static constexpr int CaretBlinkTime = 530;
+    // A held arrow or track, and a selecting drag beyond the text, repeat: the first time
+    // after the delay (the drag at once), then at the interval.
+    static constexpr int ScrollRepeatDelay = 400;
+    static constexpr int ScrollRepeatInterval = 50;
+
     explicit TMemo(TComponent* AOwner);
     ~TMemo() override;
 
@@ -121,6 +130,13 @@ private:
 
     TControlScrollBar Bar(bool vertical) const;
     bool BarMouseDown(TPoint p);
+    // What a press on an arrow or the track does, once.
+    void BarStep(const TControlScrollBar& bar, TScrollBarPart part);
+    // The held arrow or track steps again while the pointer is on it; a selecting drag
+    // follows the pointer beyond the text.
+    void StartRepeat(int delay);
+    void StopRepeat();
+    void Repeat();
     void ScrollBarTo(bool vertical, int position);
     int ContentWidth() const;
     void PaintScrollBars(TCanvas* canvas);
@@ -137,6 +153,11 @@ private:
     // The byte of a row nearest to an x.
     int ColumnAt(const TRow& row, int x) const;
     void MoveToRow(int row, int x);
+    // The caret in the client; empty when out of view.
+    TRect CaretRect() const;
+    // The caret on, and blinking afresh from now while the memo has the focus.
+    void RestartCaretBlink();
+    void InvalidateCaret();
     void CaretMoved();
     void ScrollToCaret();
     // The row under a client y, clamped to the rows there are.
@@ -191,6 +212,11 @@ private:
     bool FBarPartHot = false;
     // Where in the thumb a drag took hold, along the bar.
     int FDragOffset = 0;
+    // Where the pointer was last, while a bar part or a selecting drag holds it.
+    TPoint FPointer;
+    TTimerId FRepeatTimer = 0;
+    TTimerId FCaretTimer = 0;
+    bool FCaretOn = true;
     mutable std::vector<TRow> FRows;
     mutable bool FRowsValid = false;
 };

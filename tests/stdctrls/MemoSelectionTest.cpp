@@ -6,6 +6,7 @@
 
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/TimerQueue.h"
 #include "platform/stdctrls/Memo.h"
 
 #include <functional>
@@ -154,6 +155,44 @@ TEST_F(MemoSelectionTest, PressingAndDraggingSelectsAndADoubleClickTakesWholeWor
     // A right-button press leaves the selection alone.
     Desk.Backend->Click(At(3, "F").X, At(3, "F").Y, mbRight);
     EXPECT_EQ(Memo->SelText(), "st line\r\nSec");
+}
+
+// Held below the text, a selecting drag goes on a row every 50 ms and the text scrolls after
+// it; back inside it stops.
+TEST_F(MemoSelectionTest, ASelectingDragOutsideTheTextGoesOnWhileHeld)
+{
+    std::vector<std::string> many;
+    for (int i = 0; i < 10; ++i)
+        many.push_back("Line " + std::to_string(i));
+    Memo->Lines()->SetVector(many);
+    Memo->SetHeight(3 * 13 + 4);
+    Desk.Press(Desk.At(Memo, 1, 6));
+    Desk.MoveTo(Desk.At(Memo, 1, 41)); // two pixels below the client
+    EXPECT_EQ(Caret(), (TPoint{0, 3}));
+    EXPECT_EQ(Memo->TopRow(), 1);
+    struct TStep {
+        int Advance;
+        int Top;
+    };
+    for (TStep s : {TStep{49, 1}, TStep{1, 2}, TStep{100, 4}, TStep{1000, 7}}) {
+        Desk.Backend->AdvanceTime(s.Advance);
+        EXPECT_EQ(Memo->TopRow(), s.Top) << "after " << s.Advance << " ms more";
+    }
+    EXPECT_EQ(Caret(), (TPoint{0, 9})) << "at the last row it stays";
+    EXPECT_EQ(Memo->SelText().substr(0, 8), "Line 0\r\n");
+
+    Memo->SetCaretPos({0, 0});
+    Desk.Press(Desk.At(Memo, 1, 6));
+    Desk.MoveTo(Desk.At(Memo, 1, 45));
+    Desk.Backend->AdvanceTime(100);
+    Desk.MoveTo(Desk.At(Memo, 1, 20));
+    int top = Memo->TopRow();
+    Desk.Backend->AdvanceTime(500);
+    EXPECT_EQ(Memo->TopRow(), top) << "back inside: no more";
+    Desk.Release(Desk.At(Memo, 1, 20));
+    Desk.MoveTo(Desk.At(Memo, 1, 45));
+    Desk.Backend->AdvanceTime(500);
+    EXPECT_EQ(Memo->TopRow(), top) << "released: no more";
 }
 
 // The caret and selection through code: offsets with CR LF, an offset inside a line break

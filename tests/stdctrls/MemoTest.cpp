@@ -1,11 +1,13 @@
 // The memo through real key and pointer input: focus by click and by Tab, caret movement and
-// the scrolling that follows it, word wrap, editing, read-only text that cannot change and lets
-// Enter go on to the form, and the scroll bars (geometry, arrows, track, thumb, their look).
+// the scrolling that follows it, the caret's blink on the virtual clock, word wrap, editing,
+// read-only text that cannot change and lets Enter go on to the form, and the scroll bars
+// (geometry, arrows, track, thumb, their look, their repeat while held).
 #include "StdCtrlsFixture.h"
 
 #include "tests/support/Golden.h"
 
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/TimerQueue.h"
 #include "platform/stdctrls/Memo.h"
 
 #include <functional>
@@ -77,6 +79,64 @@ TEST_F(MemoTest, ClickAndTabFocusTheMemoAndTheCaretShowsOnlyWhileFocused)
     Desk.Click(Desk.At(Memo, 190, 39 + 6));
     EXPECT_EQ(Caret(), (TPoint{16, 3})) << "past the end of a row: its end";
     EXPECT_EQ(Desk.Pixel(Memo, 1, 26 + 5), RGB(255, 255, 255)) << "the caret moved away";
+}
+
+TEST_F(MemoTest, TheCaretBlinksWhileFocusedAndStaysOnWhileTypedOrMoved)
+{
+    // On the empty third line the caret is the only ink at x 1.
+    auto caretOn = [&] {
+        Desk.Backend->Idle();
+        return Desk.Pixel(Memo, 1, 26 + 5) == RGB(0, 0, 0);
+    };
+    Desk.Click(Desk.At(Memo, 1, 26 + 6));
+    ASSERT_TRUE(caretOn());
+    struct TStep {
+        const char* What;
+        int Advance;
+        std::function<void()> Act;
+        bool On;
+    };
+    const TStep steps[] = {
+        {"still on", 529, nullptr, true},
+        {"off after the blink time", 1, nullptr, false},
+        {"on again", 530, nullptr, true},
+        {"off", 530, nullptr, false},
+        {"a key that moves it: on at once", 0, [&] { Keys({VK_HOME}); }, true},
+        {"and for a whole blink time", 529, nullptr, true},
+        {"then blinking again", 1, nullptr, false},
+        {"off", 300, nullptr, false},
+        {"typing: on", 0, [&] { Type("x"); Keys({VK_BACK}); }, true},
+        {"for a whole blink time", 529, nullptr, true},
+        {"then off", 1, nullptr, false},
+    };
+    for (const TStep& s : steps) {
+        Desk.Backend->AdvanceTime(s.Advance);
+        if (s.Act)
+            s.Act();
+        EXPECT_EQ(caretOn(), s.On) << s.What;
+    }
+
+    // A blink paints the caret's pixels again, not the memo.
+    Desk.Backend->ResetCounters();
+    Desk.Backend->AdvanceTime(530);
+    EXPECT_TRUE(caretOn());
+    EXPECT_GT(Desk.Backend->PresentedPixels(), 0);
+    EXPECT_LE(Desk.Backend->PresentedPixels(), 13);
+
+    // Without the focus there is no caret and no timer; back, it shows at once.
+    Keys({VK_TAB});
+    EXPECT_FALSE(caretOn());
+    EXPECT_FALSE(NextTimerDue().has_value());
+    Desk.Backend->AdvanceTime(265);
+    Keys({VK_TAB}, {ssShift});
+    ASSERT_TRUE(Memo->Focused());
+    EXPECT_TRUE(caretOn());
+    Desk.Backend->AdvanceTime(530);
+    EXPECT_FALSE(caretOn());
+
+    // A freed memo leaves no timer behind.
+    delete Memo;
+    EXPECT_FALSE(NextTimerDue().has_value());
 }
 
 TEST_F(MemoTest, ArrowsHomeAndEndMoveTheCaretThroughTheText)
@@ -368,6 +428,64 @@ TEST_F(MemoVertBarTest, ArrowsScrollALineAndTheTrackAPage)
     EXPECT_EQ(Desk.Pixel(Memo, 180, 80), Sys(clBtnHighlight)) << "off the arrow: raised";
     Desk.Release(Desk.At(Memo, 100, 88));
     EXPECT_EQ(Memo->TopRow(), 7) << "releasing does not scroll";
+}
+
+TEST_F(MemoVertBarTest, AHeldArrowRepeatsAfterADelayWhileThePointerIsOnIt)
+{
+    auto after = [&](int ms) {
+        Desk.Backend->AdvanceTime(ms);
+        return Memo->TopRow();
+    };
+    Desk.Press(Bar(88));
+    EXPECT_EQ(Memo->TopRow(), 1);
+    EXPECT_EQ(after(399), 1) << "the first delay";
+    EXPECT_EQ(after(1), 2);
+    EXPECT_EQ(after(49), 2);
+    EXPECT_EQ(after(1), 3) << "then every 50 ms";
+    EXPECT_EQ(after(100), 5);
+    Desk.MoveTo(Desk.At(Memo, 100, 88));
+    EXPECT_EQ(after(200), 5) << "off the arrow: no repeat";
+    Desk.MoveTo(Bar(88));
+    EXPECT_EQ(after(50), 6) << "back on it: on again";
+    Desk.Release(Bar(88));
+    EXPECT_EQ(after(1000), 6) << "released: the repeat stops";
+    Desk.Press(Bar(88));
+    EXPECT_EQ(after(2000), 13) << "up to the end";
+    Desk.Release(Bar(88));
+
+    // The up arrow the same way back.
+    Desk.Press(Bar(8));
+    EXPECT_EQ(after(400 + 50 * 3), 8);
+    Desk.Release(Bar(8));
+    EXPECT_EQ(after(1000), 8);
+}
+
+TEST_F(MemoVertBarTest, AHeldTrackPagesUntilTheThumbReachesThePointer)
+{
+    struct TCase {
+        const char* Name;
+        int Top;
+        int Y;
+        int AfterPress;
+        int AfterRepeat;
+    };
+    const TCase cases[] = {
+        {"the first page brings the thumb under the pointer", 0, 60, 7, 7},
+        {"pages down to the end", 0, 75, 7, 13},
+        {"pages up to the start", 13, 20, 6, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Memo->SetCaretPos({0, c.Top == 0 ? 0 : 19});
+        ASSERT_EQ(Memo->TopRow(), c.Top);
+        Desk.Press(Bar(c.Y));
+        EXPECT_EQ(Memo->TopRow(), c.AfterPress);
+        Desk.Backend->AdvanceTime(399);
+        EXPECT_EQ(Memo->TopRow(), c.AfterPress);
+        Desk.Backend->AdvanceTime(1000);
+        EXPECT_EQ(Memo->TopRow(), c.AfterRepeat);
+        Desk.Release(Bar(c.Y));
+    }
 }
 
 TEST_F(MemoVertBarTest, DraggingTheThumbScrollsInProportionAndKeysMoveTheThumb)
