@@ -1,5 +1,6 @@
-// TMemo: wrapping the lines into rows, caret movement and scrolling, the selection and the
-// clipboard, editing, scroll bars, keyboard and mouse, painting.
+// TMemo. Sections: construction and properties; rows (wrapping the lines); caret geometry and
+// blink; places in the text, words, the selection; editing and the clipboard; scroll bars and
+// their repeat; keyboard and mouse; painting; the cursor.
 #include "Memo.h"
 
 #include "platform/controls/Clipboard.h"
@@ -255,7 +256,7 @@ void TMemo::Resize()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Caret geometry
+// Caret geometry and blink
 
 int TMemo::CaretRow() const
 {
@@ -685,7 +686,7 @@ void TMemo::PasteFromClipboard()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Scroll bars
+// Scroll bars and their repeat
 
 TRect TMemo::VertScrollBarRect() const
 {
