@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 
 // ---------------------------------------------------------------------------------------------
@@ -83,8 +84,10 @@ int AssignGlyphStrip(TBitmap& Strip, const TBitmap* Source)
 namespace {
 
 // Vertical gradient in 32 bands over (Left, Top)-(Right, Bottom). The step divides by 31, so the
-// last band starts at Bottom and fills nothing; each band may overlap the next by a row, which
-// the next one overwrites. Channels accumulate by repeated addition in double precision.
+// last band starts at Bottom and fills nothing. A band is span / 31 + 1 rows high and so may
+// reach a row into the next, which the next one paints over; each band is filled only down to
+// where the next begins, which leaves the same rows. Channels accumulate by repeated addition
+// in double precision.
 void FillGradient(TCanvas* Canvas, TColor StartColor, TColor EndColor, int Left, int Top, int Right, int Bottom)
 {
     TPen* pen = Canvas->Pen();
@@ -106,12 +109,13 @@ void FillGradient(TCanvas* Canvas, TColor StartColor, TColor EndColor, int Left,
     const int bandHeight = span / 31 + 1;
     for (int i = 0; i <= 31; ++i) {
         const int y = Top + (i * span) / 31;
+        const int next = i < 31 ? Top + ((i + 1) * span) / 31 : Bottom;
         // Channels never leave 0..255, so the int conversion truncates a non-negative value.
         brush->SetColor(RGB(int(r), int(g), int(b)));
         r += stepR;
         g += stepG;
         b += stepB;
-        Canvas->FillRect(Rect(Left, y, Right, std::min(Bottom, y + bandHeight)));
+        Canvas->FillRect(Rect(Left, y, Right, std::min({Bottom, y + bandHeight, std::max(next, y)})));
     }
 
     pen->SetStyle(oldPenStyle);
@@ -120,11 +124,26 @@ void FillGradient(TCanvas* Canvas, TColor StartColor, TColor EndColor, int Left,
 // Cuts the cell (SrcX, SrcY, CellWidth x CellHeight) out of Glyph and draws it transparently at
 // (DestX, DestY). The cell bitmap starts as a copy of the strip cut down to the cell's size, so a
 // source area beyond the strip's right edge leaves the strip's leftmost pixels showing.
+//
+// A cell that lies inside an opaque strip holds exactly the strip's pixels there, and its
+// transparent colour is the strip's fixed one, white for a monochrome strip, or else the cell's
+// own bottom-left pixel; such a cell is drawn straight from the strip. Any other is composed.
 void DrawGlyphCell(TCanvas* Canvas, TBitmap* Glyph, int DestX, int DestY, int SrcX, int SrcY, int CellWidth, int CellHeight)
 {
     // A zero-sized cell shows nothing; a negative size (from a negative NumGlyphs) likewise.
     if (CellWidth <= 0 || CellHeight <= 0)
         return;
+
+    const TRect cellRect = Bounds(SrcX, SrcY, CellWidth, CellHeight);
+    if (!Glyph->Transparent() && SrcX >= 0 && SrcY >= 0 && cellRect.Right <= Glyph->Width() && cellRect.Bottom <= Glyph->Height()) {
+        TColor key = clWhite;
+        if (Glyph->TransparentMode() == tmFixed)
+            key = Glyph->TransparentColor();
+        else if (!Glyph->Monochrome())
+            key = PixelToColor(Glyph->Surface().At(SrcX, cellRect.Bottom - 1));
+        Canvas->BlitSurface(Glyph->Surface(), cellRect, DestX, DestY, ColorToPixel(ColorToRGB(key)));
+        return;
+    }
 
     TPicture picture;
     TBitmap* cell = picture.Bitmap();
@@ -138,6 +157,20 @@ void DrawGlyphCell(TCanvas* Canvas, TBitmap* Glyph, int DestX, int DestY, int Sr
     cell->Canvas()->Draw(-SrcX, -SrcY, Glyph);
     cell->SetTransparent(true);
     Canvas->Draw(DestX, DestY, cell);
+}
+
+// The popup arrow, decoded on first use. A missing or broken resource raises on every face that
+// asks for it, as loading it each time would.
+TBitmap& PopupArrow()
+{
+    static std::unique_ptr<TBitmap> arrow;
+    if (!arrow) {
+        auto loaded = std::make_unique<TBitmap>();
+        loaded->LoadFromResourceName(HInstance, "WYARROW");
+        loaded->SetTransparent(true);
+        arrow = std::move(loaded);
+    }
+    return *arrow;
 }
 
 }
@@ -175,6 +208,9 @@ void DrawButtonFace(TCanvas* Canvas, int Width, int Height, int NumGlyphs, TBitm
         if (Style == bsModern) {
             FillGradient(Canvas, LightColor, faceColor, 2, 2, W - 2, H / 4 + d);
             FillGradient(Canvas, faceColor, LightColor, 2, H / 4 + d, W - 2, H - 1);
+        } else if (Canvas->ClipRect().Intersect(Rect(-1, -1, W + 1, H + 1)) == Canvas->ClipRect().Intersect(Rect(0, 0, W, H))) {
+            // The outline falls outside the clip: the same pixels as one fill.
+            Canvas->FillRect(Rect(0, 0, W, H));
         } else {
             Canvas->Rectangle(-1, -1, W + 1, H + 1);
         }
@@ -211,8 +247,9 @@ void DrawButtonFace(TCanvas* Canvas, int Width, int Height, int NumGlyphs, TBitm
             text.clear();
     }
 
-    const int TH = Canvas->TextHeight(text);
-    const int TW = Canvas->TextWidth(text);
+    const TSize extent = Canvas->TextExtent(text);
+    const int TH = extent.cy;
+    const int TW = extent.cx;
     const int GH = Glyph->Height();
     const int GW = NumGlyphs != 0 ? Glyph->Width() / NumGlyphs : 0;
 
@@ -314,12 +351,8 @@ void DrawButtonFace(TCanvas* Canvas, int Width, int Height, int NumGlyphs, TBitm
     DrawGlyphCell(Canvas, Glyph, GX, GY, srcX, 0, GW, GH);
 
     // The arrow goes on top of everything; nothing reserves room for it.
-    if (HasPopupMenu) {
-        TPicture arrow;
-        arrow.Bitmap()->LoadFromResourceName(HInstance, "WYARROW");
-        arrow.Bitmap()->SetTransparent(true);
-        Canvas->Draw(W - 11, H / 2 - 1, arrow.Bitmap());
-    }
+    if (HasPopupMenu)
+        Canvas->Draw(W - 11, H / 2 - 1, &PopupArrow());
 }
 
 void DrawButtonFace(TCanvas* Canvas, const TWyButtonFace& Face)

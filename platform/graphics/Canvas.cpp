@@ -128,7 +128,7 @@ void InkSpan(TSurface& surface, const TRect& clip, long long y, long long xa, lo
         return;
     std::uint32_t* row = surface.Row(int(y));
     if (ink.Mode == pmCopy && ink.Plain()) {
-        std::fill(row + a, row + b, ink.Pixel);
+        FillPixels(row + a, std::size_t(b - a), ink.Pixel);
         return;
     }
     for (long long x = a; x < b; ++x)
@@ -164,7 +164,7 @@ void TCanvas::FillSurfaceRect(TRect r, std::uint32_t pixel)
 {
     r = r.Intersect(FClip).Intersect(FSurface->Bounds());
     for (int y = r.Top; y < r.Bottom; ++y)
-        std::fill_n(FSurface->Row(y) + r.Left, r.Width(), pixel);
+        FillPixels(FSurface->Row(y) + r.Left, std::size_t(r.Width()), pixel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -868,10 +868,7 @@ void TCanvas::BlitSurface(const TSurface& src, const TRect& srcRect, int destX, 
             std::copy_n(s, w, d);
             continue;
         }
-        // A select rather than a branch: glyph cells mix both kinds of pixel at random.
-        std::uint32_t key = *transparent & 0x00FFFFFFu;
-        for (int x = 0; x < w; ++x)
-            d[x] = (s[x] & 0x00FFFFFFu) != key ? s[x] : d[x];
+        CopyPixelsExcept(d, s, std::size_t(w), *transparent);
     }
     Changed(to);
 }

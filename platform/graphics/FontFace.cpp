@@ -109,7 +109,7 @@ int TFontFace::EmForCellHeight(FT_Library library, const TFaceSource& source, in
     return em;
 }
 
-const TGlyph& TFontFace::Glyph(unsigned char c)
+const TGlyph& TFontFace::Load(unsigned char c)
 {
     std::unique_ptr<TGlyph>& slot = FGlyphs[c];
     if (!slot) {

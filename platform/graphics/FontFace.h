@@ -50,7 +50,12 @@ public:
     int StrikeOutOffset() const { return FStrikeOutOffset; }
 
     // Control characters (below 0x20) are empty and have no advance.
-    const TGlyph& Glyph(unsigned char c);
+    const TGlyph& Glyph(unsigned char c)
+    {
+        if (const TGlyph* g = FGlyphs[c].get())
+            return *g;
+        return Load(c);
+    }
 
     // The largest em height whose cell (ascent + descent) fits `cellPixels`, at least 1; for
     // fonts given by cell height. Raises EInvalidGraphic when the file cannot be opened.
@@ -60,6 +65,7 @@ public:
     static long long RasterizedCount() { return FRasterized; }
 
 private:
+    const TGlyph& Load(unsigned char c);
     void Rasterize(unsigned char c, TGlyph& glyph);
     unsigned GlyphIndex(unsigned char c) const;
 

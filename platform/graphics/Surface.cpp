@@ -3,6 +3,7 @@
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -16,6 +17,36 @@ void CheckSize(int width, int height)
         throw EOutOfResources("Surface size " + std::to_string(width) + " x " + std::to_string(height) + " is out of range");
 }
 
+}
+
+// Eight pixels per step in two 16-byte stores (one 32-byte store where the processor has them),
+// which the plain loop at -O2 does not become.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
+{
+    using TEight = std::uint32_t __attribute__((vector_size(32)));
+    const TEight v = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        std::memcpy(p + i, &v, sizeof v);
+    for (; i < n; ++i)
+        p[i] = pixel;
+}
+
+// A select rather than a branch (picture cells mix both kinds of pixel at random), eight pixels
+// a step so that the compiler makes vector code of it.
+void CopyPixelsExcept(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, std::size_t n, std::uint32_t key)
+{
+    key &= 0x00FFFFFFu;
+    const auto pick = [key](std::uint32_t s, std::uint32_t d) { return (s & 0x00FFFFFFu) != key ? s : d; };
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (std::size_t k = 0; k < 8; ++k)
+            dst[i + k] = pick(src[i + k], dst[i + k]);
+    for (; i < n; ++i)
+        dst[i] = pick(src[i], dst[i]);
 }
 
 TSurface::TSurface(int width, int height, std::uint32_t fill)
@@ -43,5 +74,5 @@ void TSurface::Resize(int width, int height, std::uint32_t fill)
 
 void TSurface::Fill(std::uint32_t pixel)
 {
-    std::fill(FPixels.begin(), FPixels.end(), pixel);
+    FillPixels(FPixels.data(), FPixels.size(), pixel);
 }

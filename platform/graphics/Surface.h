@@ -3,8 +3,26 @@
 
 #include "platform/core/Types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// Sets the n pixels from p on to `pixel`. Short spans (a line's pixel, an outline's run) stay
+// inline; longer ones go to the wide-store loop.
+void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel);
+inline void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
+{
+    if (n >= 16) {
+        FillPixelsWide(p, n, pixel);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        p[i] = pixel;
+}
+
+// Copies n pixels from src to dst (which do not overlap), leaving out those whose RGB equals
+// `key`'s (alpha ignored).
+void CopyPixelsExcept(std::uint32_t* dst, const std::uint32_t* src, std::size_t n, std::uint32_t key);
 
 class TSurface {
 public:

@@ -1,0 +1,74 @@
+// TGlyphRun: one line of text in one face rasterised into a single coverage mask with the covered
+// span of each row, so that a repaint blends a few row spans instead of every pixel of every
+// glyph's box. A small cache keeps the runs drawn last. GUI thread only.
+#pragma once
+
+#include "FontFace.h"
+#include "Surface.h"
+#include "platform/core/Types.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct TGlyphRun {
+    struct TSpan {
+        int Begin = 0; // first covered column of the row
+        int End = 0;   // one past the last; Begin == End: nothing covered
+    };
+
+    int Advance = 0; // where the pen ends, relative to where it started
+    // The mask's top-left relative to the pen start and the baseline (Top is rows above it).
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    // Width x Height pixels of four weights each, in the byte order of a pixel: the coverage
+    // for blue, green and red, and for alpha 255 where covered, 0 where not.
+    std::vector<std::uint8_t> Weights;
+    std::vector<TSpan> Rows; // Height entries
+    // A pixel that two glyphs cover is blended once per glyph, in their order, so it is left
+    // out of the mask and kept here: its column and row in the mask and the coverages.
+    struct TOverlap {
+        int X = 0;
+        int Y = 0;
+        std::vector<std::uint8_t> Coverages;
+    };
+    std::vector<TOverlap> Overlaps;
+    // A run too large for a mask keeps its glyphs (pen offset, glyph) instead.
+    std::vector<std::pair<int, const TGlyph*>> Glyphs;
+
+    static TGlyphRun Build(TFontFace& face, std::string_view text);
+    // Blends the run in colour `pixel` with its pen start at (x, baseline), inside `clip`
+    // (surface coordinates, within the surface).
+    void Draw(TSurface& target, const TRect& clip, int x, int baseline, std::uint32_t pixel) const;
+};
+
+class TGlyphRunCache {
+public:
+    static TGlyphRunCache& Instance();
+
+    // The run of `text` in `face`, built on a miss; nullptr for a text too long to keep.
+    const TGlyphRun* Find(TFontFace& face, std::string_view text);
+
+    static constexpr std::size_t MaxLength = 256;
+
+private:
+    struct TSlot {
+        TFontFace* Face = nullptr;
+        std::string Text;
+        TGlyphRun Run;
+    };
+    std::array<TSlot, 256> FSlots;
+};
+
+// Blends n pixels with coverage 0..255 of `pixel`: each colour channel becomes
+// (colour * coverage + old * (255 - coverage) + 127) / 255; coverage 0 keeps the pixel as it
+// was, alpha included, any other gives an opaque pixel.
+void BlendCoverage(std::uint32_t* dst, const std::uint8_t* coverage, std::size_t n, std::uint32_t pixel);
+// One glyph with its pen position at (x, baseline), inside `clip`.
+void BlendGlyph(TSurface& target, const TRect& clip, int x, int baseline, const TGlyph& glyph, std::uint32_t pixel);
