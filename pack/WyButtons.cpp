@@ -159,6 +159,25 @@ void DrawGlyphCell(TCanvas* Canvas, TBitmap* Glyph, int DestX, int DestY, int Sr
     Canvas->Draw(DestX, DestY, cell);
 }
 
+// Rectangle's outline with a clear brush. A solid copying pen puts its colour on the outermost
+// pixels, which FrameRect fills row by row rather than shape row by shape row; the brush is
+// left as it was.
+void FramePen(TCanvas* Canvas, const TRect& r)
+{
+    TPen* pen = Canvas->Pen();
+    if (pen->Style() != psSolid || pen->Mode() != pmCopy) {
+        Canvas->Rectangle(r);
+        return;
+    }
+    TBrush* brush = Canvas->Brush();
+    const TColor color = brush->Color();
+    const TBrushStyle style = brush->Style();
+    brush->SetColor(pen->Color());
+    Canvas->FrameRect(r);
+    brush->SetColor(color);
+    brush->SetStyle(style);
+}
+
 // The popup arrow, decoded on first use. A missing or broken resource raises on every face that
 // asks for it, as loading it each time would.
 TBitmap& PopupArrow()
@@ -220,7 +239,7 @@ void DrawButtonFace(TCanvas* Canvas, int Width, int Height, int NumGlyphs, TBitm
     // Frame. Flat bsNormal/bsEncarta faces show their bevel only while hot or pressed.
     if (Style == bsModern) {
         pen->SetColor(pressed ? ShadowColor : faceColor);
-        Canvas->Rectangle(1, 1, W - 1, H - 1);
+        FramePen(Canvas, Rect(1, 1, W - 1, H - 1));
         pen->SetColor(ShadowColor);
         Canvas->RoundRect(0, 0, W, H, 6, 6);
     } else if (!Flat || MouseInControl || pressed) {

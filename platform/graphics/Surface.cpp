@@ -19,20 +19,34 @@ void CheckSize(int width, int height)
 
 }
 
-// Eight pixels per step in two 16-byte stores (one 32-byte store where the processor has them),
-// which the plain loop at -O2 does not become.
+// Eight pixels a store: one unaligned store at each end (they may overlap the middle), and
+// aligned stores between them, four a step. 32-byte stores where the processor has them,
+// otherwise pairs of 16-byte ones; the plain loop at -O2 stays one pixel a store.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
 {
-    using TEight = std::uint32_t __attribute__((vector_size(32)));
+    using TEight = std::uint32_t __attribute__((vector_size(32), may_alias));
     const TEight v = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        std::memcpy(p + i, &v, sizeof v);
-    for (; i < n; ++i)
-        p[i] = pixel;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = pixel;
+        return;
+    }
+    std::uint32_t* const end = p + n;
+    std::memcpy(p, &v, sizeof v);
+    std::memcpy(end - 8, &v, sizeof v);
+    auto* wide = reinterpret_cast<TEight*>((reinterpret_cast<std::uintptr_t>(p) + 32) & ~std::uintptr_t(31));
+    auto* const last = reinterpret_cast<TEight*>(reinterpret_cast<std::uintptr_t>(end) & ~std::uintptr_t(31));
+    for (; wide + 4 <= last; wide += 4) {
+        wide[0] = v;
+        wide[1] = v;
+        wide[2] = v;
+        wide[3] = v;
+    }
+    for (; wide < last; ++wide)
+        *wide = v;
 }
 
 // A select rather than a branch (picture cells mix both kinds of pixel at random), eight pixels
