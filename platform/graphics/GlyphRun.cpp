@@ -40,8 +40,11 @@ namespace {
 // The run's mask holds four weights a pixel, one per byte of the pixel: the coverage for the
 // colour channels, and 255 or 0 for alpha (opaque where covered, else as it was). Then every
 // byte is the same lerp, (colour * w + old * (255 - w) + 127) / 255, which the compiler turns
-// into vector code: sixteen bytes a step, a count it knows, nothing left over.
-void BlendWeights(std::uint8_t* __restrict dst, const std::uint8_t* __restrict weights, std::size_t bytes, const std::uint8_t (&colour)[16])
+// into vector code for blocks of a size it knows: 32 bytes a step, then 16, then single bytes.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BlendWeights(std::uint8_t* __restrict dst, const std::uint8_t* __restrict weights, std::size_t bytes, const std::uint8_t (&colour)[32])
 {
     // Every step fits sixteen bits (v <= 255 * 255 + 127), so the lanes stay 16 bits wide.
     const auto lerp = [](std::uint16_t c, std::uint16_t w, std::uint16_t old) {
@@ -49,13 +52,17 @@ void BlendWeights(std::uint8_t* __restrict dst, const std::uint8_t* __restrict w
         return std::uint8_t(std::uint16_t(v + 1 + (v >> 8)) >> 8);
     };
     std::size_t i = 0;
-    for (; i + 16 <= bytes; i += 16)
+    for (; i + 32 <= bytes; i += 32)
+        for (std::size_t k = 0; k < 32; ++k)
+            dst[i + k] = lerp(colour[k], weights[i + k], dst[i + k]);
+    if (i + 16 <= bytes) {
         for (std::size_t k = 0; k < 16; ++k)
             dst[i + k] = lerp(colour[k], weights[i + k], dst[i + k]);
+        i += 16;
+    }
     for (; i < bytes; ++i)
-        dst[i] = lerp(colour[i % 16], weights[i], dst[i]);
+        dst[i] = lerp(colour[i % 32], weights[i], dst[i]);
 }
-
 }
 
 void BlendGlyph(TSurface& target, const TRect& clip, int x, int baseline, const TGlyph& glyph, std::uint32_t pixel)
@@ -158,9 +165,9 @@ void TGlyphRun::Draw(TSurface& target, const TRect& clip, int x, int baseline, s
     }
     if (Weights.empty())
         return;
-    std::uint8_t colour[16];
+    std::uint8_t colour[32];
     const std::uint32_t opaque = pixel | 0xFF000000u;
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 8; ++k)
         std::memcpy(colour + 4 * k, &opaque, 4);
     const int left = x + Left, top = baseline - Top;
     const TRect r = TRect{left, top, left + Width, top + Height}.Intersect(clip);
