@@ -1,11 +1,13 @@
 // Speed button costs: hovering on and off one button among 50 siblings (what is painted and
 // presented, beside painting the face alone), and releasing a group through the group walk
-// among 250, 500 and 1,000 grouped buttons on one parent (linear in the group's size).
+// among 250, 500 and 1,000 grouped buttons on one parent, for the pack's button and the stock
+// one (the walk visits the buttons that are down, so its cost should not grow with the group).
 #include "pack/WyButtons.h"
 #include "pack/WySpeedButton.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/WinControl.h"
 #include "platform/controls/WindowHost.h"
+#include "platform/stdctrls/SpeedButton.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,6 +144,30 @@ void BM_GroupWalkPainted(benchmark::State& state) { GroupWalk(state, false); }
 void BM_GroupWalkDeferred(benchmark::State& state) { GroupWalk(state, true); }
 BENCHMARK(BM_GroupWalkPainted)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
 BENCHMARK(BM_GroupWalkDeferred)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
+
+// The same walk for the stock speed button, whose released members only ask for a repaint.
+void BM_StockGroupWalk(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    TDesk desk(1000, 22 * ((count + 9) / 10));
+    std::vector<TSpeedButton*> buttons;
+    for (int i = 0; i < count; ++i) {
+        auto* b = new TSpeedButton(desk.Window);
+        b->SetParent(desk.Window);
+        b->SetBounds((i % 10) * 100, (i / 10) * 22, 100, 22);
+        b->SetGroupIndex(1);
+        buttons.push_back(b);
+    }
+    desk.Show();
+    buttons[0]->SetDown(true);
+    int next = 1;
+    for (auto _ : state) {
+        buttons[std::size_t(next)]->SetDown(true);
+        next = (next + 1) % count;
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_StockGroupWalk)->Arg(250)->Arg(500)->Arg(1000)->Complexity(benchmark::oN);
 
 }
 

@@ -8,7 +8,9 @@
 #include "platform/core/ScopedChange.h"
 #include "platform/graphics/WinApi.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -41,6 +43,14 @@ TWyButtonLayout ToPainterLayout(TWySpeedButtonLayout layout)
     return blGlyphLeft;
 }
 
+// Every button that is down, so that a group walk visits the few that can change (a button that
+// is up stays up when released) instead of every sibling with a cast each. GUI thread only.
+std::vector<TWySpeedButton*>& DownButtons()
+{
+    static std::vector<TWySpeedButton*> down;
+    return down;
+}
+
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -55,6 +65,12 @@ TWySpeedButton::TWySpeedButton(TComponent* AOwner)
     SetControlStyle(style);
     SetHeight(23);
     SetWidth(100);
+}
+
+TWySpeedButton::~TWySpeedButton()
+{
+    if (FDown)
+        std::erase(DownButtons(), this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -164,23 +180,39 @@ void TWySpeedButton::SetColorStyle(TWyColorStyle value)
 // Two members can be down at once (one moved into the group, or both stored down), and then
 // each would walk back to the other without end, since neither has stored its value yet. So a
 // button marks itself while it walks, and a nested walk that reaches it leaves it alone: its
-// own walk will store the written value. Every member is visited at most once per walk that
-// actually releases something, so the cost is one pass per member that was down.
+// own walk will store the written value. Only members that are down can change, so the walk
+// visits those, in the parent's child order, from the list of buttons that are down.
 void TWySpeedButton::SetDown(bool value)
 {
     if (value == FDown || FReleasingGroup)
         return;
     if (FGroupIndex != 0 && Parent()) {
         TScopedChange walking(FReleasingGroup, true);
-        TWinControl* parent = Parent();
-        for (int i = 0; i < parent->ControlCount(); ++i) {
-            auto* other = dynamic_cast<TWySpeedButton*>(parent->Controls(i));
-            if (other && other != this && other->FGroupIndex == FGroupIndex)
-                other->SetDown(false);
-        }
+        for (TWySpeedButton* other : GroupMembersDown())
+            other->SetDown(false);
     }
     FDown = value;
+    if (value)
+        DownButtons().push_back(this);
+    else
+        std::erase(DownButtons(), this);
     Redraw();
+}
+
+std::vector<TWySpeedButton*> TWySpeedButton::GroupMembersDown() const
+{
+    std::vector<TWySpeedButton*> members;
+    for (TWySpeedButton* b : DownButtons())
+        if (b != this && b->Parent() == Parent() && b->FGroupIndex == FGroupIndex)
+            members.push_back(b);
+    if (members.size() > 1) {
+        std::vector<TWySpeedButton*> ordered;
+        for (TControl* c : Parent()->ControlList())
+            if (std::find(members.begin(), members.end(), c) != members.end())
+                ordered.push_back(static_cast<TWySpeedButton*>(c));
+        members = std::move(ordered);
+    }
+    return members;
 }
 
 // ---------------------------------------------------------------------------------------------

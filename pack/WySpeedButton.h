@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The button's own enumerations: the painter's members, in the same order, under a scope of
 // their own. Paint converts them member by member.
@@ -39,6 +40,7 @@ inline constexpr std::array<std::pair<TWySpeedButtonStyle, std::string_view>, 3>
 class TWySpeedButton : public TGraphicControl {
 public:
     explicit TWySpeedButton(TComponent* AOwner);
+    ~TWySpeedButton() override;
 
     std::string ClassName() const override { return "TWySpeedButton"; }
 
@@ -106,6 +108,8 @@ private:
     void CMDialogChar(TMessage& Message);
     // The repaint rule: Invalidate when transparent, else Paint at once.
     void Redraw();
+    // The other buttons of this one's group that are down, in the parent's child order.
+    std::vector<TWySpeedButton*> GroupMembersDown() const;
 
     TAlignment FAlignment = taLeftJustify;
     bool FAllowAllUp = false;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,30 @@ TSpeedButton::TSpeedButton(TComponent* AOwner)
 TSpeedButton::~TSpeedButton()
 {
     FGlyph->OnChange = nullptr;
+    StoreDown(false);
+}
+
+namespace {
+
+// Every button that is down: releasing a group visits these rather than every sibling with a
+// cast each. GUI thread only.
+std::vector<TSpeedButton*>& DownButtons()
+{
+    static std::vector<TSpeedButton*> down;
+    return down;
+}
+
+}
+
+void TSpeedButton::StoreDown(bool value)
+{
+    if (value == FDown)
+        return;
+    FDown = value;
+    if (value)
+        DownButtons().push_back(this);
+    else
+        std::erase(DownButtons(), this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,7 +85,7 @@ void TSpeedButton::SetDown(bool value)
         return;
     if (FDown && !FAllowAllUp)
         return;
-    FDown = value;
+    StoreDown(value);
     if (!FDragging)
         FState = RestingState();
     Invalidate();
@@ -74,7 +99,7 @@ void TSpeedButton::SetGroupIndex(int value)
         return;
     FGroupIndex = value;
     if (value == 0 && FDown) {
-        FDown = false;
+        StoreDown(false);
         FState = TFaceState::Up;
         Invalidate();
     } else if (FDown) {
@@ -86,11 +111,12 @@ void TSpeedButton::ReleaseOthers()
 {
     if (FGroupIndex == 0 || !Parent())
         return;
-    for (TControl* c : Parent()->ControlList()) {
-        auto* other = dynamic_cast<TSpeedButton*>(c);
-        if (!other || other == this || other->FGroupIndex != FGroupIndex || !other->FDown)
-            continue;
-        other->FDown = false;
+    std::vector<TSpeedButton*> others;
+    for (TSpeedButton* b : DownButtons())
+        if (b != this && b->Parent() == Parent() && b->FGroupIndex == FGroupIndex)
+            others.push_back(b);
+    for (TSpeedButton* other : others) {
+        other->StoreDown(false);
         other->FState = TFaceState::Up;
         other->Invalidate();
     }

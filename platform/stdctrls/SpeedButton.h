@@ -78,9 +78,11 @@ private:
 
     // A click that lands: a grouped button goes down (or up, with AllowAllUp), then OnClick.
     void Activate();
-    // One linear walk over the parent's children: every other member of the group goes up.
+    // Every other member of the group that is down goes up.
     void ReleaseOthers();
-    // The same walk, copying AllowAllUp to the other members.
+    // Sets FDown and keeps the list of buttons that are down.
+    void StoreDown(bool value);
+    // A walk over the parent's children, copying AllowAllUp to the other members.
     void ShareAllowAllUp();
     TFaceState RestingState() const { return FDown ? TFaceState::Exclusive : TFaceState::Up; }
     void SetFaceState(TFaceState value);

@@ -305,6 +305,23 @@ TEST_F(GroupWalkTest, GroupIndexChangeReleasesNothing)
     EXPECT_EQ("A2", DownOnes());
 }
 
+// The walk finds the members that are down where they are now: one freed while down is gone,
+// one moved to another parent while down belongs to the group there.
+TEST_F(GroupWalkTest, FreedAndMovedMembersLeaveTheGroup)
+{
+    auto* gone = Member<TProbeButton>("Gone", PanelA, 150, 1);
+    gone->SetDown(true);
+    delete gone;
+    A2->SetDown(true);
+    EXPECT_EQ("A2", DownOnes());
+
+    A2->SetParent(PanelB);
+    ClickOn(A1);
+    EXPECT_EQ("A1 A2", DownOnes());
+    ClickOn(OtherParent);
+    EXPECT_EQ("A1 OtherParent", DownOnes());
+}
+
 // A grouped button without a parent has no members to visit; it still takes the value.
 TEST_F(SpeedButtonTest, GroupedButtonWithoutParentTakesDown)
 {

@@ -67,6 +67,24 @@ TEST_F(SpeedButtonGroupTest, ClickingAMemberPutsItDownAndTheOthersOfItsParentUp)
     EXPECT_EQ(Clicks, (std::vector<TSpeedButton*>{L[0], R[2], L[1], L[1]}));
 }
 
+// Releasing the group visits the members that are down now: one freed while down is gone, one
+// moved to the other panel while down is released by the group there.
+TEST_F(SpeedButtonGroupTest, FreedAndMovedMembersLeaveTheGroup)
+{
+    Desk.Click(Middle(L[0]));
+    delete L[0];
+    L.erase(L.begin());
+    Desk.Click(Middle(L[1]));
+    EXPECT_EQ(Downs(L), "01");
+
+    L[1]->SetParent(Right);
+    Desk.Click(Middle(L[0]));
+    EXPECT_EQ(Downs(L), "11");
+    Desk.Click(Middle(R[0]));
+    EXPECT_EQ(Downs(L), "10");
+    EXPECT_EQ(Downs(R), "100");
+}
+
 TEST_F(SpeedButtonGroupTest, AllowAllUpLetsTheDownMemberBeClickedUpAndIsShared)
 {
     Desk.Click(Middle(L[2]));
