@@ -149,14 +149,13 @@ void TWindowHost::ShowWindow(bool visible)
                 FScreenOrigin = {cb.Left, cb.Top};
             }
         }
+        // The first paint and present come with the next idle pass, after what showing sets
+        // off (focus, the window's place), so the first frame is presented once.
         FVisible = true;
         InvalidateAll();
-        PaintPending();
         AddChanged(FSurface.Bounds());
-        if (FWindow) {
+        if (FWindow)
             FWindow->SetVisible(true);
-            Present();
-        }
         return;
     }
     FVisible = false;

@@ -155,6 +155,22 @@ TEST_F(FormsTest, GetParentFormIsTheTopMostParentWhenItIsAForm)
     EXPECT_EQ(GetParentForm(static_cast<TControl*>(new TButton(form))), nullptr) << "a control without a parent has no form";
 }
 
+// What showing sets off (the focus, the place the desktop gives the window) goes into the first
+// frame, which is presented once.
+TEST_F(FormsTest, TheFirstFrameOfTheMainFormIsPresentedOnce)
+{
+    TForm* form = NewForm("Main");
+    TButton* ok = AddButton(form, "OK", 100, 60);
+    Backend->ResetCounters();
+    Script({[&] {
+        EXPECT_TRUE(ok->Focused());
+        EXPECT_EQ(Backend->PresentCalls(), 1);
+        App->Terminate();
+    }});
+    App->Run();
+    EXPECT_EQ(Backend->PresentCalls(), 1);
+}
+
 TEST_F(FormsTest, OnShowRunsBeforeTheWindowAppearsOnHideAfterItWent)
 {
     TForm* form = NewForm("Shown");
