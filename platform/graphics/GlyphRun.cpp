@@ -10,8 +10,8 @@
 
 namespace {
 
-// A larger mask (a long line in a huge font) is not kept: its glyphs are blended one by one.
-constexpr long long kMaxMaskPixels = 1LL << 20;
+// A larger mask (a long line in a large font) is not made: its glyphs are blended one by one.
+constexpr long long kMaxMaskPixels = 1LL << 16;
 
 // Red and blue share one word in two 16-bit lanes (a lane never exceeds 255 * 255 + 127), and
 // v / 255 == (v + 1 + (v >> 8)) >> 8 for every such v, lane by lane.
@@ -63,6 +63,7 @@ void BlendWeights(std::uint8_t* __restrict dst, const std::uint8_t* __restrict w
     for (; i < bytes; ++i)
         dst[i] = lerp(colour[i % 32], weights[i], dst[i]);
 }
+
 }
 
 void BlendGlyph(TSurface& target, const TRect& clip, int x, int baseline, const TGlyph& glyph, std::uint32_t pixel)

@@ -19,13 +19,15 @@ void CheckSize(int width, int height)
 
 }
 
+namespace {
+
 // Eight pixels a store: one unaligned store at each end (they may overlap the middle), and
 // aligned stores between them, four a step. 32-byte stores where the processor has them,
 // otherwise pairs of 16-byte ones; the plain loop at -O2 stays one pixel a store.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
+void FillWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
 {
     using TEight = std::uint32_t __attribute__((vector_size(32), may_alias));
     const TEight v = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
@@ -37,16 +39,25 @@ void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
     std::uint32_t* const end = p + n;
     std::memcpy(p, &v, sizeof v);
     std::memcpy(end - 8, &v, sizeof v);
+    // With n >= 8 the first boundary after p is never past the last one before end.
     auto* wide = reinterpret_cast<TEight*>((reinterpret_cast<std::uintptr_t>(p) + 32) & ~std::uintptr_t(31));
     auto* const last = reinterpret_cast<TEight*>(reinterpret_cast<std::uintptr_t>(end) & ~std::uintptr_t(31));
-    for (; wide + 4 <= last; wide += 4) {
+    std::ptrdiff_t blocks = last - wide;
+    for (; blocks >= 4; blocks -= 4, wide += 4) {
         wide[0] = v;
         wide[1] = v;
         wide[2] = v;
         wide[3] = v;
     }
-    for (; wide < last; ++wide)
-        *wide = v;
+    for (; blocks > 0; --blocks)
+        *wide++ = v;
+}
+
+}
+
+void FillPixelsWide(std::uint32_t* p, std::size_t n, std::uint32_t pixel)
+{
+    FillWide(p, n, pixel);
 }
 
 // A select rather than a branch (picture cells mix both kinds of pixel at random), eight pixels
