@@ -1,21 +1,21 @@
 // The demonstration's start-up on the headless screen, from process start to its first presented
-// frame: the same steps as the demonstration's main, with a back-end that ends the message loop
-// at the first present. Prints how many presents the first show made. Timed from outside as a
-// whole process, e.g. /usr/bin/time, beside startup_sdl.
+// frame: the same steps as the demonstration's main, ending at the message loop's first idle turn
+// after a present, with how many presents there were by then (one, when the first frame is
+// presented once). Timed from outside as a whole process, e.g. /usr/bin/time, beside startup_sdl.
 #include "Sample.h"
 
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/CommandLine.h"
 #include "platform/forms/Application.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
 
 int Presents = 0;
 
-// A headless window that ends the loop once it has presented.
+// A headless window that counts its presents.
 class TFirstFrameWindow : public TBackendWindow {
 public:
     explicit TFirstFrameWindow(std::unique_ptr<TBackendWindow> inner)
@@ -30,7 +30,6 @@ public:
     {
         FInner->Present(surface, rects);
         ++Presents;
-        if (getenv("WY_DIAG") == nullptr) Application->Terminate();
     }
     void SetCapture(bool capture) override { FInner->SetCapture(capture); }
     void Activate() override { FInner->Activate(); }
@@ -49,13 +48,20 @@ public:
 
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    ReadOperands(argc, argv,
+        "usage: startup_demo\n"
+        "Starts the demonstration on the headless screen and ends at its first presented frame.\n",
+        0, 0);
     SetBackend(std::make_unique<TFirstFrameBackend>());
     Application->Initialize();
     Application->CreateForm(Form2);
-    if (getenv("WY_DIAG")) Application->OnIdle = [](TObject*, bool&) { Application->Terminate(); };
+    Application->OnIdle = [](TObject*, bool&) {
+        if (Presents > 0)
+            Application->Terminate();
+    };
     Application->Run();
-    std::printf("presents before the loop ended: %d\n", Presents);
+    std::printf("presents until the first idle turn: %d\n", Presents);
     return 0;
 }

@@ -7,9 +7,20 @@
 #include FT_FREETYPE_H
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: startup_sdl [FONT-FILE]\n"
+                        "Opens a window, draws one line of text with FreeType, presents it once and ends.\n";
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc > 2 || (argc > 1 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "startup_sdl: unknown option or extra operand '%s'\n%s", argv[argc - 1], usage);
+        return 2;
+    }
     const char* file = argc > 1 ? argv[1] : "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "startup_sdl: %s\n", SDL_GetError());
