@@ -47,8 +47,9 @@ TWyButtonLayout ToPainterLayout(TWySpeedButtonLayout layout)
 // is up stays up when released) instead of every sibling with a cast each. GUI thread only.
 std::vector<TWySpeedButton*>& DownButtons()
 {
-    static std::vector<TWySpeedButton*> down;
-    return down;
+    // Never destroyed: buttons freed at exit (by the application's forms) still leave it.
+    static auto* down = new std::vector<TWySpeedButton*>;
+    return *down;
 }
 
 }

@@ -49,8 +49,9 @@ namespace {
 // cast each. GUI thread only.
 std::vector<TSpeedButton*>& DownButtons()
 {
-    static std::vector<TSpeedButton*> down;
-    return down;
+    // Never destroyed: buttons freed at exit (by the application's forms) still leave it.
+    static auto* down = new std::vector<TSpeedButton*>;
+    return *down;
 }
 
 }
