@@ -86,8 +86,8 @@ namespace {
 // Vertical gradient in 32 bands over (Left, Top)-(Right, Bottom). The step divides by 31, so the
 // last band starts at Bottom and fills nothing. A band is span / 31 + 1 rows high and so may
 // reach a row into the next, which the next one paints over; each band is filled only down to
-// where the next begins, which leaves the same rows. Channels accumulate by repeated addition
-// in double precision.
+// where the next begins, which leaves the same rows, and a band with no row of its own is not
+// filled at all. Channels accumulate by repeated addition in double precision.
 void FillGradient(TCanvas* Canvas, TColor StartColor, TColor EndColor, int Left, int Top, int Right, int Bottom)
 {
     TPen* pen = Canvas->Pen();
@@ -115,7 +115,9 @@ void FillGradient(TCanvas* Canvas, TColor StartColor, TColor EndColor, int Left,
         r += stepR;
         g += stepG;
         b += stepB;
-        Canvas->FillRect(Rect(Left, y, Right, std::min({Bottom, y + bandHeight, std::max(next, y)})));
+        const int bottom = std::min({Bottom, y + bandHeight, next});
+        if (bottom > y)
+            Canvas->FillRect(Rect(Left, y, Right, bottom));
     }
 
     pen->SetStyle(oldPenStyle);

@@ -139,6 +139,13 @@ void InkSpan(TSurface& surface, const TRect& clip, long long y, long long xa, lo
 // Every row of the surface rectangle r.
 void InkRect(TSurface& surface, const TRect& clip, const TRect& r, const TInk& ink)
 {
+    if (ink.Mode == pmCopy && ink.Plain()) {
+        // One colour everywhere: the clipped rows go straight to the fill.
+        const TRect c = r.Intersect(clip);
+        for (int y = c.Top; y < c.Bottom; ++y)
+            FillPixels(surface.Row(y) + c.Left, std::size_t(c.Width()), ink.Pixel);
+        return;
+    }
     for (long long y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom); ++y)
         InkSpan(surface, clip, y, r.Left, r.Right, ink);
 }
