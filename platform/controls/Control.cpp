@@ -6,6 +6,7 @@
 #include "MouseState.h"
 #include "WinControl.h"
 #include "WindowHost.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/ScopedChange.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -59,8 +60,14 @@ void TControl::SetParent(TWinControl* value)
     }
 }
 
+// Bounds beyond the layout range are clamped into it (see Geometry.h); a negative width or
+// height is kept as given and makes an empty control.
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    ALeft = ClampLayout(ALeft);
+    ATop = ClampLayout(ATop);
+    AWidth = ClampLayout(AWidth);
+    AHeight = ClampLayout(AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     TRect old = BoundsRect();
@@ -76,12 +83,12 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 
 void TControl::SetClientWidth(int value)
 {
-    SetWidth(FWidth + value - ClientWidth());
+    SetWidth(LayoutAdd(value, CoordSub(FWidth, ClientWidth())));
 }
 
 void TControl::SetClientHeight(int value)
 {
-    SetHeight(FHeight + value - ClientHeight());
+    SetHeight(LayoutAdd(value, CoordSub(FHeight, ClientHeight())));
 }
 
 void TControl::SetAlign(TAlign value)
@@ -348,13 +355,13 @@ TPoint TControl::ClientToScreen(TPoint p) const
     TPoint screen;
     if (TWindowHost* host = Host())
         screen = host->ScreenOrigin();
-    return {p.X + o.X + screen.X, p.Y + o.Y + screen.Y};
+    return {CoordAdd(CoordAdd(p.X, o.X), screen.X), CoordAdd(CoordAdd(p.Y, o.Y), screen.Y)};
 }
 
 TPoint TControl::ScreenToClient(TPoint p) const
 {
     TPoint zero = ClientToScreen({0, 0});
-    return {p.X - zero.X, p.Y - zero.Y};
+    return {CoordSub(p.X, zero.X), CoordSub(p.Y, zero.Y)};
 }
 
 // ---------------------------------------------------------------------------------------------

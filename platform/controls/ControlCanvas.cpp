@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "WinControl.h"
 #include "WindowHost.h"
+#include "platform/core/Geometry.h"
 
 // ---------------------------------------------------------------------------------------------
 // Places
@@ -13,11 +14,11 @@ TChildPlace PlaceChild(const TSurfacePlace& parentClient, const TControl& child)
     if (const TWinControl* parent = child.Parent())
         if (!parent->Visible() && !parent->ComponentState().Contains(csDesigning))
             clip = {};
-    TPoint at{parentClient.Origin.X + child.Left(), parentClient.Origin.Y + child.Top()};
+    TPoint at{CoordAdd(parentClient.Origin.X, child.Left()), CoordAdd(parentClient.Origin.Y, child.Top())};
     TSurfacePlace frame{at, clip.Intersect(Bounds(at.X, at.Y, child.Width(), child.Height()))};
     // Borders of windowed controls sit between their bounds and their client area.
     TRect border = child.IsWindowed() ? static_cast<const TWinControl&>(child).BorderWidths() : TRect{};
-    TPoint inner{at.X + border.Left, at.Y + border.Top};
+    TPoint inner{CoordAdd(at.X, border.Left), CoordAdd(at.Y, border.Top)};
     return {frame, {inner, frame.Clip.Intersect(child.ClientRect().Offset(inner.X, inner.Y))}};
 }
 

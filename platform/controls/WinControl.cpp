@@ -5,6 +5,7 @@
 #include "Help.h"
 #include "MouseState.h"
 #include "WindowHost.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/ScopedChange.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
         if (!w->InputEnabled() && !allowDisabled)
             return nullptr;
         TRect bw = w->BorderWidths();
-        TPoint local{p.X - w->Left() - bw.Left, p.Y - w->Top() - bw.Top};
+        TPoint local{CoordSub(CoordSub(p.X, w->Left()), bw.Left), CoordSub(CoordSub(p.Y, w->Top()), bw.Top)};
         if (!w->ClientRect().Contains(local))
             return w;
         return w->ControlAtPos(local, allowDisabled);
@@ -417,7 +418,7 @@ void TWinControl::CMFocusChanged(TMessage& Message)
 TRect TWinControl::ClientRect() const
 {
     TRect b = BorderWidths();
-    return {0, 0, std::max(0, Width() - b.Left - b.Right), std::max(0, Height() - b.Top - b.Bottom)};
+    return {0, 0, std::max(0, CoordSub(CoordSub(Width(), b.Left), b.Right)), std::max(0, CoordSub(CoordSub(Height(), b.Top), b.Bottom))};
 }
 
 void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -470,48 +471,66 @@ void TWinControl::Realign()
 }
 
 // Aligned children take their place in this order: top, bottom, left, right, then client.
-// Within one kind they go by their position: alTop by top coordinate, alBottom from the lowest
-// bottom up, alLeft by left coordinate, alRight from the rightmost right edge inwards.
+// Within one kind they stack inwards from their edge in the order of their stored top (left)
+// coordinate: alTop and alLeft ascending, alBottom and alRight descending, and at equal ones by
+// their other edge the same way, then in stored order. A control of negative size keeps its
+// size but is empty: it takes no room. The coordinate a control keeps is the one that a long
+// stack pushes against the layout bound, so positions made by alignment sort back into the
+// order that made them, and a written form reads back unchanged.
 void TWinControl::AlignControls(TControl*, TRect& rect)
 {
     auto visible = [](TControl* c) { return c->Visible() || c->ComponentState().Contains(csDesigning); };
+    auto extent = [](int size) { return std::max(0, size); };
     auto take = [&](TAlign align) {
-        std::vector<TControl*> list;
-        for (TControl* c : FControls)
-            if (c->Align() == align && visible(c))
-                list.push_back(c);
-        auto key = [align](TControl* c) {
+        struct TEntry {
+            std::int64_t Start, End; // along the direction of stacking
+            TControl* Control;
+        };
+        std::vector<TEntry> entries;
+        for (TControl* c : FControls) {
+            if (c->Align() != align || !visible(c))
+                continue;
+            std::int64_t top = c->Top(), left = c->Left();
             switch (align) {
             case alTop:
-                return c->Top();
+                entries.push_back({top, top + extent(c->Height()), c});
+                break;
             case alBottom:
-                return -(c->Top() + c->Height());
+                entries.push_back({-top, -(top + extent(c->Height())), c});
+                break;
             case alLeft:
-                return c->Left();
+                entries.push_back({left, left + extent(c->Width()), c});
+                break;
             case alRight:
-                return -(c->Left() + c->Width());
+                entries.push_back({-left, -(left + extent(c->Width())), c});
+                break;
             default:
-                return 0;
+                entries.push_back({0, 0, c});
+                break;
             }
-        };
-        std::stable_sort(list.begin(), list.end(), [&](TControl* a, TControl* b) { return key(a) < key(b); });
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+            [](const TEntry& a, const TEntry& b) { return a.Start != b.Start ? a.Start < b.Start : a.End < b.End; });
+        std::vector<TControl*> list;
+        for (const TEntry& e : entries)
+            list.push_back(e.Control);
         return list;
     };
     for (TControl* c : take(alTop)) {
         c->SetBounds(rect.Left, rect.Top, rect.Width(), c->Height());
-        rect.Top += c->Height();
+        rect.Top = CoordAdd(rect.Top, extent(c->Height()));
     }
     for (TControl* c : take(alBottom)) {
-        c->SetBounds(rect.Left, rect.Bottom - c->Height(), rect.Width(), c->Height());
-        rect.Bottom -= c->Height();
+        c->SetBounds(rect.Left, CoordSub(rect.Bottom, extent(c->Height())), rect.Width(), c->Height());
+        rect.Bottom = CoordSub(rect.Bottom, extent(c->Height()));
     }
     for (TControl* c : take(alLeft)) {
         c->SetBounds(rect.Left, rect.Top, c->Width(), rect.Height());
-        rect.Left += c->Width();
+        rect.Left = CoordAdd(rect.Left, extent(c->Width()));
     }
     for (TControl* c : take(alRight)) {
-        c->SetBounds(rect.Right - c->Width(), rect.Top, c->Width(), rect.Height());
-        rect.Right -= c->Width();
+        c->SetBounds(CoordSub(rect.Right, extent(c->Width())), rect.Top, c->Width(), rect.Height());
+        rect.Right = CoordSub(rect.Right, extent(c->Width()));
     }
     for (TControl* c : take(alClient))
         c->SetBounds(rect.Left, rect.Top, std::max(0, rect.Width()), std::max(0, rect.Height()));

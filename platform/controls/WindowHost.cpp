@@ -7,6 +7,7 @@
 #include "IdleProcessing.h"
 #include "MouseState.h"
 #include "WinControl.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/ScopedChange.h"
 
 #include <algorithm>
@@ -359,7 +360,7 @@ void TWindowHost::Exposed(const TRect& r)
 void TWindowHost::Resized(int clientWidth, int clientHeight)
 {
     TRect b = FControl->BorderWidths();
-    FControl->SetBounds(FControl->Left(), FControl->Top(), clientWidth + b.Left + b.Right, clientHeight + b.Top + b.Bottom);
+    FControl->SetBounds(FControl->Left(), FControl->Top(), CoordAdd(CoordAdd(clientWidth, b.Left), b.Right), CoordAdd(CoordAdd(clientHeight, b.Top), b.Bottom));
 }
 
 const std::vector<TWindowHost*>& TWindowHost::All()

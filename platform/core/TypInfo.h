@@ -466,6 +466,13 @@ public:
         Last().Storage = TPropInfo::TStorage::Default;
         return *this;
     }
+    // Narrows the values an ordinal property takes from a description to lo..hi.
+    TClassBuilder& Range(std::int64_t lo, std::int64_t hi)
+    {
+        Last().MinValue = lo;
+        Last().MaxValue = hi;
+        return *this;
+    }
     TClassBuilder& Always()
     {
         Last().Storage = TPropInfo::TStorage::Always;

@@ -5,18 +5,10 @@
 #include "Application.h"
 #include "platform/controls/AlignLock.h"
 #include "platform/controls/WindowHost.h"
-
-#include <cstdlib>
+#include "platform/core/Geometry.h"
+#include "platform/graphics/FontCache.h"
 
 namespace {
-
-// a * b / c rounded to the nearest integer, halves away from zero.
-int MulDivRound(int a, int b, int c)
-{
-    long long n = (long long)a * b;
-    long long q = (std::llabs(n) + c / 2) / c;
-    return int(n < 0 ? -q : q);
-}
 
 TCustomForm* FormOf(TComponent* c)
 {
@@ -390,35 +382,100 @@ void TCustomForm::ScaleBy(int M, int D)
     ScaleContents(M, D, true);
 }
 
+namespace {
+
+// One control's scaled bounds and font height.
+struct TScaled {
+    int Left, Top, Width, Height;
+    bool ScaleFont;
+    int FontHeight;
+};
+
+// value * M / D, refused when it leaves low..high.
+int Scaled(TComponent* component, const char* property, std::int64_t value, int M, int D, std::int64_t low, std::int64_t high)
+{
+    std::int64_t result = ScaleRounded(value, M, D);
+    if (result < low || result > high)
+        throw EScaleError(component, property, value, M, D, result, low, high);
+    return int(result);
+}
+
+int ScaledFontHeight(TComponent* component, int height, int M, int D)
+{
+    return Scaled(component, "Font.Height", height, M, D, -TFontCache::MaxPixelHeight, TFontCache::MaxPixelHeight);
+}
+
+// A size scaled as the difference of its scaled edges, refused beyond the layout range.
+int ScaledSize(TComponent* component, const char* property, int size, std::int64_t scaled, int M, int D)
+{
+    if (!InLayoutRange(scaled))
+        throw EScaleError(component, property, size, M, D, scaled, MinLayoutCoord, MaxLayoutCoord);
+    return int(scaled);
+}
+
+// Edges are scaled rather than sizes, so controls that touched still touch.
+TScaled ScaledValues(TControl* control, int M, int D)
+{
+    std::int64_t left = Scaled(control, "Left", control->Left(), M, D, MinLayoutCoord, MaxLayoutCoord);
+    std::int64_t top = Scaled(control, "Top", control->Top(), M, D, MinLayoutCoord, MaxLayoutCoord);
+    std::int64_t right = ScaleRounded(std::int64_t(control->Left()) + control->Width(), M, D);
+    std::int64_t bottom = ScaleRounded(std::int64_t(control->Top()) + control->Height(), M, D);
+    TScaled s{int(left), int(top), ScaledSize(control, "Width", control->Width(), right - left, M, D),
+        ScaledSize(control, "Height", control->Height(), bottom - top, M, D), !control->ParentFont(), 0};
+    if (s.ScaleFont)
+        s.FontHeight = ScaledFontHeight(control, control->Font()->Height(), M, D);
+    return s;
+}
+
+void CheckScaling(TControl* control, int M, int D)
+{
+    ScaledValues(control, M, D);
+    if (control->IsWindowed())
+        for (TControl* c : static_cast<TWinControl*>(control)->ControlList())
+            CheckScaling(c, M, D);
+}
+
+}
+
+EScaleError::EScaleError(TComponent* component, std::string property, std::int64_t value, int M, int D, std::int64_t result,
+    std::int64_t low, std::int64_t high)
+    : EInvalidOperation(property + " " + std::to_string(value) + " scaled by " + std::to_string(M) + "/" + std::to_string(D) + " is "
+          + std::to_string(result) + ", out of range (" + std::to_string(low) + " to " + std::to_string(high) + ")")
+    , FComponent(component)
+    , FProperty(std::move(property))
+{
+}
+
+// Every scaled value is checked first, so a scaling that fails changes nothing.
 void TCustomForm::ScaleContents(int M, int D, bool ownFont)
 {
     if (M <= 0 || D <= 0)
         throw EInvalidOperation("Cannot scale form '" + Name() + "' by " + std::to_string(M) + "/" + std::to_string(D) + ": both must be positive");
     if (M == D)
         return;
-    int clientWidth = ClientWidth();
-    int clientHeight = ClientHeight();
+    int fontHeight = ownFont ? ScaledFontHeight(this, Font()->Height(), M, D) : 0;
+    for (TControl* c : ControlList())
+        CheckScaling(c, M, D);
+    int clientWidth = Scaled(this, "ClientWidth", ClientWidth(), M, D, MinLayoutCoord, MaxLayoutCoord);
+    int clientHeight = Scaled(this, "ClientHeight", ClientHeight(), M, D, MinLayoutCoord, MaxLayoutCoord);
+
     TAlignLock lock(this);
     if (ownFont)
-        Font()->SetHeight(MulDivRound(Font()->Height(), M, D));
+        Font()->SetHeight(fontHeight);
     for (TControl* c : std::vector<TControl*>(ControlList()))
         ScaleControl(c, M, D);
-    SetClientWidth(MulDivRound(clientWidth, M, D));
-    SetClientHeight(MulDivRound(clientHeight, M, D));
+    SetClientWidth(clientWidth);
+    SetClientHeight(clientHeight);
 }
 
-// Edges are scaled rather than sizes, so controls that touched still touch.
 void TCustomForm::ScaleControl(TControl* control, int M, int D)
 {
-    int left = MulDivRound(control->Left(), M, D);
-    int top = MulDivRound(control->Top(), M, D);
-    int right = MulDivRound(control->Left() + control->Width(), M, D);
-    int bottom = MulDivRound(control->Top() + control->Height(), M, D);
+    TScaled s = ScaledValues(control, M, D);
     auto* windowed = control->IsWindowed() ? static_cast<TWinControl*>(control) : nullptr;
     TAlignLock lock(windowed);
-    control->SetBounds(left, top, right - left, bottom - top);
-    if (!control->ParentFont())
-        control->Font()->SetHeight(MulDivRound(control->Font()->Height(), M, D));
+    control->SetBounds(s.Left, s.Top, s.Width, s.Height);
+    if (s.ScaleFont)
+        control->Font()->SetHeight(s.FontHeight);
     if (windowed)
         for (TControl* c : std::vector<TControl*>(windowed->ControlList()))
             ScaleControl(c, M, D);

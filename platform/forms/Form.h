@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using TModalResult = std::int32_t;
 constexpr TModalResult mrNone = 0;
@@ -47,6 +49,21 @@ inline constexpr std::array<std::pair<TPosition, std::string_view>, 8> PositionN
     {poOwnerFormCenter, "poOwnerFormCenter"},
 }};
 
+// Raised by scaling, before anything has changed, when a scaled value would leave the range of
+// its property: the component and the property (Font.Height for its font), the value, the
+// scale M / D and the result.
+class EScaleError : public EInvalidOperation {
+public:
+    EScaleError(TComponent* component, std::string property, std::int64_t value, int M, int D, std::int64_t result, std::int64_t low,
+        std::int64_t high);
+    TComponent* Component() const { return FComponent; }
+    const std::string& Property() const { return FProperty; }
+
+private:
+    TComponent* FComponent;
+    std::string FProperty;
+};
+
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 
@@ -74,6 +91,7 @@ public:
     int TextHeight() const { return FTextHeight; }
     void SetTextHeight(int value) { FTextHeight = value; }
     // Multiplies positions, sizes and font heights of the form and its controls by M / D.
+    // Raises EScaleError, changing nothing, when a result would leave its property's range.
     void ScaleBy(int M, int D);
     // The text height of the form's font as measured now (the height of "0").
     int MeasuredTextHeight() const;

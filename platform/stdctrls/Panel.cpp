@@ -1,6 +1,7 @@
 // TPanel: frame geometry for aligned children, the client edge, bevels and caption.
 #include "Panel.h"
 
+#include "platform/core/Geometry.h"
 #include "platform/graphics/Edges.h"
 
 #include <algorithm>
@@ -55,13 +56,13 @@ void TPanel::SetBevelOuter(TBevelCut value)
 
 void TPanel::SetBevelWidth(int value)
 {
-    FBevelWidth = std::max(1, value);
+    FBevelWidth = std::clamp(value, 1, MaxLayoutCoord);
     FrameChanged();
 }
 
 void TPanel::SetBorderWidth(int value)
 {
-    FBorderWidth = std::max(0, value);
+    FBorderWidth = std::clamp(value, 0, MaxLayoutCoord);
     FrameChanged();
 }
 
@@ -98,16 +99,16 @@ int TPanel::FrameWidth() const
 {
     int w = FBorderWidth;
     if (FBevelOuter != bvNone)
-        w += FBevelWidth;
+        w = CoordAdd(w, FBevelWidth);
     if (FBevelInner != bvNone)
-        w += FBevelWidth;
+        w = CoordAdd(w, FBevelWidth);
     return w;
 }
 
 void TPanel::AdjustClientRect(TRect& rect) const
 {
     int w = FrameWidth();
-    rect = {rect.Left + w, rect.Top + w, rect.Right - w, rect.Bottom - w};
+    rect = {CoordAdd(rect.Left, w), CoordAdd(rect.Top, w), CoordSub(rect.Right, w), CoordSub(rect.Bottom, w)};
 }
 
 void TPanel::Paint()

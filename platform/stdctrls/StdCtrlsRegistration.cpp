@@ -10,6 +10,7 @@
 #include "Panel.h"
 #include "SpeedButton.h"
 #include "platform/controls/PublishedTypes.h"
+#include "platform/core/Geometry.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ void RegisterPanel()
         .Ordinal("BevelInner", &T::BevelInner, &T::SetBevelInner, EnumType("TBevelCut", BevelCutNames), bvNone)
         .Ordinal("BevelOuter", &T::BevelOuter, &T::SetBevelOuter, EnumType("TBevelCut", BevelCutNames), bvRaised)
         .Integer("BevelWidth", &T::BevelWidth, &T::SetBevelWidth, 1)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Integer("BorderWidth", &T::BorderWidth, &T::SetBorderWidth, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsNone)
         .Publish("Caption")
         .Publish("Color")

@@ -6,8 +6,10 @@
 #include "platform/controls/Menus.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
+#include "platform/graphics/FontCache.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resources.h"
 
@@ -61,6 +63,7 @@ void RegisterGraphics()
         .Ordinal("Color", &TFont::Color, &TFont::SetColor, ColorType(), clWindowText)
         .Always()
         .Integer("Height", &TFont::Height, &TFont::SetHeight, -11)
+        .Range(-TFontCache::MaxPixelHeight, TFontCache::MaxPixelHeight)
         .Always()
         .String("Name", &TFont::Name, &TFont::SetName)
         .Always()
@@ -107,7 +110,8 @@ void RegisterGraphics()
     RegisterClass<TStringList, TStrings>("TStringList");
 }
 
-// Every control publishes Tag, Left, Top, Width, Height, Cursor and Hint first; the rest of
+// Positions and sizes lie in the layout range (Geometry.h); a description beyond it is
+// refused. Every control publishes Tag, Left, Top, Width, Height, Cursor and Hint first; the rest of
 // TControl's and TWinControl's properties are declared for descendants to publish where their
 // own order puts them.
 void RegisterControls()
@@ -117,12 +121,16 @@ void RegisterControls()
     RegisterClass<TControl, TComponent>("TControl")
         .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Integer("Left", &TControl::Left, &TControl::SetLeft, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Integer("Top", &TControl::Top, &TControl::SetTop, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Integer("Width", &TControl::Width, &TControl::SetWidth, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Integer("Height", &TControl::Height, &TControl::SetHeight, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Ordinal("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorType(), crDefault)
         .String("Hint", &TControl::Hint, &TControl::SetHint)
@@ -130,8 +138,10 @@ void RegisterControls()
         .Ordinal("Align", &TControl::Align, &TControl::SetAlign, AlignType(), alNone)
         .String("Caption", &TControl::Caption, &TControl::SetCaption)
         .Integer("ClientHeight", &TControl::ClientHeight, &TControl::SetClientHeight, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Integer("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
         .Always()
         .Ordinal("Color", &TControl::Color, &TControl::SetColor, ColorType(), clWindow)
         .StoredIf([](const TControl& c) { return !c.ParentColor(); })

@@ -6,6 +6,7 @@
 #include "platform/controls/WinControl.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+#include "platform/forms/Form.h"
 #include "platform/graphics/Resources.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void TReader::Read(std::string_view text)
                 Fail(doc.Line, e.Message());
             }
         }
-        FLines[FRoot] = doc.Line;
+        FNodes[FRoot] = &doc;
         ReadObject(FRoot, *FRootClass, doc);
         ResolveFixups();
         FillFields(doc);
@@ -156,7 +157,7 @@ void TReader::ReadObject(TComponent* component, const TClassInfo& cls, const TOb
     } catch (const EReadError&) {
         throw;
     } catch (const Exception& e) {
-        Fail(FLines[component], "aligning the controls of " + component->Name() + ": " + e.Message());
+        Fail(LineOf(component), "aligning the controls of " + component->Name() + ": " + e.Message());
     }
 }
 
@@ -171,10 +172,10 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         if (IsReservedName(node.Name))
             Fail(node.Line, "'" + node.Name + "' cannot name a component");
         if (SameIdent(node.Name, FRoot->Name()))
-            Fail(node.Line, "duplicate name '" + node.Name + "' (line " + std::to_string(FLines[FRoot]) + ")");
+            Fail(node.Line, "duplicate name '" + node.Name + "' (line " + std::to_string(LineOf(FRoot)) + ")");
         if (TComponent* other = FRoot->FindComponent(node.Name)) {
-            auto it = FLines.find(other);
-            std::string first = it == FLines.end() ? "" : " (line " + std::to_string(it->second) + ")";
+            auto it = FNodes.find(other);
+            std::string first = it == FNodes.end() ? "" : " (line " + std::to_string(it->second->Line) + ")";
             Fail(node.Line, "duplicate name '" + node.Name + "'" + first);
         }
     }
@@ -186,7 +187,7 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         Fail(node.Line, "creating a " + cls->Name() + ": " + e.Message());
     }
     FCreated.push_back(component);
-    FLines[component] = node.Line;
+    FNodes[component] = &node;
     component->SetLoading(true);
     std::string what = cls->Name() + (node.Name.empty() ? "" : " '" + node.Name + "'");
     try {
@@ -295,7 +296,8 @@ void TReader::ApplyValue(TObject& object, const TPropInfo& prop, const TProperty
                 WrongType(prop, node);
             }
             if (value < prop.MinValue || value > prop.MaxValue)
-                Fail(node.Line, std::to_string(value) + " is out of range for " + JoinedPath(node));
+                Fail(node.Line, std::to_string(value) + " is out of range for " + JoinedPath(node) + " (" + std::to_string(prop.MinValue) + " to "
+                        + std::to_string(prop.MaxValue) + ")");
             prop.SetOrdinal(object, value);
             return;
         }
@@ -408,7 +410,7 @@ void TReader::FillFields(const TObjectNode& rootNode)
             Fail(rootNode.Line, FRootClass->Name() + " has a field '" + field->Name + "' but the description has no component of that name");
         if (!field->Assign(*FRoot, c)) {
             const TClassInfo* wanted = FindClassOf(field->ComponentType);
-            Fail(FLines[c], "'" + field->Name + "' is a " + ClassNameOf(*c) + ", but the field " + FRootClass->Name() + "." + field->Name
+            Fail(LineOf(c), "'" + field->Name + "' is a " + ClassNameOf(*c) + ", but the field " + FRootClass->Name() + "." + field->Name
                     + " holds a " + (wanted ? wanted->Name() : std::string("component of another class")));
         }
     }
@@ -421,10 +423,26 @@ void TReader::CallLoaded()
     for (TComponent* c : all) {
         try {
             c->Loaded();
+        } catch (const EScaleError& e) {
+            // Scaling to the text metrics refused a value: the line of the property scaled.
+            const TComponent* scaled = e.Component();
+            int line = LineOf(scaled);
+            if (auto it = FNodes.find(scaled); it != FNodes.end())
+                for (const TPropertyNode& p : it->second->Properties)
+                    if (SameIdent(JoinedPath(p), e.Property()))
+                        line = p.Line;
+            std::string name = scaled->Name().empty() ? "" : " '" + scaled->Name() + "'";
+            Fail(line, ClassNameOf(*scaled) + name + ": " + e.Message());
         } catch (const Exception& e) {
-            Fail(FLines[c], "Loaded of " + ClassNameOf(*c) + " '" + c->Name() + "': " + e.Message());
+            Fail(LineOf(c), "Loaded of " + ClassNameOf(*c) + " '" + c->Name() + "': " + e.Message());
         }
     }
+}
+
+int TReader::LineOf(const TComponent* component) const
+{
+    auto it = FNodes.find(component);
+    return it == FNodes.end() ? 0 : it->second->Line;
 }
 
 // After a failure: what was made goes, the root keeps no dangling field and stops loading.

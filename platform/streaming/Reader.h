@@ -5,7 +5,7 @@
 
 #include "Parser.h"
 
-#include <map>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -42,12 +42,14 @@ private:
     void ResolveFixups();
     void FillFields(const TObjectNode& rootNode);
     void CallLoaded();
+    int LineOf(const TComponent* component) const;
     void Cleanup();
 
     TComponent* FRoot;
     const TClassInfo* FRootClass = nullptr;
     std::vector<TComponent*> FCreated;
-    std::map<const TComponent*, int> FLines;
+    // The description of each component read, for the lines of messages after reading.
+    std::unordered_map<const TComponent*, const TObjectNode*> FNodes;
     std::vector<TFixup> FFixups;
 };
 

@@ -118,6 +118,60 @@ TEST_F(ControlsTest, AlignLockRealignsOnceAtTheEndOfItsBlockAlsoWhenTheBlockFail
     EXPECT_EQ(upper->BoundsRect(), Bounds(0, 0, 70, 40));
 }
 
+// One aligned control of 20 pixels stored at 2, then one of the size under test stored at 0,
+// in a client area of 300 x 200. A negative size is kept but empty: it takes no room, and at
+// one position an empty control goes first. Aligning what alignment made moves nothing, which
+// is what reading a written form does.
+TEST_F(ControlsTest, AlignedControlsOfAnySizeStackInAStableOrder)
+{
+    struct TCase {
+        TAlign Align;
+        int Size;
+        TRect First, Second;
+    };
+    const TCase cases[] = {
+        {alTop, -2, Bounds(0, 0, 300, 20), Bounds(0, 0, 300, -2)},
+        {alTop, 0, Bounds(0, 0, 300, 20), Bounds(0, 0, 300, 0)},
+        {alTop, 1, Bounds(0, 1, 300, 20), Bounds(0, 0, 300, 1)},
+        {alTop, 500, Bounds(0, 500, 300, 20), Bounds(0, 0, 300, 500)},
+        {alBottom, -2, Bounds(0, 180, 300, 20), Bounds(0, 180, 300, -2)},
+        {alBottom, 0, Bounds(0, 180, 300, 20), Bounds(0, 180, 300, 0)},
+        {alBottom, 1, Bounds(0, 180, 300, 20), Bounds(0, 179, 300, 1)},
+        {alBottom, 500, Bounds(0, 180, 300, 20), Bounds(0, -320, 300, 500)},
+        {alLeft, -2, Bounds(0, 0, 20, 200), Bounds(0, 0, -2, 200)},
+        {alLeft, 0, Bounds(0, 0, 20, 200), Bounds(0, 0, 0, 200)},
+        {alLeft, 1, Bounds(1, 0, 20, 200), Bounds(0, 0, 1, 200)},
+        {alLeft, 500, Bounds(500, 0, 20, 200), Bounds(0, 0, 500, 200)},
+        {alRight, -2, Bounds(280, 0, 20, 200), Bounds(280, 0, -2, 200)},
+        {alRight, 0, Bounds(280, 0, 20, 200), Bounds(280, 0, 0, 200)},
+        {alRight, 1, Bounds(280, 0, 20, 200), Bounds(279, 0, 1, 200)},
+        {alRight, 500, Bounds(280, 0, 20, 200), Bounds(-220, 0, 500, 200)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("align " + std::to_string(int(c.Align)) + ", size " + std::to_string(c.Size));
+        bool vertical = c.Align == alTop || c.Align == alBottom;
+        TWinControl parent(nullptr);
+        parent.SetBounds(0, 0, 300, 200);
+        parent.DisableAlign();
+        TLoggingGraphic first(nullptr, &Log, "First"), second(nullptr, &Log, "Second");
+        first.SetBounds(vertical ? 0 : 2, vertical ? 2 : 0, 20, 20);
+        second.SetBounds(0, 0, vertical ? 10 : c.Size, vertical ? c.Size : 10);
+        for (TLoggingGraphic* g : {&first, &second}) {
+            g->SetAlign(c.Align);
+            g->SetParent(&parent);
+        }
+        parent.EnableAlign();
+        EXPECT_EQ(first.BoundsRect(), c.First);
+        EXPECT_EQ(second.BoundsRect(), c.Second);
+
+        parent.Realign();
+        EXPECT_EQ(first.BoundsRect(), c.First) << "aligned again";
+        EXPECT_EQ(second.BoundsRect(), c.Second) << "aligned again";
+        first.SetParent(nullptr);
+        second.SetParent(nullptr);
+    }
+}
+
 TEST_F(ControlsTest, PaintingGoesBackgroundThenChildrenInCreationOrderClipped)
 {
     auto* under = new TLoggingGraphic(Window, &Log, "Under");

@@ -74,3 +74,32 @@ TEST_F(ScalingTest, ScaleByTakesTheFormsFontAlongAndRejectsRatiosThatAreNotPosit
     EXPECT_THROW(form->ScaleBy(13, -1), EInvalidOperation);
     EXPECT_EQ(form->ClientWidth(), 600);
 }
+
+TEST_F(ScalingTest, AScaleThatWouldTakeAValueOutOfRangeChangesNothing)
+{
+    TForm* form = NewForm("Scaled");
+    auto* panel = Add<TCustomControl>(form, "Panel", 10, 20, 200, 100);
+    auto* wide = Add<TCustomControl>(panel, "Wide", 0, 0, 20000, 10);
+    auto* label = Add<TLabel>(form, "Label", 0, 0, 50, 17);
+    label->Font()->SetHeight(-900);
+    struct TCase {
+        int M, D;
+        const char* Message;
+    } cases[] = {
+        {2, 1, "Width 20000 scaled by 2/1 is 40000, out of range (-32768 to 32767)"},
+        {6, 5, "Font.Height -900 scaled by 6/5 is -1080, out of range (-1024 to 1024)"},
+    };
+    for (const TCase& c : cases) {
+        try {
+            form->ScaleBy(c.M, c.D);
+            ADD_FAILURE() << "scaled by " << c.M << "/" << c.D;
+        } catch (const EScaleError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        EXPECT_EQ(form->Font()->Height(), -11);
+        EXPECT_EQ(form->ClientWidth(), 300);
+        EXPECT_EQ(panel->BoundsRect(), Bounds(10, 20, 200, 100));
+        EXPECT_EQ(wide->Width(), 20000);
+        EXPECT_EQ(label->Font()->Height(), -900);
+    }
+}

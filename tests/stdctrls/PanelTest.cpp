@@ -6,6 +6,9 @@
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/SpeedButton.h"
 
+#include "platform/core/Geometry.h"
+
+#include <climits>
 #include <string>
 
 namespace {
@@ -74,6 +77,24 @@ TEST(PanelLayoutTest, BorderWidthAndTheEdgeShapeTheFirstPage)
     panel8->SetBevelWidth(2);
     panel8->SetBorderWidth(3);
     EXPECT_EQ(text->BoundsRect(), Rect(7, 7, 272 - 7, 393 - 7));
+}
+
+// A band wider than any panel: clamped to the layout bound, it leaves aligned children no room
+// and no arithmetic overflows (the sanitizer build checks).
+TEST(PanelLayoutTest, AHugeBandLeavesAlignedChildrenNoRoom)
+{
+    TDesk desk(300, 200);
+    auto* panel = desk.Add<TPanel>(nullptr, 0, 0, 300, 200);
+    panel->SetBevelInner(bvLowered);
+    auto* inner = desk.Add<TPanel>(panel, 0, 0, 10, 10);
+    inner->SetAlign(alClient);
+    panel->SetBorderWidth(INT_MAX);
+    panel->SetBevelWidth(INT_MAX);
+    EXPECT_EQ(panel->BorderWidth(), MaxLayoutCoord);
+    EXPECT_EQ(panel->BevelWidth(), MaxLayoutCoord);
+    EXPECT_EQ(inner->Width(), 0);
+    EXPECT_EQ(inner->Height(), 0);
+    desk.Show();
 }
 
 TEST(PanelLookTest, BevelsAndTheEdgeUseTheClassicColours)

@@ -2,6 +2,12 @@
 // the root empty and no longer loading (ASan tells whether anything leaked).
 #include "StreamingFixture.h"
 
+#include "platform/core/Geometry.h"
+#include "platform/forms/Form.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
+
+#include <climits>
+
 namespace {
 
 struct TMalformed {
@@ -21,7 +27,10 @@ const TMalformed kMalformed[] = {
     {"object assigned whole", "object S: TFixtureControl\n  Font = 'Arial'\nend",
         "line 3: Font is an object: set its properties, as in Font.Name = ..."},
     {"properties of an ordinal", "object S: TFixtureControl\n  Count.Low = 1\nend", "line 3: Count has no properties of its own ('Count.Low')"},
-    {"out of range", "object S: TFixtureControl\n  Count = 4294967296\nend", "line 3: 4294967296 is out of range for Count"},
+    {"out of range", "object S: TFixtureControl\n  Count = 4294967296\nend", "line 3: 4294967296 is out of range for Count (-2147483648 to 2147483647)"},
+    {"size beyond the layout bound", "object S: TFixtureControl\n  Height = 2031792860\nend", "line 3: 2031792860 is out of range for Height (-32768 to 32767)"},
+    {"position beyond the layout bound", "object S: TFixtureControl\n  Left = -32769\nend", "line 3: -32769 is out of range for Left (-32768 to 32767)"},
+    {"font height beyond what fonts render", "object S: TFixtureControl\n  Font.Height = 1025\nend", "line 3: 1025 is out of range for Font.Height (-1024 to 1024)"},
     {"unknown enumeration member", "object S: TFixtureControl\n  Shape = shOval\nend", "line 3: 'shOval' is not a member of TFixtureShape"},
     {"unknown drag mode", "object B: TWyButton\n  DragMode = dmSometimes\nend", "line 3: 'dmSometimes' is not a member of TDragMode"},
     {"drag handler of another signature", "object B: TWyButton\n  OnDragOver = ShapeDragDrop\nend",
@@ -110,4 +119,78 @@ TEST_F(StreamingTest, NestingTooDeepIsRefusedBeforeAnythingIsMade)
     for (int i = 0; i <= TParser::MaxDepth; ++i)
         text += "end\n";
     EXPECT_EQ(ReadError(text), "line " + std::to_string(TParser::MaxDepth + 1) + ": objects nested more than 100 deep");
+}
+
+// Positions and sizes within the layout bound read as given; beyond it they are refused.
+TEST_F(StreamingTest, GeometryBeyondTheLayoutBoundIsRefused)
+{
+    const struct {
+        std::int64_t Value;
+        bool Reads;
+    } values[] = {
+        {INT_MIN, false}, {MinLayoutCoord - 1, false}, {MinLayoutCoord, true}, {-1, true},
+        {MaxLayoutCoord, true}, {MaxLayoutCoord + 1, false}, {INT_MAX, false},
+    };
+    for (const char* property : {"Left", "Top", "Width", "Height"}) {
+        for (const auto& v : values) {
+            SCOPED_TRACE(std::string(property) + " = " + std::to_string(v.Value));
+            std::string text = "object F: TPlainForm\n  object S: TFixtureControl\n    " + std::string(property) + " = " + std::to_string(v.Value)
+                + "\n  end\nend\n";
+            if (!v.Reads) {
+                EXPECT_EQ(ReadError(text), "line 3: " + std::to_string(v.Value) + " is out of range for " + property + " (-32768 to 32767)");
+                continue;
+            }
+            auto form = Read(text);
+            const TPropInfo* prop = FindClass("TFixtureControl")->FindProperty(property);
+            ASSERT_NE(prop, nullptr);
+            EXPECT_EQ(prop->GetOrdinal(*form->Components(0)), v.Value);
+        }
+    }
+}
+
+// Reading scales a form stored at other text metrics (13 measured now); a value that scaling
+// would take out of its range is refused like one read out of range, and nothing is scaled.
+TEST_F(StreamingTest, ScaledValuesOutOfRangeAreRefusedWithTheirLine)
+{
+    RegisterStdControls();
+    const struct {
+        const char* Name;
+        const char* Text;
+        const char* Message;
+    } cases[] = {
+        {"font height of a memo deep down",
+            "object TForm TextHeight=4 object TPanel object TNotebook object TPage\n"
+            "object TMemo Font.Height =705\n"
+            " Lines.Strings=(\n"
+            "'l')\n"
+            "end end\n"
+            " end end\n"
+            "end\n",
+            "line 2: TMemo: Font.Height 705 scaled by 13/4 is 2291, out of range (-1024 to 1024)"},
+        {"width at the bound", "object TForm\n  TextHeight = 4\n  object P: TPanel\n    Left = 1\n    Width = 32767\n  end\nend\n",
+            "line 5: TPanel 'P': Width 32767 scaled by 13/4 is 106493, out of range (-32768 to 32767)"},
+        {"position at the bound", "object TForm\n  TextHeight = 12\n  object TPanel\n    Top = -32768\n  end\nend\n",
+            "line 4: TPanel: Top -32768 scaled by 13/12 is -35499, out of range (-32768 to 32767)"},
+        {"a position scaled past the bound", "object TForm\n  TextHeight = 1\n  object TPanel\n    Left = 5000\n  end\nend\n",
+            "line 4: TPanel: Left 5000 scaled by 13/1 is 65000, out of range (-32768 to 32767)"},
+        {"the form's client width", "object TForm\n  ClientWidth = 32767\n  TextHeight = 12\nend\n",
+            "line 2: TForm: ClientWidth 32767 scaled by 13/12 is 35498, out of range (-32768 to 32767)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm form(nullptr);
+        ASSERT_EQ(form.MeasuredTextHeight(), 13);
+        int clientWidth = form.ClientWidth();
+        try {
+            ReadComponent(&form, c.Text);
+            ADD_FAILURE() << "read without an error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        EXPECT_EQ(form.ComponentCount(), 0);
+        EXPECT_FALSE(form.ComponentState().Contains(csLoading));
+        if (std::string(c.Name) != "the form's client width") {
+            EXPECT_EQ(form.ClientWidth(), clientWidth) << "the form is not scaled";
+        }
+    }
 }

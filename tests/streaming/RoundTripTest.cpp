@@ -128,6 +128,25 @@ TEST_F(StreamingTest, TheWritersFormReadsAndWritesBackUnchanged)
     EXPECT_EQ(WriteComponent(again.get()), text);
 }
 
+// Aligned controls, one of negative height, stored where alignment put them: they come back
+// in the same places, however often the form is read and written.
+TEST_F(StreamingTest, AlignedControlsOfNegativeSizeKeepTheirPlacesOnRewrite)
+{
+    const std::string text = "object F: TPlainForm object TCustomControl object TWyButton Top=2\n"
+                             "Align=alTop end\n"
+                             "object  TWyButton Height=-2 Align =alTop end\n"
+                             "end\n"
+                             "end\n";
+    const std::string first = WriteComponent(Read(text).get());
+    auto form = Read(first);
+    EXPECT_EQ(WriteComponent(form.get()), first);
+    auto* panel = static_cast<TWinControl*>(form->Components(0));
+    ASSERT_EQ(panel->ControlCount(), 2);
+    EXPECT_EQ(panel->Controls(0)->Top(), 0);
+    EXPECT_EQ(panel->Controls(1)->Top(), 0) << "the empty one first, taking no room";
+    EXPECT_EQ(panel->Controls(1)->Height(), -2) << "a negative size is kept";
+}
+
 TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
 {
     auto form = Read<TTestForm>(EveryValueType());
