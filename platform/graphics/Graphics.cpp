@@ -195,7 +195,10 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
     FTransparent = other.FTransparent;
     FTransparentColor = other.FTransparentColor;
     FTransparentMode = other.FTransparentMode;
+    FResourceInstance = other.FResourceInstance;
+    FResourceName = std::move(other.FResourceName);
     other.FSurface = TSurface();
+    other.FResourceName.clear();
     other.FPixelFormat = pfDevice;
     other.FPalette.clear();
     if (FCanvas)
@@ -218,6 +221,8 @@ void TBitmap::Assign(const TPersistent* Source)
         FTransparentColor = b->FTransparentColor;
         FTransparentMode = b->FTransparentMode;
         SetImage(b->FSurface, b->FPixelFormat, b->FPalette);
+        FResourceInstance = b->FResourceInstance;
+        FResourceName = b->FResourceName;
         return;
     }
     TPersistent::Assign(Source);
@@ -252,6 +257,7 @@ void TBitmap::SetSize(int width, int height)
 
 void TBitmap::SetPixelFormat(TPixelFormat value)
 {
+    FResourceName.clear();
     FPixelFormat = value;
     if (int bits = PaletteBits(value)) {
         FPalette = FitPalette(std::move(FPalette), bits, false);
@@ -267,6 +273,7 @@ void TBitmap::SetPalette(std::vector<TColor> palette)
     if (palette.size() > 256)
         palette.resize(256);
     FPalette = std::move(palette);
+    FResourceName.clear();
     if (int bits = PaletteBits(FPixelFormat)) {
         FPalette = FitPalette(std::move(FPalette), bits, true);
         SnapToPalette(FSurface, FPalette);
@@ -355,6 +362,25 @@ void TBitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name)
         e.SetMessage(e.Message() + " (resource " + name + ")");
         throw;
     }
+    FResourceInstance = instance;
+    FResourceName = name;
+}
+
+std::string TBitmap::ResourceName() const
+{
+    if (FResourceName.empty())
+        return "";
+    // Drawing on the canvas changes the pixels unannounced: compare with the resource itself.
+    TBitmap original;
+    try {
+        original.LoadFromDIB(FindResourceData(FResourceInstance, FResourceName, TResourceType::Bitmap));
+    } catch (const Exception&) {
+        original = TBitmap();
+    }
+    if (FSurface == original.FSurface && FPixelFormat == original.FPixelFormat && FPalette == original.FPalette)
+        return FResourceName;
+    FResourceName.clear();
+    return "";
 }
 
 void TBitmap::DrawOn(TCanvas* canvas, const TRect& rect)
@@ -380,6 +406,7 @@ void TBitmap::SetImage(TSurface pixels, TPixelFormat format, std::vector<TColor>
 
 void TBitmap::Resized()
 {
+    FResourceName.clear();
     if (FCanvas)
         FCanvas->SetSurface(&FSurface);
     Changed();

@@ -116,6 +116,9 @@ public:
 
     // Bitmap resource (a DIB body) of `instance`, found by name without regard to case.
     void LoadFromResourceName(HINSTANCE instance, const std::string& name);
+    // The name of the resource the bitmap was loaded from (copies keep it) while it still holds
+    // exactly that picture: same pixels, format and palette; "" otherwise, and from then on.
+    std::string ResourceName() const;
 
     void DrawOn(TCanvas* canvas, const TRect& rect) override;
 
@@ -130,6 +133,8 @@ private:
     TColor FTransparentColor = clDefault;
     TTransparentMode FTransparentMode = tmAuto;
     std::unique_ptr<TCanvas> FCanvas;
+    HINSTANCE FResourceInstance = nullptr;
+    mutable std::string FResourceName; // forgotten once the picture is found changed
 };
 
 class TPicture : public TPersistent {

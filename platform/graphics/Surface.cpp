@@ -82,6 +82,16 @@ TSurface::TSurface(int width, int height, std::uint32_t fill)
     FPixels.assign(std::size_t(width) * std::size_t(height), fill);
 }
 
+TSurface::TSurface(int width, int height, std::vector<std::uint32_t> pixels)
+{
+    CheckSize(width, height);
+    if (pixels.size() != std::size_t(width) * std::size_t(height))
+        throw EInvalidGraphic("Surface of " + std::to_string(width) + " x " + std::to_string(height) + " given " + std::to_string(pixels.size()) + " pixels");
+    FWidth = width;
+    FHeight = height;
+    FPixels = std::move(pixels);
+}
+
 void TSurface::Resize(int width, int height, std::uint32_t fill)
 {
     CheckSize(width, height);

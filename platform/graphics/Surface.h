@@ -28,6 +28,8 @@ class TSurface {
 public:
     TSurface() = default;
     TSurface(int width, int height, std::uint32_t fill = 0xFFFFFFFFu);
+    // Takes the pixels, top row first; there must be width * height of them.
+    TSurface(int width, int height, std::vector<std::uint32_t> pixels);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -13,7 +13,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resources.h"
 
-#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,33 +25,11 @@ bool IsPng(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 8 && std::equal(signature, signature + 8, bytes.begin());
 }
 
-// The built-in bitmap that a description named for a bitmap or picture (the key).
-std::map<const TObject*, std::string>& ResourceNames()
+// The built-in bitmap a picture holds exactly, if any.
+std::string ResourceNameOf(const TGraphic* graphic)
 {
-    static std::map<const TObject*, std::string> names;
-    return names;
-}
-
-// That name while `graphic` still holds exactly the resource's picture, else "" (and the name
-// is forgotten: the picture was changed, or the key is a new object at a freed one's address).
-std::string ResourceNameOf(const TObject* key, const TGraphic* graphic)
-{
-    auto& names = ResourceNames();
-    auto it = names.find(key);
-    if (it == names.end())
-        return "";
     auto* bitmap = dynamic_cast<const TBitmap*>(graphic);
-    TBitmap original;
-    try {
-        original.LoadFromResourceName(HInstance, it->second);
-    } catch (const Exception&) {
-        bitmap = nullptr;
-    }
-    if (bitmap && bitmap->Surface() == original.Surface() && bitmap->PixelFormat() == original.PixelFormat()
-        && bitmap->Palette() == original.Palette())
-        return it->second;
-    names.erase(it);
-    return "";
+    return bitmap ? bitmap->ResourceName() : "";
 }
 
 void RegisterGraphics()
@@ -77,13 +54,10 @@ void RegisterGraphics()
         .Binary(
             "Data", [](const TBitmap& b) { return b.Empty() ? std::vector<std::uint8_t>() : b.SaveToBytes(); },
             [](TBitmap& b, std::span<const std::uint8_t> bytes) { b.LoadFromBytes(bytes); })
-        .StoredIf([](const TBitmap& b) { return !b.Empty() && ResourceNameOf(&b, &b).empty(); })
+        .StoredIf([](const TBitmap& b) { return !b.Empty() && b.ResourceName().empty(); })
         .String(
-            "Resource", [](const TBitmap& b) { return ResourceNameOf(&b, &b); },
-            [](TBitmap& b, const std::string& name) {
-                b.LoadFromResourceName(HInstance, name);
-                ResourceNames()[&b] = name;
-            });
+            "Resource", [](const TBitmap& b) { return b.ResourceName(); },
+            [](TBitmap& b, const std::string& name) { b.LoadFromResourceName(HInstance, name); });
 
     RegisterClass<TPicture>("TPicture")
         .Binary(
@@ -98,13 +72,10 @@ void RegisterGraphics()
                 else
                     p.Bitmap()->LoadFromBytes(bytes);
             })
-        .StoredIf([](const TPicture& p) { return p.Graphic() && !p.Graphic()->Empty() && ResourceNameOf(&p, p.Graphic()).empty(); })
+        .StoredIf([](const TPicture& p) { return p.Graphic() && !p.Graphic()->Empty() && ResourceNameOf(p.Graphic()).empty(); })
         .String(
-            "Resource", [](const TPicture& p) { return ResourceNameOf(&p, p.Graphic()); },
-            [](TPicture& p, const std::string& name) {
-                p.Bitmap()->LoadFromResourceName(HInstance, name);
-                ResourceNames()[&p] = name;
-            });
+            "Resource", [](const TPicture& p) { return ResourceNameOf(p.Graphic()); },
+            [](TPicture& p, const std::string& name) { p.Bitmap()->LoadFromResourceName(HInstance, name); });
 
     RegisterClass<TStrings>("TStrings").StringList("Strings", &TStrings::ToVector, &TStrings::SetVector);
     RegisterClass<TStringList, TStrings>("TStringList");

@@ -504,6 +504,114 @@ TEST(BitmapPng, ReadsOtherLayoutsAsOpaqueRgb)
     }
 }
 
+namespace {
+
+// A PNG of any layout through libpng's row API: rows of packed samples as the file holds them.
+Bytes WriteRawPng(int width, int height, int bitDepth, int colorType, bool interlaced, const std::vector<Bytes>& rows,
+    const std::vector<png_color>& palette = {})
+{
+    Bytes out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &out, [](png_structp p, png_bytep data, png_size_t n) { static_cast<Bytes*>(png_get_io_ptr(p))->insert(static_cast<Bytes*>(png_get_io_ptr(p))->end(), data, data + n); },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), bitDepth, colorType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+        PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty())
+        png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    std::vector<png_bytep> pointers;
+    for (const Bytes& r : rows)
+        pointers.push_back(const_cast<png_bytep>(r.data()));
+    png_set_rows(png, info, pointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+}
+
+TEST(BitmapPng, ReadsInterlacedDeepAndPackedPictures)
+{
+    // 13 x 11 RGB: red from x, green from y, so every pixel tells where it came from.
+    std::vector<Bytes> rgb, rgb16, gray1, indexed;
+    for (int y = 0; y < 11; ++y) {
+        Bytes r, r16, g1((13 + 7) / 8), i4((13 + 1) / 2);
+        for (int x = 0; x < 13; ++x) {
+            Bytes px = {std::uint8_t(x * 10), std::uint8_t(y * 20), 0x55};
+            r.insert(r.end(), px.begin(), px.end());
+            for (std::uint8_t v : px)
+                r16.insert(r16.end(), {v, 0x80});
+            if ((x + y) % 2)
+                g1[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
+            i4[std::size_t(x / 2)] |= std::uint8_t(((x + y) % 2) << (x % 2 ? 0 : 4));
+        }
+        rgb.push_back(r);
+        rgb16.push_back(r16);
+        gray1.push_back(g1);
+        indexed.push_back(i4);
+    }
+    auto pattern = [](int x, int y) { return RGB(std::uint8_t(x * 10), std::uint8_t(y * 20), 0x55); };
+    auto checker = [](int x, int y) { return (x + y) % 2 ? clWhite : clBlack; };
+    auto shades = [](int x, int y) { return (x + y) % 2 ? RGB(0, 0, 0xFF) : RGB(0xFF, 0, 0); };
+    struct TCase {
+        const char* Name;
+        Bytes Png;
+        std::function<TColor(int, int)> Expected;
+    };
+    const TCase cases[] = {
+        {"RGB", WriteRawPng(13, 11, 8, PNG_COLOR_TYPE_RGB, false, rgb), pattern},
+        {"interlaced RGB", WriteRawPng(13, 11, 8, PNG_COLOR_TYPE_RGB, true, rgb), pattern},
+        {"16 bits a sample", WriteRawPng(13, 11, 16, PNG_COLOR_TYPE_RGB, false, rgb16), pattern},
+        {"interlaced 1-bit grey", WriteRawPng(13, 11, 1, PNG_COLOR_TYPE_GRAY, true, gray1), checker},
+        {"4-bit palette", WriteRawPng(13, 11, 4, PNG_COLOR_TYPE_PALETTE, false, indexed, {{0xFF, 0, 0}, {0, 0, 0xFF}}), shades},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap b;
+        b.LoadFromPngBytes(c.Png);
+        ASSERT_EQ(b.Width(), 13);
+        ASSERT_EQ(b.Height(), 11);
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 13; ++x)
+                ASSERT_EQ(At(b, x, y), c.Expected(x, y)) << x << "," << y;
+    }
+}
+
+// Deflate packs at most about 1032:1: a header naming more rows than the compressed data can
+// hold is refused before any pixel memory exists; a real picture that packs well still reads.
+TEST(BitmapPng, CompressedDataMustBeAbleToHoldItsRows)
+{
+    auto chunk = [](Bytes& out, const char* type, const Bytes& data) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.push_back(std::uint8_t(data.size() >> shift));
+        out.insert(out.end(), type, type + 4);
+        out.insert(out.end(), data.begin(), data.end());
+        out.insert(out.end(), {0, 0, 0, 0}); // CRC, not reached
+    };
+    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    chunk(png, "IHDR", {0, 0, 0x20, 0, 0, 0, 0x20, 0, 8, 2, 0, 0, 0}); // 8192 x 8192 RGB
+    chunk(png, "IDAT", {0x78, 0x9C, 0x63, 0, 0, 0});
+    ASSERT_EQ(png.size(), 51u);
+    TBitmap b(1, 1);
+    try {
+        b.LoadFromPngBytes(png);
+        ADD_FAILURE() << "read";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(e.Message(), "PNG image data too short: 8192 x 8192 pixels need at least 195092 bytes of compressed data, and the file holds 6");
+    }
+    EXPECT_EQ(b.Width(), 1);
+
+    TBitmap white(1024, 1024);
+    white.Canvas()->Brush()->SetColor(clWhite);
+    white.Canvas()->FillRect({0, 0, 1024, 1024});
+    Bytes packed = white.SaveToPngBytes();
+    EXPECT_LT(packed.size(), 1024u * 1024u * 3u / 500u) << "packs well";
+    b.LoadFromPngBytes(packed);
+    EXPECT_EQ(b.Width(), 1024);
+    EXPECT_EQ(At(b, 1023, 1023), clWhite);
+}
+
 TEST(BitmapPng, BadDataRaisesEInvalidGraphic)
 {
     TBitmap b(2, 2);
