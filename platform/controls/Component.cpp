@@ -4,14 +4,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 namespace {
 
-bool SameText(const std::string& a, const std::string& b)
+char Lower(char c)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower((unsigned char)x) == std::tolower((unsigned char)y); });
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+}
+
+std::size_t TComponent::TNameHash::operator()(std::string_view name) const noexcept
+{
+    std::size_t h = 14695981039346656037ull; // FNV-1a
+    for (char c : name)
+        h = (h ^ std::size_t(static_cast<unsigned char>(Lower(c)))) * 1099511628211ull;
+    return h;
+}
+
+bool TComponent::TNameEqual::operator()(std::string_view a, std::string_view b) const noexcept
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsValidIdent(const std::string& name)
@@ -53,6 +67,8 @@ void TComponent::DestroyComponents()
     while (!FComponents.empty()) {
         TComponent* c = FComponents.back();
         FComponents.pop_back();
+        if (!c->FName.empty())
+            FNames.erase(c->FName);
         c->FOwner = nullptr;
         delete c;
     }
@@ -62,10 +78,8 @@ TComponent* TComponent::FindComponent(const std::string& name) const
 {
     if (name.empty())
         return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameText(c->FName, name))
-            return c;
-    return nullptr;
+    auto it = FNames.find(name);
+    return it == FNames.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component)
@@ -75,6 +89,8 @@ void TComponent::InsertComponent(TComponent* component)
     if (component->FOwner)
         component->FOwner->RemoveComponent(component);
     FComponents.push_back(component);
+    if (!component->FName.empty())
+        FNames[component->FName] = component;
     component->FOwner = this;
     if (FComponentState.Contains(csDesigning))
         component->SetDesigning(true);
@@ -83,10 +99,13 @@ void TComponent::InsertComponent(TComponent* component)
 
 void TComponent::RemoveComponent(TComponent* component)
 {
-    auto it = std::find(FComponents.begin(), FComponents.end(), component);
-    if (it == FComponents.end())
+    // From the end: components mostly go in reverse order of creation.
+    auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it == FComponents.rend())
         return;
-    FComponents.erase(it);
+    FComponents.erase(std::next(it).base());
+    if (!component->FName.empty())
+        FNames.erase(component->FName);
     component->FOwner = nullptr;
     Notification(component, opRemove);
 }
@@ -101,6 +120,12 @@ void TComponent::SetName(const std::string& value)
         TComponent* other = FOwner->FindComponent(value);
         if (other && other != this)
             throw EComponentError("A component named " + value + " already exists");
+    }
+    if (FOwner) {
+        if (!FName.empty())
+            FOwner->FNames.erase(FName);
+        if (!value.empty())
+            FOwner->FNames[value] = this;
     }
     FName = value;
 }
@@ -150,10 +175,6 @@ void TComponent::RemoveFreeNotification(TComponent* component)
     component->FFreeNotifies.erase(std::remove(component->FFreeNotifies.begin(), component->FFreeNotifies.end(), this), component->FFreeNotifies.end());
 }
 
-void TComponent::Notification(TComponent* AComponent, TOperation Operation)
-{
-    if (Operation == opRemove)
-        for (TComponent* c : FComponents)
-            if (c != AComponent)
-                c->Notification(AComponent, Operation);
-}
+// Only the owner and those that asked hear of a removal, so that freeing many components
+// does not tell each of them about every other.
+void TComponent::Notification(TComponent*, TOperation) { }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum TComponentStateFlag : std::uint8_t { csLoading, csReading, csWriting, csDestroying, csDesigning, csFreeNotification, csUpdating };
@@ -26,7 +28,8 @@ public:
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return int(FComponents.size()); }
     TComponent* Components(int index) const { return FComponents.at(std::size_t(index)); }
-    // Finds an owned component by name, without regard to case.
+    // Finds an owned component by name, without regard to case (by hash: reading a form of
+    // many components looks up every name).
     TComponent* FindComponent(const std::string& name) const;
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
@@ -54,6 +57,8 @@ public:
     std::shared_ptr<const bool> AliveToken() const { return FAlive; }
 
 protected:
+    // Tells of a component inserted into or removed from this one's components, and of the
+    // removal of a component that this one asked to hear of through FreeNotification.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     // Hook for the base of controls to finish destruction work before owned components go.
     void DestroyComponents();
@@ -63,6 +68,16 @@ protected:
 private:
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    // Names without regard to ASCII case, looked up without making a key.
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    struct TNameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    std::unordered_map<std::string, TComponent*, TNameHash, TNameEqual> FNames; // owned components by name
     std::vector<TComponent*> FFreeNotifies;
     std::string FName;
     std::intptr_t FTag = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/ScopedChange.h"
 
 #include <algorithm>
+#include <iterator>
 
 TWinControl* GetParentWindow(const TControl* control)
 {
@@ -56,14 +57,16 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
-    auto it = std::find(FControls.begin(), FControls.end(), control);
-    if (it == FControls.end())
+    // From the end: children mostly go in reverse order of insertion.
+    auto it = std::find(FControls.rbegin(), FControls.rend(), control);
+    if (it == FControls.rend())
         return;
     if (TWindowHost* host = Host())
         host->ControlRemoved(control);
     MouseStateControlRemoved(control);
-    FControls.erase(it);
-    FTabList.erase(std::remove(FTabList.begin(), FTabList.end(), control), FTabList.end());
+    FControls.erase(std::next(it).base());
+    if (auto tab = std::find(FTabList.rbegin(), FTabList.rend(), control); tab != FTabList.rend())
+        FTabList.erase(std::next(tab).base());
     control->FParent = nullptr;
     // It leaves the window: a canvas of it kept meanwhile must not draw there any more.
     control->FreeCanvasHandles();
@@ -135,7 +138,14 @@ void TWinControl::SetTabOrder(int value)
     if (!Parent())
         return;
     auto& list = Parent()->FTabList;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    auto it = std::find(list.rbegin(), list.rend(), this);
+    if (it != list.rend()) {
+        // Already there (as when a form is read in tab order): nothing moves.
+        int index = int(list.rend() - it) - 1;
+        if (index == value || (index == int(list.size()) - 1 && (value < 0 || value >= int(list.size()))))
+            return;
+        list.erase(std::next(it).base());
+    }
     if (value < 0 || value > int(list.size()))
         value = int(list.size());
     list.insert(list.begin() + value, this);

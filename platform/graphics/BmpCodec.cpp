@@ -328,6 +328,8 @@ TDibImage DecodeBmp(std::span<const std::uint8_t> bytes)
 
 TDibImage DecodeDib(std::span<const std::uint8_t> dib)
 {
+    if (dib.size() >= 2 && dib[0] == 'B' && dib[1] == 'M')
+        Fail("Bitmap data is a whole bitmap file (it starts with 'BM'), where a DIB without the file header belongs");
     return DecodeBody(dib, 0, 0);
 }
 

@@ -185,7 +185,7 @@ void TLexer::ReadBinary(TToken& token)
     int high = -1;
     for (;;) {
         if (AtEnd())
-            Fail(line, "binary data without its closing '}'");
+            Fail(line, "binary data without its closing '}' (the text ends on line " + std::to_string(FLine) + ")");
         char c = Peek();
         if (c == '}') {
             Advance();
@@ -196,8 +196,11 @@ void TLexer::ReadBinary(TToken& token)
             continue;
         }
         int d = HexValue(c);
-        if (d < 0)
-            Fail(FLine, "bad hex digit " + Shown(c) + " in binary data");
+        if (d < 0) {
+            // Far from its '{', the likelier fault is a '}' left out.
+            std::string opened = FLine == line ? "" : " (opened with '{' on line " + std::to_string(line) + "; is its closing '}' missing?)";
+            Fail(FLine, "bad hex digit " + Shown(c) + " in binary data" + opened);
+        }
         Advance();
         if (high < 0) {
             high = d;

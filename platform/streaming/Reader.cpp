@@ -87,6 +87,31 @@ std::string Expected(const TPropInfo& prop)
     return "?";
 }
 
+// "Font.Name = ...", or "Glyph.Data = ... or Glyph.Resource = ...": properties that the object
+// held by `prop` has, its Name if it has one.
+std::string ExampleProperties(TObject& object, const TPropInfo& prop, const std::string& path)
+{
+    const TClassInfo* cls = nullptr;
+    try {
+        if (TObject* inner = prop.GetObject(object))
+            cls = FindClassOf(*inner);
+    } catch (const Exception&) {
+    }
+    std::vector<std::string> names;
+    if (cls && cls->FindProperty("Name"))
+        names.push_back("Name");
+    else if (cls)
+        for (const TPropInfo* p : cls->Properties())
+            if (names.size() < 2)
+                names.push_back(p->Name);
+    if (names.empty())
+        return path + ".Property = ...";
+    std::string text;
+    for (const std::string& n : names)
+        text += (text.empty() ? "" : " or ") + path + "." + n + " = ...";
+    return text;
+}
+
 [[noreturn]] void WrongType(const TPropInfo& prop, const TPropertyNode& node)
 {
     Fail(node.Line, JoinedPath(node) + " expects " + Expected(prop) + ", not " + Described(node.Value));
@@ -112,6 +137,17 @@ void TReader::Read(std::string_view text)
         Fail(doc.Line, "the class of the root, " + FRoot->ClassName() + ", is not registered");
     if (!SameIdent(doc.ClassName, FRootClass->Name()))
         Fail(doc.Line, "the description holds a " + doc.ClassName + ", not a " + FRootClass->Name());
+
+    // Every object of the text is looked up by its component from here on.
+    std::size_t objects = 0;
+    auto count = [&](auto& self, const TObjectNode& n) -> void {
+        ++objects;
+        for (const TObjectNode& c : n.Children)
+            self(self, c);
+    };
+    count(count, doc);
+    FNodes.reserve(objects);
+    FCreated.reserve(objects);
 
     FRoot->SetLoading(true);
     try {
@@ -251,7 +287,7 @@ void TReader::Apply(TObject& object, const TClassInfo& cls, const std::vector<TA
                 continue;
             }
             if (prop.Kind == TTypeKind::Class)
-                Fail(a.Node->Line, JoinedPath(*a.Node) + " is an object: set its properties, as in " + JoinedPath(*a.Node) + ".Name = ...");
+                Fail(a.Node->Line, JoinedPath(*a.Node) + " is an object: set its properties, as in " + ExampleProperties(object, prop, JoinedPath(*a.Node)));
             if (leaf)
                 Fail(a.Node->Line, JoinedPath(*a.Node) + " is set twice (line " + std::to_string(leaf->Line) + ")");
             leaf = a.Node;

@@ -365,6 +365,21 @@ TEST(BitmapBmp, ArrowResourceBodyRoundTripsByteForByte)
     EXPECT_TRUE(SamePixels(packArrow.Surface(), arrow.Surface()));
 }
 
+TEST(BitmapBmp, ADibBodyThatIsAWholeFileSaysSo)
+{
+    TBitmap source(3, 2);
+    Bytes file = source.SaveToBytes();
+    TBitmap b;
+    try {
+        b.LoadFromDIB(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const EInvalidGraphic& e) {
+        EXPECT_EQ(e.Message(), "Bitmap data is a whole bitmap file (it starts with 'BM'), where a DIB without the file header belongs");
+    }
+    b.LoadFromBytes(file); // where a file belongs, it reads
+    EXPECT_EQ(b.Width(), 3);
+}
+
 // Every file of test-inputs/bmp/malformed with what its message must say.
 TEST(BitmapBmp, BrokenFilesRaiseEInvalidGraphicSayingWhatIsWrong)
 {

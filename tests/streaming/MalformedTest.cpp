@@ -26,6 +26,10 @@ const TMalformed kMalformed[] = {
     {"Boolean", "object S: TFixtureControl\n  Checked = Yes\nend", "line 3: Checked expects True or False, not 'Yes'"},
     {"object assigned whole", "object S: TFixtureControl\n  Font = 'Arial'\nend",
         "line 3: Font is an object: set its properties, as in Font.Name = ..."},
+    {"bitmap assigned whole", "object S: TFixtureControl\n  Picture = 'arrow.bmp'\nend",
+        "line 3: Picture is an object: set its properties, as in Picture.Data = ... or Picture.Resource = ..."},
+    {"binary data never closed", "object S: TFixtureControl\n  Picture.Data = {424D\n  Count = 1\nend",
+        "line 4: bad hex digit 'o' in binary data (opened with '{' on line 3; is its closing '}' missing?)"},
     {"properties of an ordinal", "object S: TFixtureControl\n  Count.Low = 1\nend", "line 3: Count has no properties of its own ('Count.Low')"},
     {"out of range", "object S: TFixtureControl\n  Count = 4294967296\nend", "line 3: 4294967296 is out of range for Count (-2147483648 to 2147483647)"},
     {"size beyond the layout bound", "object S: TFixtureControl\n  Height = 2031792860\nend", "line 3: 2031792860 is out of range for Height (-32768 to 32767)"},
@@ -92,6 +96,7 @@ TEST_F(StreamingTest, TheRootMustMatchTheDescription)
         {"\n\nobject F: TPlainForm\nend\nobject G: TPlainForm\nend\n", "line 5: text after the final 'end': 'object'"},
         {"", "line 1: expected 'object', found the end of the text"},
         {"object 1: TPlainForm\nend\n", "line 1: expected a name or a class name, found 1"},
+        {"object F: TPlainForm\n  Picture.Data = {\n  424D\n", "line 2: binary data without its closing '}' (the text ends on line 4)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
