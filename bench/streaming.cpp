@@ -72,7 +72,7 @@ BENCHMARK(BM_ReadButtons)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kM
 void BM_RefuseTenMegabytes(benchmark::State& state)
 {
     Setup();
-    std::string text = Buttons(100000, TextHeightNow());
+    std::string text = Buttons(67000, TextHeightNow());
     text.insert(text.size() - 10, "    Colour = clRed\n");
     state.counters["MB"] = double(text.size()) / 1e6;
     for (auto _ : state) {
