@@ -111,12 +111,49 @@ TFontFace& TFontCache::Face(const TFont& font)
             throw;
         }
     }
+    // Names are the caller's: the lookups by name are forgotten rather than grow without end.
+    if (FByFont.size() >= 4096)
+        FByFont.clear();
     FByFont[key] = face.get();
-    return Remember(font, bold, italic, *face);
+    TFontFace& found = *face;
+    Trim(&found);
+    return Remember(font, bold, italic, found);
+}
+
+std::size_t TFontCache::CachedBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& [k, f] : FFaces)
+        total += f->CachedBytes();
+    return total;
+}
+
+void TFontCache::Trim(const TFontFace* keep)
+{
+    auto bytes = [](const TFontFace& f) { return f.CachedBytes() + (std::size_t(64) << 10); };
+    std::size_t total = 0;
+    for (const auto& [k, f] : FFaces)
+        total += bytes(*f);
+    while (FFaces.size() > MaxFaces || (total > MaxCachedBytes && FFaces.size() > 1)) {
+        auto oldest = FFaces.end();
+        for (auto it = FFaces.begin(); it != FFaces.end(); ++it)
+            if (it->second.get() != keep && (oldest == FFaces.end() || FLastUse[it->second.get()] < FLastUse[oldest->second.get()]))
+                oldest = it;
+        if (oldest == FFaces.end())
+            return;
+        const TFontFace* gone = oldest->second.get();
+        std::erase_if(FByFont, [gone](const auto& entry) { return entry.second == gone; });
+        FLastUse.erase(gone);
+        if (FLastFace == gone)
+            FLastFace = nullptr;
+        total -= bytes(*oldest->second);
+        FFaces.erase(oldest);
+    }
 }
 
 TFontFace& TFontCache::Remember(const TFont& font, bool bold, bool italic, TFontFace& face)
 {
+    FLastUse[&face] = ++FUseClock;
     FLastName = font.Name();
     FLastHeight = font.Height();
     FLastBold = bold;
@@ -134,6 +171,8 @@ const TFaceSource& TFontCache::Source(const std::string& family, bool bold, bool
     // A name fontconfig only finds as a bitmap font falls back to the default sans.
     if (!MatchFile(family, bold, italic, source) && !MatchFile(kSans, bold, italic, source))
         throw EInvalidGraphic("No scalable font file is installed for '" + family + "'");
+    if (FSources.size() >= 1024)
+        FSources.clear(); // the faces keep copies of their sources
     return FSources.emplace(key, source).first->second;
 }
 

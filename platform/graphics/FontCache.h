@@ -1,6 +1,6 @@
 // TFontCache: the process-wide FreeType library and the faces that fontconfig finds for font
-// names, kept for the life of the program so a repaint never opens or rasterises again.
-// GUI thread only.
+// names, kept so that a repaint never opens or rasterises again: within a budget of glyph
+// memory, beyond which the faces used least recently go. GUI thread only.
 #pragma once
 
 #include "Font.h"
@@ -8,6 +8,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,15 +20,21 @@ class TFontCache {
 public:
     static TFontCache& Instance();
 
-    // The face for a font's name, height and bold/italic style. Raises EInvalidGraphic for a
-    // height out of range or when no usable font file is installed.
+    // The face for a font's name, height and bold/italic style, valid until the next call.
+    // Raises EInvalidGraphic for a height out of range or when no usable font file is installed.
     TFontFace& Face(const TFont& font);
 
     // The installed family a font name is looked up as: the substitution table's entry for the
     // classic names, otherwise the name itself.
     static std::string SubstituteName(std::string_view name);
 
+    // Bytes of the glyph bitmaps of the faces kept now.
+    std::size_t CachedBytes() const;
+
     static constexpr int MaxPixelHeight = 1024;
+    // Faces and their glyph bitmaps kept at most (a face is counted at 64 KB besides its glyphs).
+    static constexpr std::size_t MaxFaces = 64;
+    static constexpr std::size_t MaxCachedBytes = std::size_t(64) << 20;
 
 private:
     TFontCache();
@@ -44,7 +52,12 @@ private:
     std::map<std::tuple<std::string, bool, bool>, TFaceSource> FSources;
     std::map<std::pair<TFaceSource, int>, std::unique_ptr<TFontFace>> FFaces;
 
-    // The face found last, and for what; faces live as long as the cache.
+    // Drops the faces used least recently, other than `keep`, until the rest fit the budget.
+    void Trim(const TFontFace* keep);
+    std::map<const TFontFace*, std::uint64_t> FLastUse;
+    std::uint64_t FUseClock = 0;
+
+    // The face found last, and for what.
     TFontFace& Remember(const TFont& font, bool bold, bool italic, TFontFace& face);
     std::string FLastName;
     int FLastHeight = 0;

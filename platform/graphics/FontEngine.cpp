@@ -91,3 +91,8 @@ long long FontEngine::RasterizedGlyphCount()
 {
     return TFontFace::RasterizedCount();
 }
+
+std::size_t FontEngine::CachedGlyphBytes()
+{
+    return TFontCache::Instance().CachedBytes();
+}

@@ -7,6 +7,7 @@
 #include "Surface.h"
 #include "platform/core/Types.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,7 @@ std::string ResolvedFile(const TFont& font);
 
 // Glyphs rasterised since start; a repaint of the same text must not raise it.
 long long RasterizedGlyphCount();
+// Bytes of glyph bitmaps the font cache holds now (it keeps them within a budget).
+std::size_t CachedGlyphBytes();
 
 }

@@ -116,6 +116,7 @@ const TGlyph& TFontFace::Load(unsigned char c)
         slot = std::make_unique<TGlyph>();
         if (c >= 0x20)
             Rasterize(c, *slot);
+        FCachedBytes += sizeof(TGlyph) + slot->Coverage.size();
     }
     return *slot;
 }

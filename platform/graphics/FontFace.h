@@ -56,6 +56,8 @@ public:
             return *g;
         return Load(c);
     }
+    // Bytes of the glyph bitmaps rasterised so far.
+    std::size_t CachedBytes() const { return FCachedBytes; }
 
     // The largest em height whose cell (ascent + descent) fits `cellPixels`, at least 1; for
     // fonts given by cell height. Raises EInvalidGraphic when the file cannot be opened.
@@ -78,6 +80,7 @@ private:
     int FLineThickness = 1;
     int FStrikeOutOffset = 3;
     std::array<std::unique_ptr<TGlyph>, 256> FGlyphs;
+    std::size_t FCachedBytes = 0;
 
     static inline long long FRasterized = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/FontCache.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/TextLayout.h"
 #include "platform/graphics/WinApi.h"
@@ -216,6 +217,23 @@ TEST(FontEngine, RepaintDoesNotRasteriseAgain)
     f.SetHeight(-23);
     FontEngine::DrawString(s, s.Bounds(), 0, 0, f, "Re", clBlack);
     EXPECT_GT(FontEngine::RasterizedGlyphCount(), after);
+}
+
+// Large text at many sizes: the cache drops the faces used least recently instead of growing
+// without end, and a dropped face comes back the same.
+TEST(FontEngine, GlyphMemoryStaysWithinTheCachesBudget)
+{
+    TFont f = DialogFont();
+    f.SetHeight(-300);
+    const int width = FontEngine::TextWidth(f, "Hello, world");
+    for (int height = 200; height <= 1024; height += 8) {
+        f.SetHeight(-height);
+        FontEngine::TextWidth(f, "Hello, world");
+        // One face of twelve glyphs of at most 1024 x 1024 beyond the budget.
+        ASSERT_LE(FontEngine::CachedGlyphBytes(), TFontCache::MaxCachedBytes + 12 * (std::size_t(1) << 20)) << height;
+    }
+    f.SetHeight(-300);
+    EXPECT_EQ(FontEngine::TextWidth(f, "Hello, world"), width);
 }
 
 TEST(FontEngine, DrawStringBlendsTextColourAndLeavesBackground)
