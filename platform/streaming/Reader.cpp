@@ -160,7 +160,7 @@ void TReader::Read(std::string_view text)
                 Fail(doc.Line, e.Message());
             }
         }
-        FNodes[FRoot] = &doc;
+        FNodes.push_back({FRoot, &doc});
         ReadObject(FRoot, *FRootClass, doc);
         ResolveFixups();
         FillFields(doc);
@@ -210,8 +210,8 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         if (SameIdent(node.Name, FRoot->Name()))
             Fail(node.Line, "duplicate name '" + node.Name + "' (line " + std::to_string(LineOf(FRoot)) + ")");
         if (TComponent* other = FRoot->FindComponent(node.Name)) {
-            auto it = FNodes.find(other);
-            std::string first = it == FNodes.end() ? "" : " (line " + std::to_string(it->second->Line) + ")";
+            const TObjectNode* firstNode = NodeOf(other);
+            std::string first = firstNode ? " (line " + std::to_string(firstNode->Line) + ")" : "";
             Fail(node.Line, "duplicate name '" + node.Name + "'" + first);
         }
     }
@@ -223,9 +223,9 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         Fail(node.Line, "creating a " + cls->Name() + ": " + e.Message());
     }
     FCreated.push_back(component);
-    FNodes[component] = &node;
+    FNodes.push_back({component, &node});
     component->SetLoading(true);
-    std::string what = cls->Name() + (node.Name.empty() ? "" : " '" + node.Name + "'");
+    auto what = [&] { return cls->Name() + (node.Name.empty() ? "" : " '" + node.Name + "'"); };
     try {
         component->SetName(node.Name);
     } catch (const Exception& e) {
@@ -236,14 +236,14 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
     if (auto* control = dynamic_cast<TControl*>(component)) {
         auto* parent = dynamic_cast<TWinControl*>(container);
         if (!parent)
-            Fail(node.Line, what + " needs a windowed control to hold it, and " + ClassNameOf(*container) + " is none");
+            Fail(node.Line, what() + " needs a windowed control to hold it, and " + ClassNameOf(*container) + " is none");
         try {
             control->SetParent(parent);
         } catch (const Exception& e) {
-            Fail(node.Line, "placing " + what + ": " + e.Message());
+            Fail(node.Line, "placing " + what() + ": " + e.Message());
         }
     } else if (container != FRoot) {
-        Fail(node.Line, what + " is not a control; it belongs directly in the root object");
+        Fail(node.Line, what() + " is not a control; it belongs directly in the root object");
     }
     return component;
 }
@@ -255,30 +255,30 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
 // published order; the text's order does not matter.
 void TReader::Apply(TObject& object, const TClassInfo& cls, const std::vector<TAssignment>& assignments)
 {
-    struct TGroup {
+    // Each assignment with its property's index, in published order; one property's together.
+    struct TItem {
         int Index;
-        const TPropInfo* Prop;
-        std::vector<TAssignment> Items;
+        TAssignment Assignment;
     };
-    std::vector<TGroup> groups;
+    std::vector<TItem> items;
+    items.reserve(assignments.size());
     for (const TAssignment& a : assignments) {
         const std::string& name = a.Node->Path[a.Depth];
         int index = cls.IndexOfProperty(name);
         if (index < 0)
             Fail(a.Node->Line, cls.Name() + " has no property '" + name + "'");
-        auto it = std::find_if(groups.begin(), groups.end(), [&](const TGroup& g) { return g.Index == index; });
-        if (it == groups.end())
-            groups.push_back({index, cls.Properties()[std::size_t(index)], {a}});
-        else
-            it->Items.push_back(a);
+        items.push_back({index, a});
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const TGroup& a, const TGroup& b) { return a.Index < b.Index; });
+    std::stable_sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Index < b.Index; });
 
-    for (const TGroup& g : groups) {
-        const TPropInfo& prop = *g.Prop;
+    for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        while (end < items.size() && items[end].Index == items[first].Index)
+            ++end;
+        const TPropInfo& prop = *cls.Properties()[std::size_t(items[first].Index)];
         std::vector<TAssignment> nested;
         const TPropertyNode* leaf = nullptr;
-        for (const TAssignment& a : g.Items) {
+        for (std::size_t i = first; i < end; ++i) {
+            const TAssignment& a = items[i].Assignment;
             bool isLeaf = a.Depth + 1 == a.Node->Path.size();
             if (!isLeaf) {
                 if (prop.Kind != TTypeKind::Class)
@@ -463,8 +463,8 @@ void TReader::CallLoaded()
             // Scaling to the text metrics refused a value: the line of the property scaled.
             const TComponent* scaled = e.Component();
             int line = LineOf(scaled);
-            if (auto it = FNodes.find(scaled); it != FNodes.end())
-                for (const TPropertyNode& p : it->second->Properties)
+            if (const TObjectNode* node = NodeOf(scaled))
+                for (const TPropertyNode& p : node->Properties)
                     if (SameIdent(JoinedPath(p), e.Property()))
                         line = p.Line;
             std::string name = scaled->Name().empty() ? "" : " '" + scaled->Name() + "'";
@@ -475,10 +475,19 @@ void TReader::CallLoaded()
     }
 }
 
+// Only messages look components up, so a search will do.
+const TObjectNode* TReader::NodeOf(const TComponent* component) const
+{
+    for (auto it = FNodes.rbegin(); it != FNodes.rend(); ++it)
+        if (it->first == component)
+            return it->second;
+    return nullptr;
+}
+
 int TReader::LineOf(const TComponent* component) const
 {
-    auto it = FNodes.find(component);
-    return it == FNodes.end() ? 0 : it->second->Line;
+    const TObjectNode* node = NodeOf(component);
+    return node ? node->Line : 0;
 }
 
 // After a failure: what was made goes, the root keeps no dangling field and stops loading.

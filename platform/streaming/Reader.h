@@ -5,7 +5,7 @@
 
 #include "Parser.h"
 
-#include <unordered_map>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +42,7 @@ private:
     void ResolveFixups();
     void FillFields(const TObjectNode& rootNode);
     void CallLoaded();
+    const TObjectNode* NodeOf(const TComponent* component) const;
     int LineOf(const TComponent* component) const;
     void Cleanup();
 
@@ -49,7 +50,7 @@ private:
     const TClassInfo* FRootClass = nullptr;
     std::vector<TComponent*> FCreated;
     // The description of each component read, for the lines of messages after reading.
-    std::unordered_map<const TComponent*, const TObjectNode*> FNodes;
+    std::vector<std::pair<const TComponent*, const TObjectNode*>> FNodes;
     std::vector<TFixup> FFixups;
 };
 
