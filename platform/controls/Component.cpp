@@ -117,15 +117,19 @@ void TComponent::SetName(const std::string& value)
     if (!value.empty() && !IsValidIdent(value))
         throw EComponentError("'" + value + "' is not a valid component name");
     if (FOwner && !value.empty()) {
-        TComponent* other = FOwner->FindComponent(value);
-        if (other && other != this)
+        // One lookup both checks the name and takes it.
+        auto [it, inserted] = FOwner->FNames.try_emplace(value, this);
+        if (!inserted && it->second != this)
             throw EComponentError("A component named " + value + " already exists");
-    }
-    if (FOwner) {
-        if (!FName.empty())
+        if (!inserted) {
+            // Its own name in other letters' case: the entry takes the new spelling.
+            FOwner->FNames.erase(it);
+            FOwner->FNames.try_emplace(value, this);
+        } else if (!FName.empty()) {
             FOwner->FNames.erase(FName);
-        if (!value.empty())
-            FOwner->FNames[value] = this;
+        }
+    } else if (FOwner && !FName.empty()) {
+        FOwner->FNames.erase(FName);
     }
     FName = value;
 }

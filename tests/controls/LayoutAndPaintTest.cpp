@@ -407,6 +407,37 @@ TEST(Ownership, OwnerFreesItsComponentsInReverseOrderOfCreation)
     EXPECT_EQ(Joined(log), "Second Third First");
 }
 
+// Names are found without regard to case through renames, refusals and removals.
+TEST(Ownership, OwnedComponentsAreFoundByTheirCurrentName)
+{
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("Alpha");
+    b->SetName("Beta");
+    EXPECT_EQ(owner.FindComponent("ALPHA"), a);
+    EXPECT_THROW(b->SetName("alpha"), EComponentError);
+    EXPECT_EQ(b->Name(), "Beta");
+    EXPECT_EQ(owner.FindComponent("alpha"), a) << "a refused name stays with its holder";
+
+    a->SetName("aLPHA"); // its own name in other letters
+    EXPECT_EQ(owner.FindComponent("Alpha"), a);
+    a->SetName("Gamma");
+    EXPECT_EQ(owner.FindComponent("alpha"), nullptr);
+    EXPECT_EQ(owner.FindComponent("gamma"), a);
+    b->SetName("Alpha");
+    EXPECT_EQ(owner.FindComponent("ALPHA"), b);
+    b->SetName("");
+    EXPECT_EQ(owner.FindComponent("Alpha"), nullptr);
+
+    delete a;
+    EXPECT_EQ(owner.FindComponent("Gamma"), nullptr);
+    auto* c = new TComponent(nullptr);
+    c->SetName("Gamma");
+    owner.InsertComponent(c);
+    EXPECT_EQ(owner.FindComponent("gamma"), c) << "a freed name can be taken again";
+}
+
 TEST(Ownership, LoadingAndDesigningReachOwnedComponents)
 {
     TComponent owner(nullptr);
