@@ -180,31 +180,7 @@ std::shared_ptr<TBitmap> DiscStrip()
 }
 
 // ---------------------------------------------------------------------------------------------
-// 3. Contrast: the ratio of relative luminances, as for accessible web colours.
-
-double Luminance(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    const auto channel = [](int v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(GetRValue(rgb)) + 0.7152 * channel(GetGValue(rgb)) + 0.0722 * channel(GetBValue(rgb));
-}
-
-double ContrastRatio(TColor a, TColor b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-std::string Hex(TColor color)
-{
-    const TColor rgb = ColorToRGB(color);
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-    return buf;
-}
+// 3. Contrast of the caption to the face in each state.
 
 // The face colour by the painter's rules for each state, and the caption colour on it.
 int ReportContrast(const TFaceSetup& setup)
@@ -223,7 +199,7 @@ int ReportContrast(const TFaceSetup& setup)
             face = setup.ColorWhenDown;
         const TColor caption = s.Enabled ? setup.Font->Color() : clGray;
         const double ratio = ContrastRatio(caption, face);
-        std::printf("%-9s caption %s on face %s  contrast %5.2f:1\n", s.Name, Hex(caption).c_str(), Hex(face).c_str(), ratio);
+        std::printf("%-9s caption %s on face %s  contrast %5.2f:1\n", s.Name, HexColor(caption).c_str(), HexColor(face).c_str(), ratio);
         if (ratio < 4.5) {
             std::printf("warning: %s caption contrast %.2f:1 is below 4.5:1\n", s.Name, ratio);
             ++weak;

@@ -1,6 +1,9 @@
 #include "Colors.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -83,4 +86,32 @@ std::optional<TColor> IdentToColor(const std::string& name)
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+double Luminance(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(GetRValue(rgb)) + 0.7152 * channel(GetGValue(rgb)) + 0.0722 * channel(GetBValue(rgb));
+}
+
+}
+
+double ContrastRatio(TColor a, TColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string HexColor(TColor color)
+{
+    const TColor rgb = ColorToRGB(color);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+    return buf;
 }

@@ -106,3 +106,9 @@ constexpr std::uint32_t ColorToPixel(TColor rgb)
     return 0xFF000000u | (std::uint32_t(GetRValue(rgb)) << 16) | (std::uint32_t(GetGValue(rgb)) << 8) | std::uint32_t(GetBValue(rgb));
 }
 constexpr TColor PixelToColor(std::uint32_t p) { return RGB(int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)); }
+
+// How well one colour stands out from another: the ratio of their relative luminances, as for
+// accessible colours (1:1 to 21:1; 4.5:1 is the least for text). System colours are resolved.
+double ContrastRatio(TColor a, TColor b);
+// #RRGGBB of a colour, system colours resolved.
+std::string HexColor(TColor color);

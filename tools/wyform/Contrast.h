@@ -10,10 +10,6 @@
 
 constexpr double MinimumContrast = 4.5;
 
-double ContrastRatio(TColor a, TColor b);
-// #RRGGBB of a colour, system colours resolved.
-std::string HexColor(TColor color);
-
 struct TCaptionContrast {
     double Ratio = 0;
     TColor Caption = clBlack;

@@ -1,27 +1,11 @@
 // Report: text lines and JSON.
 #include "Report.h"
 
+#include "platform/core/CodePage.h"
+
 #include <cstdio>
 
 namespace {
-
-// Windows-1252 0x80..0x9F where they differ from Latin-1; 0 where the code is unassigned.
-constexpr char32_t Cp1252High[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 std::string Finding(const TFormFile& file, const TFinding& f, bool note)
 {
@@ -48,8 +32,10 @@ std::string JsonString(const std::string& text)
         } else if (c < 0x80) {
             out += char(c);
         } else {
-            const char32_t u = c < 0xA0 ? Cp1252High[c - 0x80] : char32_t(c);
-            AppendUtf8(out, u ? u : 0xFFFD);
+            // The five bytes the code page leaves unassigned show as the replacement character.
+            const char32_t u = Cp1252ToUnicode(c);
+            const char byte = char(c);
+            out += u >= 0x80 && u < 0xA0 ? std::string("\xEF\xBF\xBD") : Cp1252ToUtf8(std::string_view(&byte, 1));
         }
     }
     return out + "\"";
