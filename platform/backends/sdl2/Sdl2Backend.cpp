@@ -101,6 +101,10 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Frames are drawn in software and go to the screen through the window surface; left to
+    // itself SDL would probe OpenGL first to choose that path, and on a machine without a GPU
+    // the probe alone leaves a software renderer's threads and some 90 MB behind.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     TQuietStderr quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = NoDisplayReason("", SDL_GetError());
