@@ -17,6 +17,7 @@ struct TWindowParams {
     TRect ClientBounds;     // client area in screen coordinates
     bool Sizeable = false;
     bool Decorated = true;  // title bar and frame
+    bool Dialog = false;    // a dialog's frame: a close box only, no minimise or maximise
     bool Popup = false;     // a menu or message window: no frame, above its owner
     // A hint: no frame, above every window; it takes neither the focus nor the pointer (the
     // pointer acts on the window below it).

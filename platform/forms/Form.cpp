@@ -71,6 +71,7 @@ void TCustomForm::CreateParams(TWindowParams& params) const
     TWinControl::CreateParams(params);
     params.Decorated = FBorderStyle != bsNone;
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    params.Dialog = FBorderStyle == bsDialog;
     params.Popup = false;
     TRect& b = params.ClientBounds;
     switch (FPosition) {

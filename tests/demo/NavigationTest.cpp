@@ -29,6 +29,7 @@ TEST_F(DemoTest, OpensAFixedWindowCentredOnTheScreen)
     EXPECT_EQ(window->Caption(), "Form2");
     EXPECT_TRUE(window->Params().Decorated);
     EXPECT_FALSE(window->Params().Sizeable);
+    EXPECT_TRUE(window->Params().Dialog) << "a dialog's frame: a close box only";
     EXPECT_EQ(window->ClientBounds(), Bounds((1024 - 632) / 2, (768 - 423) / 2, 632, 423));
 }
 

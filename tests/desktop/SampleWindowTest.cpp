@@ -5,279 +5,22 @@
 // what the X server shows is what the back-end really presented (conversion into the window
 // surface, partial updates), while the program's own frame is what the headless tests read
 // already.
-#include "platform/graphics/Graphics.h"
-
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <optional>
-#include <poll.h>
-#include <sstream>
-#include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
+#include "DesktopFixture.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace desktop;
 
-std::optional<std::string> FindProgram(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        std::string candidate = dir + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-// A child process; `output` (if asked for) collects its standard output.
-class TProcess {
-public:
-    TProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, bool captureOutput = false, bool quiet = false)
-    {
-        int out[2] = {-1, -1};
-        if (captureOutput && pipe(out) != 0)
-            throw std::runtime_error("pipe failed");
-        FPid = fork();
-        if (FPid == 0) {
-            for (auto& [k, v] : env)
-                setenv(k.c_str(), v.c_str(), 1);
-            if (captureOutput) {
-                dup2(out[1], 1);
-                close(out[0]);
-                close(out[1]);
-            }
-            // The X server's chatter about display numbers it skips is of no interest.
-            if (quiet) {
-                int null = open("/dev/null", O_WRONLY);
-                dup2(null, 2);
-                close(null);
-            }
-            std::vector<char*> args;
-            for (const std::string& a : argv)
-                args.push_back(const_cast<char*>(a.c_str()));
-            args.push_back(nullptr);
-            execv(args[0], args.data());
-            _exit(127);
-        }
-        if (captureOutput) {
-            close(out[1]);
-            FOut = out[0];
-        }
-    }
-    ~TProcess()
-    {
-        if (FPid > 0 && !FExited) {
-            kill(FPid, SIGKILL);
-            waitpid(FPid, nullptr, 0);
-        }
-        if (FOut >= 0)
-            close(FOut);
-    }
-    TProcess(const TProcess&) = delete;
-    TProcess& operator=(const TProcess&) = delete;
-
-    // The exit code, or nothing when it is still running after `timeout`.
-    std::optional<int> Wait(std::chrono::milliseconds timeout)
-    {
-        auto end = std::chrono::steady_clock::now() + timeout;
-        while (true) {
-            int status = 0;
-            if (waitpid(FPid, &status, WNOHANG) == FPid) {
-                FExited = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > end)
-                return std::nullopt;
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-    std::string ReadAll()
-    {
-        std::string s;
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(FOut, buf, sizeof buf)) > 0)
-            s.append(buf, std::size_t(n));
-        return s;
-    }
-    void Terminate()
-    {
-        if (FPid > 0 && !FExited) {
-            kill(FPid, SIGTERM);
-            Wait(5s);
-        }
-    }
-
-private:
-    pid_t FPid = -1;
-    int FOut = -1;
-    bool FExited = false;
-};
-
-// Runs a tool to its end and returns its output; empty when it failed.
-std::string RunTool(const std::vector<std::string>& argv, const std::string& display)
-{
-    TProcess p(argv, {{"DISPLAY", display}}, true);
-    std::string out = p.ReadAll();
-    auto code = p.Wait(10s);
-    return code == 0 ? out : std::string();
-}
-
-// A virtual X display of 800 x 600 at 24 bits; it tells its number through a pipe.
-class TXvfb {
-public:
-    explicit TXvfb(const std::string& xvfb)
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            throw std::runtime_error("pipe failed");
-        FServer = std::make_unique<TProcess>(std::vector<std::string>{xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"},
-            std::map<std::string, std::string>{}, false, true);
-        close(fds[1]);
-        pollfd pfd{fds[0], POLLIN, 0};
-        std::string number;
-        while (poll(&pfd, 1, 10000) > 0) {
-            char c;
-            if (read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty())
-            FDisplay = ":" + number;
-    }
-    const std::string& Display() const { return FDisplay; }
-
-private:
-    std::unique_ptr<TProcess> FServer;
-    std::string FDisplay;
-};
-
-// The screen as `xwd -root` writes it: a header of 25 big-endian words, the window name,
-// the colour table, then the pixels in Z format at 24 or 32 bits.
-struct TScreenshot {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint32_t> Rgb; // 0x00RRGGBB
-
-    TColor At(int x, int y) const
-    {
-        std::uint32_t p = Rgb[std::size_t(y) * std::size_t(Width) + std::size_t(x)];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-};
-
-std::optional<TScreenshot> ReadXwd(const std::string& bytes)
-{
-    auto word = [&](std::size_t i) {
-        const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + i * 4;
-        return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
-    };
-    if (bytes.size() < 100)
-        return std::nullopt;
-    std::uint32_t headerSize = word(0), format = word(2), width = word(4), height = word(5), byteOrder = word(7);
-    std::uint32_t bitsPerPixel = word(11), bytesPerLine = word(12), redMask = word(14), greenMask = word(15), blueMask = word(16);
-    std::uint32_t colours = word(19);
-    if (format != 2 || (bitsPerPixel != 24 && bitsPerPixel != 32) || redMask != 0xFF0000 || greenMask != 0xFF00 || blueMask != 0xFF)
-        return std::nullopt;
-    std::size_t offset = headerSize + std::size_t(colours) * 12;
-    if (bytes.size() < offset + std::size_t(bytesPerLine) * height)
-        return std::nullopt;
-    TScreenshot shot{int(width), int(height), {}};
-    shot.Rgb.resize(std::size_t(width) * height);
-    std::size_t step = bitsPerPixel / 8;
-    for (std::uint32_t y = 0; y < height; ++y)
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + offset + y * bytesPerLine + x * step;
-            std::uint32_t v = 0;
-            for (std::size_t k = 0; k < step; ++k)
-                v |= std::uint32_t(p[k]) << (byteOrder == 0 ? 8 * k : 8 * (step - 1 - k));
-            shot.Rgb[std::size_t(y) * width + x] = v & 0xFFFFFF;
-        }
-    return shot;
-}
-
-struct TGeometry {
-    int X = 0, Y = 0, Width = 0, Height = 0;
-};
-
-class SampleWindowTest : public ::testing::Test {
+class SampleWindowTest : public DesktopTest {
 protected:
     void SetUp() override
     {
-        if (!WY_HAVE_SDL2)
-            GTEST_SKIP() << "built without SDL2";
-        FXvfb = FindProgram("Xvfb");
-        FXdotool = FindProgram("xdotool");
-        FXwd = FindProgram("xwd");
-        if (!FXvfb || !FXdotool || !FXwd)
-            GTEST_SKIP() << "needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps)";
-        Server = std::make_unique<TXvfb>(*FXvfb);
-        ASSERT_FALSE(Server->Display().empty()) << "Xvfb did not start";
-        // In a sanitizer build the libraries SDL loads at run time (D-Bus for the input
-        // method, X extensions it unloads again) keep a few allocations past exit, which the
-        // leak check would count against the program: it is left to the headless tests.
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-        Sample = std::make_unique<TProcess>(std::vector<std::string>{SAMPLE_WINDOW_PATH},
-            std::map<std::string, std::string>{{"DISPLAY", Server->Display()}, {"WY_BACKEND", "sdl2"}, {"ASAN_OPTIONS", asanOptions}});
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Sample = Start(SAMPLE_WINDOW_PATH);
     }
 
-    // The sample's window once it is mapped, as the X server places it.
-    std::optional<TGeometry> WaitForWindow()
-    {
-        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
-            std::string ids = Tool({*FXdotool, "search", "--onlyvisible", "--name", "^Sample window$"});
-            if (ids.empty())
-                continue;
-            std::string id = ids.substr(0, ids.find('\n'));
-            std::map<std::string, int> values;
-            std::stringstream shell(Tool({*FXdotool, "getwindowgeometry", "--shell", id}));
-            for (std::string line; std::getline(shell, line);)
-                if (auto eq = line.find('='); eq != std::string::npos)
-                    values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
-            if (values.count("WIDTH"))
-                return TGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
-        }
-        return std::nullopt;
-    }
-    // A screenshot once the window's middle shows the face colour (it has been painted).
-    std::optional<TScreenshot> WaitForPaint(const TGeometry& g)
-    {
-        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
-            auto shot = ReadXwd(Tool({*FXwd, "-root", "-silent"}));
-            if (shot && shot->At(g.X + 5, g.Y + 5) == ColorToRGB(clBtnFace))
-                return shot;
-        }
-        return std::nullopt;
-    }
-    std::string Tool(const std::vector<std::string>& argv) { return RunTool(argv, Server->Display()); }
-    void SaveWindow(const TScreenshot& shot, const TGeometry& g)
-    {
-        TBitmap b(g.Width, g.Height);
-        for (int y = 0; y < g.Height; ++y)
-            for (int x = 0; x < g.Width; ++x)
-                b.Surface().At(x, y) = ColorToPixel(shot.At(g.X + x, g.Y + y));
-        std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
-        b.SaveToPngFile(std::string(WY_TEST_OUTPUT_DIR) + "/sample-window.png");
-    }
-
-    std::optional<std::string> FXvfb, FXdotool, FXwd;
-    std::unique_ptr<TXvfb> Server;
     std::unique_ptr<TProcess> Sample;
 };
 
@@ -288,7 +31,7 @@ constexpr int CloseLeft = 273, AboutLeft = 192, ButtonTop = 143;
 
 TEST_F(SampleWindowTest, OpensCentredPaintsAndEndsWithCode0WhenCloseIsClicked)
 {
-    auto g = WaitForWindow();
+    auto g = WaitForWindow("Sample window");
     ASSERT_TRUE(g) << "no window named 'Sample window' appeared";
     EXPECT_EQ(g->Width, 360);
     EXPECT_EQ(g->Height, 180);
@@ -296,7 +39,7 @@ TEST_F(SampleWindowTest, OpensCentredPaintsAndEndsWithCode0WhenCloseIsClicked)
     EXPECT_EQ(g->Y, (600 - 180) / 2);
     auto shot = WaitForPaint(*g);
     ASSERT_TRUE(shot) << "the window was not painted";
-    SaveWindow(*shot, *g);
+    SaveWindow(*shot, *g, "sample-window");
     // The Default button wears a black frame, the other one a white top-left edge; the label's
     // text is dark on the face.
     EXPECT_EQ(shot->At(g->X + CloseLeft, g->Y + ButtonTop), clBlack);
@@ -308,16 +51,16 @@ TEST_F(SampleWindowTest, OpensCentredPaintsAndEndsWithCode0WhenCloseIsClicked)
     EXPECT_GT(dark, 50) << "the label's text";
 
     std::string x = std::to_string(g->X + CloseLeft + 37), y = std::to_string(g->Y + ButtonTop + 12);
-    Tool({*FXdotool, "mousemove", x, y, "click", "1"});
+    Xdotool({"mousemove", x, y, "click", "1"});
     EXPECT_EQ(Sample->Wait(10s), std::optional<int>(0));
 }
 
 TEST_F(SampleWindowTest, EnterOnTheFocusedCloseButtonEndsItToo)
 {
-    auto g = WaitForWindow();
+    auto g = WaitForWindow("Sample window");
     ASSERT_TRUE(g);
     ASSERT_TRUE(WaitForPaint(*g));
-    Tool({*FXdotool, "key", "Return"});
+    Xdotool({"key", "Return"});
     EXPECT_EQ(Sample->Wait(10s), std::optional<int>(0));
 }
 

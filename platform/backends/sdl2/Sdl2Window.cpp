@@ -2,6 +2,7 @@
 #include "Sdl2Window.h"
 
 #include "Sdl2Backend.h"
+#include "X11Frame.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 
@@ -28,9 +29,18 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
     const TRect& b = params.ClientBounds;
     int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left;
     int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top;
+    // A dialog is a dialog to the window manager from the start: the type is read when the
+    // window is made, the frame hints before it is first shown.
+    bool dialog = params.Dialog && params.Decorated && !params.Popup;
+    if (dialog)
+        SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
     FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()), std::max(1, b.Height()), flags);
+    if (dialog)
+        SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!FWindow)
         throw EOutOfResources("Cannot create the desktop window '" + params.Caption + "': " + SDL_GetError());
+    if (dialog)
+        SetDialogFrame(FWindow);
     FId = SDL_GetWindowID(FWindow);
     backend->FWindows.push_back(this);
 }
