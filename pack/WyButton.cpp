@@ -238,6 +238,7 @@ void TWyButton::Click()
 //   mouse up                       cleared     -                 when pressed and inside before
 //   pointer enters / leaves        -           set / cleared     -
 //   Enter or Space down, enabled   set         -                 -
+//     (its auto-repeat)            -           -                 -
 //   any key up                     cleared     -                 when enabled, Enter or Space, pressed
 //   dialog key                     cleared     -                 Default on Enter, Cancel on Escape
 //   accelerator                    cleared     -                 yes
@@ -360,7 +361,9 @@ void TWyButton::CNKeyDown(TMessage& Message)
     // one) has been handled: pressing here too would click a second time on the way up.
     if (key == VK_RETURN && Message.Result != 0)
         return;
-    if (FEnabled && (key == VK_RETURN || key == VK_SPACE)) {
+    // Only a fresh key-down presses: the auto-repeat of a held key does not press again after
+    // another key cancelled the press.
+    if (FEnabled && (key == VK_RETURN || key == VK_SPACE) && !(Message.LParam & KF_REPEAT_BIT)) {
         FPressed = true;
         Paint();
     }

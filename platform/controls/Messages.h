@@ -94,8 +94,11 @@ constexpr int VK_DELETE = 0x2E;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F10 = 0x79;
 
-// Key data (the LParam of key messages): bit 29 marks Alt held.
+// Key data (the LParam of key messages): bit 29 marks Alt held; bit 30 that the key was down
+// already (an auto-repeated key-down, and every key-up); bit 31 a key-up.
 constexpr std::intptr_t KF_ALTDOWN_BIT = std::intptr_t(1) << 29;
+constexpr std::intptr_t KF_REPEAT_BIT = std::intptr_t(1) << 30;
+constexpr std::intptr_t KF_UP_BIT = std::intptr_t(1) << 31;
 
 // Mouse messages carry the position in LParam (x low 16 bits, y high, signed) and the
 // shift state bits in WParam.

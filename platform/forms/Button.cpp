@@ -43,7 +43,8 @@ void TButton::Click()
 //
 //   left press          focus, pushed in while the pointer stays inside (capture keeps it)
 //   left release        drawn up first; a release inside clicks (the base's click rule)
-//   Space down / up     pushed in / click; another key or losing the focus cancels it
+//   Space down / up     pushed in / click; another key or losing the focus cancels it, and
+//                       its auto-repeat does not push in again
 //   Enter (dialog key)  clicks the active button; Escape clicks a Cancel button; not with
 //                       Shift, Ctrl or Alt held
 //   accelerator         clicks
@@ -73,6 +74,9 @@ void TButton::Dispatch(TMessage& Message)
         break;
     case WM_KILLFOCUS:
         FSpaceDown = false;
+        break;
+    case WM_KEYDOWN:
+        FRepeatedKey = (Message.LParam & KF_REPEAT_BIT) != 0;
         break;
     case WM_LBUTTONUP:
     case WM_CANCELMODE:
@@ -124,7 +128,8 @@ void TButton::KeyDown(int& Key, TShiftState Shift)
     TCustomControl::KeyDown(Key, Shift);
     if (!alive.Alive())
         return;
-    bool space = Key == VK_SPACE;
+    // The auto-repeat of a held Space keeps a press but never starts one.
+    bool space = Key == VK_SPACE && (FSpaceDown || !FRepeatedKey);
     if (space != FSpaceDown) {
         FSpaceDown = space;
         Invalidate();

@@ -48,4 +48,5 @@ private:
     bool FMouseDown = false;
     bool FMouseInside = false;
     bool FSpaceDown = false;
+    bool FRepeatedKey = false; // the key-down under way is an auto-repeat
 };

@@ -248,4 +248,31 @@ TEST_P(ReleaseTest, AnyKeyComingUpCancelsThePress)
 
 INSTANTIATE_TEST_SUITE_P(Button, ReleaseTest, ::testing::ValuesIn(ReleaseCases), [](const auto& info) { return std::string(info.param.Name); });
 
+// The keyboard's auto-repeat sends more key-downs while Space or Enter is held: they keep a
+// press going, but once another key has cancelled it they never start a new one.
+TEST_F(ButtonTest, AutoRepeatKeepsAKeyPressButNeverStartsOne)
+{
+    TProbeButton* b = AddLoggedButton("b", 20, 40);
+    ShowForm();
+    b->SetFocus();
+    for (int key : {VK_SPACE, VK_RETURN}) {
+        SCOPED_TRACE(key);
+        b->Clicks = 0;
+        Backend->KeyDown(key);
+        Backend->RepeatKey(key);
+        EXPECT_TRUE(LooksPressed(b)) << "held";
+        Backend->KeyUp(key);
+        EXPECT_EQ(1, b->Clicks);
+
+        Backend->KeyDown(key);
+        Backend->KeyDown(VK_SHIFT, {ssShift});
+        Backend->KeyUp(VK_SHIFT);
+        Backend->RepeatKey(key);
+        Backend->RepeatKey(key);
+        EXPECT_FALSE(LooksPressed(b)) << "after the cancel";
+        Backend->KeyUp(key);
+        EXPECT_EQ(1, b->Clicks);
+    }
+}
+
 }

@@ -66,6 +66,8 @@ TEST_F(ButtonTest, WaysToClickIt)
         {"right button", [] {}, [&] { TPoint p = ScreenPoint(Target, 5, 5); Backend->Click(p.X, p.Y, mbRight); }, 0},
         {"Space while focused", focus(Target), [&] { Backend->PressKey(VK_SPACE); }, 1},
         {"Space cancelled by another key", focus(Target), [&] { Backend->KeyDown(VK_SPACE); Backend->KeyDown(VK_SHIFT, {ssShift}); Backend->KeyUp(VK_SHIFT); Backend->KeyUp(VK_SPACE); }, 0},
+        {"Space held, auto-repeating", focus(Target), [&] { Backend->KeyDown(VK_SPACE); Backend->RepeatKey(VK_SPACE); Backend->RepeatKey(VK_SPACE); Backend->KeyUp(VK_SPACE); }, 1},
+        {"Space cancelled, its auto-repeat goes on", focus(Target), [&] { Backend->KeyDown(VK_SPACE); Backend->KeyDown(VK_SHIFT, {ssShift}); Backend->KeyUp(VK_SHIFT); Backend->RepeatKey(VK_SPACE); Backend->KeyUp(VK_SPACE); }, 0},
         {"Enter while focused", focus(Target), [&] { Backend->PressKey(VK_RETURN); }, 1},
         {"Enter on Default, focus on no button", [&] { Target->SetDefault(true); Edit->SetFocus(); }, [&] { Backend->PressKey(VK_RETURN); }, 1},
         {"Enter on Default, focus on another button", [&] { Target->SetDefault(true); Other->SetFocus(); }, [&] { Backend->PressKey(VK_RETURN); }, 0},

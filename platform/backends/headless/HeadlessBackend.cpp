@@ -297,11 +297,19 @@ void THeadlessBackend::KeyDown(int virtualKey, TShiftState shift)
     Idle();
 }
 
+void THeadlessBackend::RepeatKey(int virtualKey, TShiftState shift)
+{
+    FModifiers = shift;
+    if (THeadlessWindow* w = FFocusWindow)
+        w->FEvents->Key(true, virtualKey, (shift.Contains(ssAlt) ? KF_ALTDOWN_BIT : 0) | KF_REPEAT_BIT, shift);
+    Idle();
+}
+
 void THeadlessBackend::KeyUp(int virtualKey, TShiftState shift)
 {
     FModifiers = shift;
     if (THeadlessWindow* w = FFocusWindow)
-        w->FEvents->Key(false, virtualKey, shift.Contains(ssAlt) ? KF_ALTDOWN_BIT : 0, shift);
+        w->FEvents->Key(false, virtualKey, (shift.Contains(ssAlt) ? KF_ALTDOWN_BIT : 0) | KF_REPEAT_BIT | KF_UP_BIT, shift);
     Idle();
 }
 

@@ -45,6 +45,8 @@ public:
     // Press, release, then the second press (a double click) and its release.
     void DoubleClick(int x, int y, TMouseButton button = mbLeft);
     void KeyDown(int virtualKey, TShiftState shift = {});
+    // A key-down the keyboard's auto-repeat sends while the key is held.
+    void RepeatKey(int virtualKey, TShiftState shift = {});
     void KeyUp(int virtualKey, TShiftState shift = {});
     // KeyDown then KeyUp; for character keys (letters, digits, space) also the character.
     void PressKey(int virtualKey, TShiftState shift = {});

@@ -472,9 +472,9 @@ void TSdl2Backend::HandleKey(const SDL_Event& e)
     if (alt)
         keyData |= KF_ALTDOWN_BIT;
     if (e.key.repeat || !down)
-        keyData |= std::intptr_t(1) << 30;
+        keyData |= KF_REPEAT_BIT;
     if (!down)
-        keyData |= std::intptr_t(1) << 31;
+        keyData |= KF_UP_BIT;
     if (vk)
         w->FEvents->Key(down, vk, keyData, Shift(mod));
     SDL_Keycode sym = e.key.keysym.sym;
