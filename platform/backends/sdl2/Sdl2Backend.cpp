@@ -3,6 +3,7 @@
 #include "Sdl2Backend.h"
 
 #include "Sdl2Window.h"
+#include "X11Window.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/controls/Messages.h"
@@ -427,6 +428,9 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     if (!w)
         return;
     bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    // A release whose press ended when the window lost the focus (or was never seen here).
+    if (!down && !(FButtons & SDL_BUTTON(e.button.button)))
+        return;
     if (down)
         FButtons |= SDL_BUTTON(e.button.button);
     else
@@ -444,6 +448,22 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
             target->FEvents->MouseLeftWindow();
         }
     }
+}
+
+// SDL lets go of the pointer when a window loses the focus: a button held then may come up over
+// another window, and SDL, still counting it held, would drop the next press. On the focus
+// loss the press ends for the controls (they get cancel mode) and SDL is told that the button
+// came up; when the focus or the pointer comes back, buttons no longer really held are let go
+// the same way.
+void TSdl2Backend::ReleaseButtons(TSdl2Window* w, bool all)
+{
+    Uint32 held = all ? 0 : SDL_GetGlobalMouseState(nullptr, nullptr);
+    Uint32 stale = SDL_GetMouseState(nullptr, nullptr) & ~held;
+    for (int b : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT})
+        if (stale & SDL_BUTTON(b))
+            SendButtonRelease(w->FWindow, b);
+    FButtons &= held;
+    UpdateSystemCapture();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,9 +543,15 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
         w->FPointerInside = false;
         events->MouseLeftWindow();
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_ENTER:
         if (!w->FHint)
+            ReleaseButtons(w, false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        if (!w->FHint) {
+            ReleaseButtons(w, false);
             events->FocusChanged(true);
+        }
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (SDL_Window* now = SDL_GetKeyboardFocus(); now && !w->FHint) {
@@ -537,6 +563,7 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
         }
         if (w->FHint)
             break;
+        ReleaseButtons(w, true);
         events->FocusChanged(false);
         if (Alive(w) && FCaptureWindow == w) {
             FCaptureWindow = nullptr;

@@ -61,6 +61,9 @@ private:
     void SetCaptureWindow(TSdl2Window* w, bool capture);
     // The system captures the mouse while a button is held or a window asked for it.
     void UpdateSystemCapture();
+    // Brings the held buttons up to date, SDL's count of them too: every one (`all`, the window
+    // lost the focus), or those no longer held.
+    void ReleaseButtons(TSdl2Window* w, bool all);
     TShiftState Shift(std::uint16_t mod) const;
     bool Alive(const TSdl2Window* w) const;
     void WindowGone(TSdl2Window* w);

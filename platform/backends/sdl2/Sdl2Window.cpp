@@ -2,7 +2,7 @@
 #include "Sdl2Window.h"
 
 #include "Sdl2Backend.h"
-#include "X11Frame.h"
+#include "X11Window.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 
