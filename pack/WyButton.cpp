@@ -241,6 +241,7 @@ void TWyButton::Click()
 //     (its auto-repeat)            -           -                 -
 //   any key up                     cleared     -                 when enabled, Enter or Space, pressed
 //   dialog key                     cleared     -                 Default on Enter, Cancel on Escape
+//     (its auto-repeat)            -           -                 the same
 //   accelerator                    cleared     -                 yes
 //   cancel mode, drag begins       cleared     -                 -
 //   focus moves to another control cleared     -                 -
@@ -398,13 +399,16 @@ void TWyButton::CMDialogChar(TMessage& Message)
     Message.Result = 1;
 }
 
-// Every button of the form sees the dialog keys in turn and lets go of a press. Enter clicks a
-// Default button with no further test (a disabled or invisible one still takes the key, and its
-// Click does nothing); Escape clicks a visible, enabled Cancel button when no modifier is held.
+// Every button of the form sees the dialog keys in turn and lets go of a press (not for an
+// auto-repeat: a held Enter keeps the press it made). Enter clicks a Default button with no
+// further test (a disabled or invisible one still takes the key, and its Click does nothing);
+// Escape clicks a visible, enabled Cancel button when no modifier is held.
 void TWyButton::CMDialogKey(TMessage& Message)
 {
-    FPressed = false;
-    Paint();
+    if (!(Message.LParam & KF_REPEAT_BIT)) {
+        FPressed = false;
+        Paint();
+    }
     int key = int(Message.WParam);
     bool click = (key == VK_RETURN && FDefault)
         || (key == VK_ESCAPE && FCancel && KeyDataToShiftState(Message.LParam).Empty() && Visible() && FEnabled);

@@ -169,7 +169,7 @@ void TWinControl::SetFocus()
 bool TWinControl::Focused() const
 {
     TWindowHost* host = Host();
-    return host && host->FocusedControl() == this;
+    return host && host->FocusedControl() == this && host->ShowsFocus();
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const

@@ -34,6 +34,8 @@ public:
     void SetTabStop(bool value) { FTabStop = value; }
     virtual bool CanFocus() const;
     virtual void SetFocus();
+    // The focused control of its window, while that window shows the focus (it is not
+    // inactive behind another window).
     bool Focused() const;
     // Windowed descendants in tab order, depth first.
     void GetTabOrderList(std::vector<TWinControl*>& list) const;

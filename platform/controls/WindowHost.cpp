@@ -20,6 +20,13 @@ std::vector<TWindowHost*>& Hosts()
     return hosts;
 }
 
+// The last window other than a menu that had the focus: an open menu holds it for that one.
+TWindowHost*& MenuOwner()
+{
+    static TWindowHost* owner = nullptr;
+    return owner;
+}
+
 bool Within(const TControl* c, const TControl* ancestor)
 {
     for (; c; c = c->Parent())
@@ -54,6 +61,8 @@ TWindowHost::~TWindowHost()
 {
     auto& all = Hosts();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    if (MenuOwner() == this)
+        MenuOwner() = nullptr;
     MouseStateHostRemoved(this);
     FWindow.reset();
 }
@@ -145,6 +154,7 @@ void TWindowHost::ShowWindow(bool visible)
             if (TBackend* b = CurrentBackend()) {
                 TWindowParams params;
                 FControl->CreateParams(params);
+                FPopup = params.Popup;
                 FWindow = b->CreateWindow(params, this);
                 TRect cb = FWindow->ClientBounds();
                 FScreenOrigin = {cb.Left, cb.Top};
@@ -324,6 +334,15 @@ void TWindowHost::Char(char c, bool alt)
 void TWindowHost::FocusChanged(bool focused)
 {
     FActive = focused;
+    // Between the loss of one window and the gain of the next the look may turn inactive for
+    // a moment; nothing is painted before both have come.
+    if (!FPopup) {
+        if (focused)
+            MenuOwner() = this;
+        SetInactiveLook(!focused);
+    } else if (TWindowHost* owner = MenuOwner()) {
+        owner->SetInactiveLook(!focused);
+    }
     if (focused)
         return;
     TComponentGuard alive(FControl);
@@ -332,6 +351,15 @@ void TWindowHost::FocusChanged(bool focused)
         return;
     if (PointerLeftWindow(this))
         GuardedDispatch(ForgetMouseControl);
+}
+
+void TWindowHost::SetInactiveLook(bool inactive)
+{
+    if (inactive == FInactiveLook)
+        return;
+    FInactiveLook = inactive;
+    if (FFocused)
+        FFocused->Invalidate();
 }
 
 void TWindowHost::CaptureLost()

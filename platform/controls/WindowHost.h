@@ -52,6 +52,10 @@ public:
     // CM_FOCUSCHANGED to every control of the window.
     void SetFocusedControl(TWinControl* control);
     bool Active() const { return FActive; }
+    // Whether the focused control shows the focus: not while another window has it. An open
+    // menu of ours holding it for this window does not count. The focused control stays, and
+    // shows its focus again when the window is active again.
+    bool ShowsFocus() const { return !FInactiveLook; }
 
     // Called while a control is destroyed or leaves the window.
     void ControlRemoved(TControl* control);
@@ -75,6 +79,7 @@ public:
 private:
     TWinControl* KeyTarget() const;
     void RouteMouse(unsigned message, TPoint p, TShiftState shift);
+    void SetInactiveLook(bool inactive);
 
     TWinControl* FControl;
     TSurface FSurface;
@@ -86,5 +91,7 @@ private:
     TPoint FScreenOrigin;
     bool FVisible = false;
     bool FActive = false;
+    bool FPopup = false;
+    bool FInactiveLook = false;
     TWinControl* FFocused = nullptr;
 };

@@ -293,6 +293,63 @@ TEST_F(ButtonTest, DisabledButtonDrawsNoFocusRectangle)
     EXPECT_FALSE(plain == Form->Host()->Surface());
 }
 
+// Behind another window the focused button looks like any other: no focus rectangle, no hot
+// face from the focus. It keeps the focus and shows it again when its window is active again.
+TEST_F(ButtonTest, AnInactiveWindowShowsNoFocusUntilItIsActiveAgain)
+{
+    TKeyProbe* edit = AddKeyProbe("edit", 200, 10);
+    TProbeButton* b = AddLoggedButton("b", 20, 20);
+    ShowForm();
+    ASSERT_TRUE(edit->Focused());
+    auto shot = [&] {
+        std::vector<TColor> pixels;
+        for (int y = 0; y < b->Height(); ++y)
+            for (int x = 0; x < b->Width(); ++x)
+                pixels.push_back(ScreenColor(b, x, y));
+        return pixels;
+    };
+    const std::vector<TColor> plain = shot();
+    b->SetFocus();
+    Backend->Idle();
+    const std::vector<TColor> focused = shot();
+    ASSERT_TRUE(LooksHot(b)) << "the focus gives the hot face";
+    ASSERT_FALSE(focused == plain);
+
+    struct TCase {
+        const char* Name;
+        std::function<void()> TakeFocus;
+        std::function<void()> GiveBack;
+    };
+    TForm* other = nullptr;
+    const TCase cases[] = {
+        {"the desktop's other window", [&] { Backend->Deactivate(); }, [&] { Form->Host()->Window()->Activate(); }},
+        {"another form of the program", [&] {
+             other = new TForm(nullptr);
+             other->SetBounds(500, 300, 100, 80);
+             other->Show();
+         }, [&] {
+             other->Hide();
+             delete other;
+         }},
+        {"a click on the inactive window", [&] { Backend->Deactivate(); }, [&] { ClickOn(edit); b->SetFocus(); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.TakeFocus();
+        Backend->Idle();
+        EXPECT_FALSE(b->Focused());
+        EXPECT_EQ(Form->Host()->FocusedControl(), b);
+        EXPECT_TRUE(shot() == plain);
+        c.GiveBack();
+        Backend->Idle();
+        EXPECT_TRUE(b->Focused());
+        EXPECT_TRUE(shot() == focused);
+    }
+    b->Clicks = 0;
+    PressKey(VK_SPACE);
+    EXPECT_EQ(1, b->Clicks);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Colour styles
 

@@ -148,6 +148,22 @@ TEST_F(PopupMenuTest, LosingTheFocusDismisses)
     EXPECT_TRUE(Clicked.empty());
 }
 
+// The menu takes the keyboard focus for its window, which stays the active one: its focused
+// control keeps showing the focus, until another window takes it from the menu.
+TEST_F(PopupMenuTest, TheWindowBehindAnOpenMenuStillShowsItsFocus)
+{
+    TButton* button = AddButton(Main, "Button", 10, 10);
+    button->SetFocus();
+    PopupWith(100, 80, [&] {
+        EXPECT_FALSE(Main->Host()->Active());
+        EXPECT_TRUE(button->Focused());
+        Backend->Deactivate();
+        EXPECT_FALSE(button->Focused());
+    });
+    Main->Host()->Window()->Activate();
+    EXPECT_TRUE(button->Focused());
+}
+
 TEST_F(PopupMenuTest, WithoutAPresenterPopupOnlyRecordsThePoint)
 {
     TPopupMenu::SetPresenter(nullptr);
