@@ -106,6 +106,7 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     // itself SDL would probe OpenGL first to choose that path, and on a machine without a GPU
     // the probe alone leaves a software renderer's threads and some 90 MB behind.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    FilterX11Errors();
     TQuietStderr quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = NoDisplayReason("", SDL_GetError());

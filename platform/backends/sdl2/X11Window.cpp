@@ -1,6 +1,6 @@
-// Sections: the X library; the dialog's frame; a button release. The X library is the one
-// SDL's X11 driver has loaded already; its functions are looked up rather than linked, so the
-// back-end links against SDL alone.
+// Sections: the X library; errors; the dialog's frame; a button release. The X library is the
+// one SDL's X11 driver uses; its functions are looked up rather than linked, so the back-end
+// links against SDL alone.
 #include "X11Window.h"
 
 #include <SDL.h>
@@ -11,43 +11,42 @@
 namespace {
 
 // ---------------------------------------------------------------------------------------------
-// The X library
+// The X library: loaded once and kept, as the error handler lives as long as the process.
 
-struct TXlib {
-    void* Library = nullptr;
-    decltype(&XInternAtom) InternAtom = nullptr;
-    decltype(&XChangeProperty) ChangeProperty = nullptr;
-    decltype(&XSendEvent) SendEvent = nullptr;
-    decltype(&XFlush) Flush = nullptr;
-    Display* Dpy = nullptr;
-    Window Win = 0;
+void* XlibFunction(const char* name)
+{
+    static void* library = SDL_LoadObject("libX11.so.6");
+    return library ? SDL_LoadFunction(library, name) : nullptr;
+}
 
-    explicit TXlib(SDL_Window* window)
-    {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-            return;
-        Library = SDL_LoadObject("libX11.so.6");
-        if (!Library)
-            return;
-        InternAtom = reinterpret_cast<decltype(InternAtom)>(SDL_LoadFunction(Library, "XInternAtom"));
-        ChangeProperty = reinterpret_cast<decltype(ChangeProperty)>(SDL_LoadFunction(Library, "XChangeProperty"));
-        SendEvent = reinterpret_cast<decltype(SendEvent)>(SDL_LoadFunction(Library, "XSendEvent"));
-        Flush = reinterpret_cast<decltype(Flush)>(SDL_LoadFunction(Library, "XFlush"));
-        Dpy = info.info.x11.display;
-        Win = info.info.x11.window;
-    }
-    ~TXlib()
-    {
-        if (Library)
-            SDL_UnloadObject(Library);
-    }
-    TXlib(const TXlib&) = delete;
-    TXlib& operator=(const TXlib&) = delete;
+// The function of that name, typed as the header declares it.
+#define XLIB(function) reinterpret_cast<decltype(&function)>(XlibFunction(#function))
 
-    bool Ready() const { return InternAtom && ChangeProperty && SendEvent && Flush; }
-};
+// The X display and window of an SDL window; false with another video driver.
+bool X11Of(SDL_Window* window, Display*& display, Window& xwindow)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    display = info.info.x11.display;
+    xwindow = info.info.x11.window;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+constexpr unsigned char SendEventRequest = 25; // X_SendEvent
+
+XErrorHandler gPreviousHandler = nullptr;
+
+int FilteredError(Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow && error->request_code == SendEventRequest)
+        return 0;
+    return gPreviousHandler ? gPreviousHandler(display, error) : 0;
+}
 
 // The Motif hints: flags, functions, decorations, input mode, status.
 constexpr long MwmHintsFunctions = 1L << 0;
@@ -60,18 +59,32 @@ constexpr long MwmDecorMenu = 1L << 4;
 
 }
 
+void FilterX11Errors()
+{
+    static bool installed = false;
+    auto setHandler = XLIB(XSetErrorHandler);
+    if (installed || !setHandler)
+        return;
+    installed = true;
+    gPreviousHandler = setHandler(FilteredError);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The dialog's frame
 
 void SetDialogFrame(SDL_Window* window)
 {
-    TXlib x(window);
-    if (!x.Ready())
+    Display* display = nullptr;
+    Window xwindow = 0;
+    auto internAtom = XLIB(XInternAtom);
+    auto changeProperty = XLIB(XChangeProperty);
+    auto flush = XLIB(XFlush);
+    if (!X11Of(window, display, xwindow) || !internAtom || !changeProperty || !flush)
         return;
-    Atom hints = x.InternAtom(x.Dpy, "_MOTIF_WM_HINTS", False);
+    Atom hints = internAtom(display, "_MOTIF_WM_HINTS", False);
     long value[5] = {MwmHintsFunctions | MwmHintsDecorations, MwmFuncMove | MwmFuncClose, MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0};
-    x.ChangeProperty(x.Dpy, x.Win, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 5);
-    x.Flush(x.Dpy);
+    changeProperty(display, xwindow, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 5);
+    flush(display);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,25 +95,30 @@ void SetDialogFrame(SDL_Window* window)
 
 void SendButtonRelease(SDL_Window* window, int button)
 {
-    if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_RIGHT)
-        return;
-    TXlib x(window);
-    if (!x.Ready())
+    Display* display = nullptr;
+    Window xwindow = 0;
+    auto sendEvent = XLIB(XSendEvent);
+    auto flush = XLIB(XFlush);
+    if (button < SDL_BUTTON_LEFT || button > SDL_BUTTON_RIGHT || !X11Of(window, display, xwindow) || !sendEvent || !flush)
         return;
     XEvent e{};
     e.xbutton.type = ButtonRelease;
-    e.xbutton.display = x.Dpy;
-    e.xbutton.window = x.Win;
+    e.xbutton.display = display;
+    e.xbutton.window = xwindow;
     e.xbutton.time = CurrentTime;
     SDL_GetMouseState(&e.xbutton.x, &e.xbutton.y);
     e.xbutton.button = unsigned(button);
     e.xbutton.state = Button1Mask << (button - 1);
     e.xbutton.same_screen = True;
-    x.SendEvent(x.Dpy, x.Win, False, ButtonReleaseMask, &e);
-    x.Flush(x.Dpy);
+    sendEvent(display, xwindow, False, ButtonReleaseMask, &e);
+    flush(display);
 }
 
 #else
+
+void FilterX11Errors()
+{
+}
 
 void SetDialogFrame(SDL_Window*)
 {
