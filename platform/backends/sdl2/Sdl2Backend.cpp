@@ -3,6 +3,7 @@
 #include "Sdl2Backend.h"
 
 #include "Sdl2Window.h"
+#include "WindowScale.h"
 #include "X11Window.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
@@ -96,6 +97,7 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
         error = "the SDL2 back-end is open already";
         return nullptr;
     }
+    std::optional<int> scale = ScaleFromSetting(std::getenv("WY_SCALE"));
     // Ctrl+C and kill end the program as usual; the screensaver stays allowed; a click on an
     // inactive window reaches its controls.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -123,6 +125,14 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     }
     std::unique_ptr<TSdl2Backend> backend(new TSdl2Backend());
     backend->FWakeEvent = SDL_RegisterEvents(1);
+    if (scale) {
+        backend->FScale = *scale;
+    } else {
+        float dpi = 0;
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && SDL_GetDesktopDisplayMode(0, &mode) == 0)
+            backend->FScale = ScaleForScreen(dpi, mode.w, mode.h);
+    }
     SDL_StartTextInput();
     gOpen = true;
     return backend;
@@ -170,14 +180,14 @@ TSdl2Window* TSdl2Backend::WindowOf(std::uint32_t id) const
 }
 
 // ---------------------------------------------------------------------------------------------
-// The screen
+// The screen, in the program's pixels
 
 TSize TSdl2Backend::ScreenSize() const
 {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
         return {1024, 768};
-    return {mode.w, mode.h};
+    return {mode.w / FScale, mode.h / FScale};
 }
 
 int TSdl2Backend::ScreenBitsPerPixel() const
@@ -192,7 +202,7 @@ TPoint TSdl2Backend::CursorPos() const
 {
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
-    return {x, y};
+    return {ToProgramPixels(x, FScale), ToProgramPixels(y, FScale)};
 }
 
 // The system's cursors by shape; where SDL has none of a shape, the nearest one it has.
@@ -387,7 +397,7 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
 {
     if (e.type == SDL_MOUSEMOTION) {
         TSdl2Window* w = WindowOf(e.motion.windowID);
-        TPoint p{e.motion.x, e.motion.y};
+        TPoint p{ToProgramPixels(e.motion.x, FScale), ToProgramPixels(e.motion.y, FScale)};
         if (w)
             w = ThroughHint(w, p);
         if (!w)
@@ -423,7 +433,7 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
         return;
     }
     TSdl2Window* w = WindowOf(e.button.windowID);
-    TPoint p{e.button.x, e.button.y};
+    TPoint p{ToProgramPixels(e.button.x, FScale), ToProgramPixels(e.button.y, FScale)};
     if (w)
         w = ThroughHint(w, p);
     if (!w)
@@ -578,11 +588,11 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
     case SDL_WINDOWEVENT_EXPOSED: {
         int cw = 0, ch = 0;
         SDL_GetWindowSize(w->FWindow, &cw, &ch);
-        events->Exposed({0, 0, cw, ch});
+        events->Exposed({0, 0, ToProgramLength(cw, FScale), ToProgramLength(ch, FScale)});
         break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        events->Resized(e.window.data1, e.window.data2);
+        events->Resized(ToProgramLength(e.window.data1, FScale), ToProgramLength(e.window.data2, FScale));
         break;
     default:
         break;

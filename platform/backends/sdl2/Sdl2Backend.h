@@ -16,7 +16,8 @@ class TSdl2Window;
 class TSdl2Backend : public TBackend {
 public:
     // Initialises SDL's video once; nullptr, with the reason in `error`, when no display
-    // opens (SDL's off-screen stand-ins do not count) or another instance is open.
+    // opens (SDL's off-screen stand-ins do not count) or another instance is open. Raises
+    // Exception for a WY_SCALE other than 1, 2 or 3.
     static std::unique_ptr<TSdl2Backend> Open(std::string& error);
     ~TSdl2Backend() override;
     TSdl2Backend(const TSdl2Backend&) = delete;
@@ -40,6 +41,8 @@ public:
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);
+    // Screen pixels per program pixel across and down: WY_SCALE, else from the screen's density.
+    int Scale() const { return FScale; }
 
 private:
     friend class TSdl2Window;
@@ -71,6 +74,7 @@ private:
     std::vector<TSdl2Window*> FWindows;
     TSdl2Window* FCaptureWindow = nullptr;
     std::uint32_t FWakeEvent = 0;
+    int FScale = 1;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
     bool FSystemCapture = false;
     // The system cursors made so far, by SDL's number for them.

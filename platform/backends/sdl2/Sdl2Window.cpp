@@ -1,7 +1,9 @@
-// TSdl2Window: creation from the window parameters, bounds, showing and presenting.
+// TSdl2Window: creation from the window parameters, bounds, showing and presenting. Bounds are
+// the program's pixels; the SDL window measures scale times as much in screen pixels.
 #include "Sdl2Window.h"
 
 #include "Sdl2Backend.h"
+#include "WindowScale.h"
 #include "X11Window.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
@@ -9,6 +11,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWindowEvents* events)
@@ -27,14 +31,15 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
     if (params.Sizeable && !params.Popup && !params.Hint)
         flags |= SDL_WINDOW_RESIZABLE;
     const TRect& b = params.ClientBounds;
-    int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left;
-    int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top;
+    const int s = backend->FScale;
+    int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left * s;
+    int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top * s;
     // A dialog is a dialog to the window manager from the start: the type is read when the
     // window is made, the frame hints before it is first shown.
     bool dialog = params.Dialog && params.Decorated && !params.Popup;
     if (dialog)
         SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()), std::max(1, b.Height()), flags);
+    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()) * s, std::max(1, b.Height()) * s, flags);
     if (dialog)
         SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!FWindow)
@@ -64,8 +69,9 @@ void TSdl2Window::SetClientBounds(const TRect& r)
 {
     if (!FBackend)
         return;
-    SDL_SetWindowPosition(FWindow, r.Left, r.Top);
-    SDL_SetWindowSize(FWindow, std::max(1, r.Width()), std::max(1, r.Height()));
+    const int s = FBackend->FScale;
+    SDL_SetWindowPosition(FWindow, r.Left * s, r.Top * s);
+    SDL_SetWindowSize(FWindow, std::max(1, r.Width()) * s, std::max(1, r.Height()) * s);
 }
 
 TRect TSdl2Window::ClientBounds() const
@@ -75,7 +81,8 @@ TRect TSdl2Window::ClientBounds() const
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(FWindow, &x, &y);
     SDL_GetWindowSize(FWindow, &w, &h);
-    return Bounds(x, y, w, h);
+    const int s = FBackend->FScale;
+    return Bounds(ToProgramPixels(x, s), ToProgramPixels(y, s), ToProgramLength(w, s), ToProgramLength(h, s));
 }
 
 void TSdl2Window::SetVisible(bool visible)
@@ -113,7 +120,9 @@ void TSdl2Window::SetCapture(bool capture)
         FBackend->SetCaptureWindow(this, capture);
 }
 
-// Only the given rectangles are converted into the window surface and sent to the screen.
+// Only the given rectangles are converted into the window surface and sent to the screen. At a
+// scale above 1 each pixel becomes a square of screen pixels (nearest neighbour): a row is
+// widened, converted once and repeated down.
 void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rects)
 {
     if (!FBackend)
@@ -121,17 +130,33 @@ void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rec
     SDL_Surface* target = SDL_GetWindowSurface(FWindow);
     if (!target)
         return;
+    const int s = FBackend->FScale;
     bool locked = SDL_MUSTLOCK(target) && SDL_LockSurface(target) == 0;
-    TRect limit{0, 0, std::min(surface.Width(), target->w), std::min(surface.Height(), target->h)};
+    TRect limit{0, 0, std::min(surface.Width(), target->w / s), std::min(surface.Height(), target->h / s)};
+    const int bytesPerPixel = target->format->BytesPerPixel;
     std::vector<SDL_Rect> update;
+    std::vector<std::uint32_t> wide;
     for (const TRect& r0 : rects) {
         TRect r = r0.Intersect(limit);
         if (r.IsEmpty())
             continue;
-        auto* dst = static_cast<Uint8*>(target->pixels) + r.Top * target->pitch + r.Left * target->format->BytesPerPixel;
-        SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, surface.Row(r.Top) + r.Left, surface.Width() * 4,
-            target->format->format, dst, target->pitch);
-        update.push_back({r.Left, r.Top, r.Width(), r.Height()});
+        auto* dst = static_cast<Uint8*>(target->pixels) + r.Top * s * target->pitch + r.Left * s * bytesPerPixel;
+        if (s == 1) {
+            SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, surface.Row(r.Top) + r.Left, surface.Width() * 4,
+                target->format->format, dst, target->pitch);
+        } else {
+            wide.resize(std::size_t(r.Width() * s));
+            for (int y = r.Top; y < r.Bottom; ++y) {
+                const std::uint32_t* src = surface.Row(y) + r.Left;
+                for (int x = 0; x < r.Width(); ++x)
+                    std::fill_n(wide.begin() + x * s, s, src[x]);
+                SDL_ConvertPixels(r.Width() * s, 1, SDL_PIXELFORMAT_ARGB8888, wide.data(), r.Width() * s * 4, target->format->format, dst, target->pitch);
+                for (int k = 1; k < s; ++k)
+                    std::memcpy(dst + k * target->pitch, dst, std::size_t(r.Width() * s * bytesPerPixel));
+                dst += s * target->pitch;
+            }
+        }
+        update.push_back({r.Left * s, r.Top * s, r.Width() * s, r.Height() * s});
     }
     if (locked)
         SDL_UnlockSurface(target);
