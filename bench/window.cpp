@@ -5,6 +5,7 @@
 #include "pack/WySpeedButton.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/WinControl.h"
+#include "platform/controls/IdleProcessing.h"
 #include "platform/controls/WindowHost.h"
 #if WY_HAVE_SDL2
 #include "platform/backends/sdl2/Sdl2Backend.h"

@@ -302,9 +302,9 @@ void TWyButton::Dispatch(TMessage& Message)
         return;
     case CM_FOCUSCHANGED:
         // Draws or removes the focus rectangle and the hot look. A press held by Enter or Space
-        // ends when the focus moves away: the key's release goes to the new focused control,
-        // so nothing else would ever raise the button.
-        if (FPressed && !Focused())
+        // ends when the focus moves away to another control (LParam): the key's release goes
+        // there, so nothing else would ever raise the button.
+        if (FPressed && reinterpret_cast<TWinControl*>(Message.LParam) != this)
             FPressed = false;
         Paint();
         return;

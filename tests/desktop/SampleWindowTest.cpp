@@ -67,42 +67,16 @@ TEST_F(SampleWindowTest, EnterOnTheFocusedCloseButtonEndsItToo)
 namespace {
 
 // The demonstration's form with hints on its second and third navigation entries.
-class HintDemoTest : public ::testing::Test {
+class HintDemoTest : public DesktopTest {
 protected:
     void SetUp() override
     {
-        if (!WY_HAVE_SDL2)
-            GTEST_SKIP() << "built without SDL2";
-        FXvfb = FindProgram("Xvfb");
-        FXdotool = FindProgram("xdotool");
-        FXwd = FindProgram("xwd");
-        if (!FXvfb || !FXdotool || !FXwd)
-            GTEST_SKIP() << "needs Xvfb, xdotool and xwd (packages xvfb, xdotool, x11-apps)";
-        Server = std::make_unique<TXvfb>(*FXvfb);
-        ASSERT_FALSE(Server->Display().empty()) << "Xvfb did not start";
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string asanOptions = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-        Demo = std::make_unique<TProcess>(std::vector<std::string>{HINT_DEMO_PATH},
-            std::map<std::string, std::string>{{"DISPLAY", Server->Display()}, {"WY_BACKEND", "sdl2"}, {"ASAN_OPTIONS", asanOptions}});
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Demo = Start(HINT_DEMO_PATH);
     }
-    std::string Tool(const std::vector<std::string>& argv) { return RunTool(argv, Server->Display()); }
-    std::optional<TGeometry> WaitForWindow()
-    {
-        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
-            std::string ids = Tool({*FXdotool, "search", "--onlyvisible", "--name", "^Form2$"});
-            if (ids.empty())
-                continue;
-            std::map<std::string, int> values;
-            std::stringstream shell(Tool({*FXdotool, "getwindowgeometry", "--shell", ids.substr(0, ids.find('\n'))}));
-            for (std::string line; std::getline(shell, line);)
-                if (auto eq = line.find('='); eq != std::string::npos)
-                    values[line.substr(0, eq)] = std::atoi(line.c_str() + eq + 1);
-            if (values.count("WIDTH"))
-                return TGeometry{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
-        }
-        return std::nullopt;
-    }
-    std::optional<TScreenshot> Shot() { return ReadXwd(Tool({*FXwd, "-root", "-silent"})); }
+    std::optional<TScreenshot> Shot() { return Screenshot(); }
     // The info-background area below a screen point, once it shows (within `timeout`).
     std::optional<TGeometry> WaitForHint(int x, int y, std::chrono::milliseconds timeout, std::optional<TScreenshot>* shot = nullptr)
     {
@@ -123,13 +97,11 @@ protected:
                 continue;
             if (shot)
                 *shot = s;
-            return TGeometry{left, top, right - left + 1, bottom - top + 1};
+            return TGeometry{"", left, top, right - left + 1, bottom - top + 1};
         }
         return std::nullopt;
     }
 
-    std::optional<std::string> FXvfb, FXdotool, FXwd;
-    std::unique_ptr<TXvfb> Server;
     std::unique_ptr<TProcess> Demo;
 };
 
@@ -141,10 +113,10 @@ constexpr int EntryX = 60, SecondEntryY = 36, ThirdEntryY = 59;
 
 TEST_F(HintDemoTest, AHintShowsBelowThePointerRestingOnANavigationEntry)
 {
-    auto g = WaitForWindow();
+    auto g = WaitForWindow("Form2");
     ASSERT_TRUE(g) << "no window named 'Form2' appeared";
     int x = g->X + EntryX, y = g->Y + SecondEntryY;
-    Tool({*FXdotool, "mousemove", std::to_string(x), std::to_string(y)});
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y)});
     std::optional<TScreenshot> shot;
     auto hint = WaitForHint(x, y, 5s, &shot);
     ASSERT_TRUE(hint) << "no hint appeared below the pointer";
@@ -169,7 +141,7 @@ TEST_F(HintDemoTest, AHintShowsBelowThePointerRestingOnANavigationEntry)
 
     // On to the next entry, which has a hint too: it shows there, without a pause.
     int y3 = g->Y + ThirdEntryY;
-    Tool({*FXdotool, "mousemove", std::to_string(x), std::to_string(y3)});
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y3)});
     std::optional<TScreenshot> nextShot;
     auto next = WaitForHint(x, y3 + 10, 2s, &nextShot);
     ASSERT_TRUE(next) << "the next entry's hint";
@@ -177,8 +149,8 @@ TEST_F(HintDemoTest, AHintShowsBelowThePointerRestingOnANavigationEntry)
     // The entry under the pointer stays hot (its hot-track colour) while its hint shows.
     EXPECT_EQ(nextShot->At(g->X + EntryX + 40, g->Y + ThirdEntryY - 6), RGB(0xAD, 0xB2, 0xC9));
     // A press hides it.
-    Tool({*FXdotool, "mousedown", "1"});
-    Tool({*FXdotool, "mouseup", "1"});
+    Xdotool({"mousedown", "1"});
+    Xdotool({"mouseup", "1"});
     std::this_thread::sleep_for(300ms);
     auto after = Shot();
     ASSERT_TRUE(after);
