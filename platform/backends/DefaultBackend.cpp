@@ -4,6 +4,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #if WY_HAVE_SDL2
 #include "platform/backends/sdl2/Sdl2Backend.h"
+#include "platform/backends/sdl2/WindowScale.h"
 #endif
 
 #include <algorithm>
@@ -16,7 +17,11 @@ namespace {
 std::unique_ptr<TBackend> OpenDesktop(std::string& error)
 {
 #if WY_HAVE_SDL2
-    return TSdl2Backend::Open(error);
+    try {
+        return TSdl2Backend::Open(error);
+    } catch (const EScaleSetting& e) {
+        throw EBackendName(e.Message());
+    }
 #else
     error = "this program was built without SDL2";
     return nullptr;

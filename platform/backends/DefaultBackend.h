@@ -7,7 +7,8 @@
 
 #include <memory>
 
-// A WY_BACKEND value that names no back-end. A program that cannot start ends with code 2.
+// A WY_BACKEND value that names no back-end, or a WY_SCALE that is no scale. A program that
+// cannot start ends with code 2.
 class EBackendName : public Exception {
 public:
     using Exception::Exception;

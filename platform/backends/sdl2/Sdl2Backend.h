@@ -17,7 +17,7 @@ class TSdl2Backend : public TBackend {
 public:
     // Initialises SDL's video once; nullptr, with the reason in `error`, when no display
     // opens (SDL's off-screen stand-ins do not count) or another instance is open. Raises
-    // Exception for a WY_SCALE other than 1, 2 or 3.
+    // EScaleSetting for a WY_SCALE other than 1, 2 or 3.
     static std::unique_ptr<TSdl2Backend> Open(std::string& error);
     ~TSdl2Backend() override;
     TSdl2Backend(const TSdl2Backend&) = delete;

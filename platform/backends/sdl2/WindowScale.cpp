@@ -1,19 +1,17 @@
 // ScaleFromSetting and ScaleForScreen.
 #include "WindowScale.h"
 
-#include "platform/core/SysUtils.h"
-
 #include <algorithm>
 #include <cmath>
 
 std::optional<int> ScaleFromSetting(const char* value)
 {
-    if (!value)
+    if (!value || !*value)
         return std::nullopt;
     std::string v = value;
     if (v.size() == 1 && v[0] >= '1' && v[0] <= char('0' + MaxWindowScale))
         return v[0] - '0';
-    throw Exception("WY_SCALE='" + v + "' is not a scale; use 1, 2 or 3");
+    throw EScaleSetting("WY_SCALE='" + v + "' is not a scale; use 1, 2 or 3");
 }
 
 int ScaleForScreen(float dpi, int screenWidth, int screenHeight)

@@ -3,13 +3,21 @@
 // reads coordinates in its own pixels; each of them is factor x factor screen pixels.
 #pragma once
 
+#include "platform/core/SysUtils.h"
+
 #include <optional>
 #include <string>
 
 constexpr int MaxWindowScale = 3;
 
-// WY_SCALE's value: 1, 2 or 3; nothing when the variable is not set. Raises Exception, naming
-// the variable and the value, for anything else.
+// A WY_SCALE value that is no scale.
+class EScaleSetting : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// WY_SCALE's value: 1, 2 or 3; nothing when the variable is not set or empty. Raises EScaleSetting,
+// naming the variable and the value, for anything else.
 std::optional<int> ScaleFromSetting(const char* value);
 
 // The factor for a screen of that density (dots per inch) and size in screen pixels: a
