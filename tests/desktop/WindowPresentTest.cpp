@@ -18,6 +18,7 @@ constexpr int EntryX = 60, IntroductionY = 127, CloseX = 554, CloseY = 389;
 
 class WindowPresentTest : public DesktopTest {
 protected:
+    std::vector<std::pair<std::string, std::string>> MoreTools() const override { return {{"xmessage", "x11-utils"}}; }
     std::string ScreenSize() const override { return "1600x1200"; }
 
     void SetUp() override
@@ -29,6 +30,19 @@ protected:
             GTEST_SKIP() << "built without the demonstration";
         // The pointer rests away from every window, so that nothing is hot.
         Xdotool({"mousemove", "0", "0"});
+    }
+    // Another window takes the focus: the picture no longer changes with the blinking caret.
+    void FocusAnotherWindow()
+    {
+        if (!Other) {
+            Other = std::make_unique<TProcess>(std::vector<std::string>{FTools["xmessage"], "-geometry", "+0+0", "-title", "Other", "another window"},
+                std::map<std::string, std::string>{{"DISPLAY", Server->Display()}}, false, true);
+            auto other = WaitForWindow("Other");
+            ASSERT_TRUE(other) << "xmessage did not open";
+            OtherId = other->Id;
+        }
+        Xdotool({"windowfocus", "--sync", OtherId});
+        std::this_thread::sleep_for(300ms);
     }
     // The demonstration at a scale, once its window is painted.
     std::unique_ptr<TProcess> StartDemo(const std::string& scale, TGeometry& g)
@@ -53,6 +67,9 @@ protected:
                 values[line.substr(0, colon)] = line.substr(colon + 1);
         return values;
     }
+
+    std::unique_ptr<TProcess> Other;
+    std::string OtherId;
 };
 
 }
@@ -85,6 +102,7 @@ TEST_F(WindowPresentTest, Scale2DoublesEveryPixelAndMapsThePointerBack)
     ASSERT_TRUE(demo);
     ASSERT_EQ(one.Width, FormWidth);
     ASSERT_EQ(one.Height, FormHeight);
+    FocusAnotherWindow();
     auto small = Screenshot();
     ASSERT_TRUE(small);
     demo->Terminate();
@@ -95,6 +113,7 @@ TEST_F(WindowPresentTest, Scale2DoublesEveryPixelAndMapsThePointerBack)
     EXPECT_EQ(two.Width, 2 * FormWidth);
     EXPECT_EQ(two.Height, 2 * FormHeight);
     EXPECT_EQ(two.X, (1600 - 2 * FormWidth) / 2) << "centred on the screen";
+    FocusAnotherWindow();
     auto large = Screenshot();
     ASSERT_TRUE(large);
     SaveWindow(*large, two, "demo-scale-2");
