@@ -9,7 +9,6 @@
 #include "platform/graphics/WinApi.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -247,22 +246,27 @@ TWyButtonFace TWySpeedButton::Face()
     return face;
 }
 
-// Transparent and modern faces are drawn straight onto the parent's surface; the others are
-// composed off-screen and copied in one operation.
+// Transparent and modern faces are drawn onto the parent's surface over what lies there. The
+// others cover the whole button, so they are drawn there too, but as on a fresh bitmap that is
+// then copied in one operation: with fresh drawing tools, the canvas's own left as they were,
+// and one change of the button's area reported.
 void TWySpeedButton::Paint()
 {
     TComponentState state = ComponentState();
     if ((!Visible() && !state.Contains(csDesigning)) || state.Contains(csLoading))
         return;
-    std::optional<TBitmap> buffer;
-    if (!FTransparent && FStyle != TWySpeedButtonStyle::bsModern) {
-        buffer.emplace();
-        buffer->SetHeight(Height());
-        buffer->SetWidth(Width());
+    TCanvas* canvas = Canvas();
+    if (FTransparent || FStyle == TWySpeedButtonStyle::bsModern) {
+        DrawButtonFace(canvas, Face());
+        return;
     }
-    DrawButtonFace(buffer ? buffer->Canvas() : Canvas(), Face());
-    if (buffer)
-        Canvas()->Draw(0, 0, &*buffer);
+    TFreshToolsScope fresh(canvas, Rect(0, 0, Width(), Height()));
+    DrawButtonFace(canvas, Face());
+}
+
+bool TWySpeedButton::PaintsOpaque() const
+{
+    return !FTransparent && FStyle != TWySpeedButtonStyle::bsModern && !ComponentState().Contains(csLoading);
 }
 
 // ---------------------------------------------------------------------------------------------

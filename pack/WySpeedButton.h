@@ -96,6 +96,8 @@ public:
 
     // The button's state as the painter takes it (tools measure faces with it).
     TWyButtonFace Face();
+    // Plain and Encarta faces that are not transparent cover the whole button.
+    bool PaintsOpaque() const override;
 
 protected:
     void Paint() override;

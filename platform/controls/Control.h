@@ -195,6 +195,10 @@ public:
     // Paints the control in a paint pass; `canvas` is the pass's canvas, standing at this
     // control's client place (PlaceChild). It may move the canvas; the caller restores it.
     virtual void PaintTo(TCanvas* canvas);
+    // True when a paint pass's painting of the visible control (its border included, for a
+    // windowed one) sets every pixel of its bounds, whatever lay there: its parent then leaves
+    // its own fills out under it. A class that paints less than its base answers again.
+    virtual bool PaintsOpaque() const { return false; }
 
     virtual void Click();
     virtual void DblClick();

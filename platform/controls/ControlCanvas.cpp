@@ -36,6 +36,7 @@ TControlCanvas::TPaintScope::TPaintScope(TControlCanvas* canvas, TCanvas& pass)
     : FCanvas(canvas)
 {
     canvas->Bind(canvas->FControl->Host(), CanvasPlace(pass));
+    canvas->SetCoveredAreas(pass.CoveredAreas());
 }
 
 void TControlCanvas::Bind(TWindowHost* host, const TSurfacePlace& place)
@@ -43,6 +44,7 @@ void TControlCanvas::Bind(TWindowHost* host, const TSurfacePlace& place)
     SetSurface(&host->Surface());
     SetCanvasPlace(*this, place);
     SetChangeListener(host);
+    SetCoveredAreas({});
     FHost = host;
     FPlace = place;
 }
@@ -51,6 +53,7 @@ void TControlCanvas::FreeHandle()
 {
     SetSurface(nullptr);
     SetChangeListener(nullptr);
+    SetCoveredAreas({});
     FHost = nullptr;
 }
 

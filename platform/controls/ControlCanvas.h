@@ -63,7 +63,8 @@ public:
     }
 
     // Binds the canvas where a paint pass stands (`pass`, the pass's canvas at this control's
-    // client place) while the control paints; the binding ends with the scope.
+    // client place, with the areas its children cover) while the control paints; the binding
+    // ends with the scope.
     class TPaintScope {
     public:
         TPaintScope(TControlCanvas* canvas, TCanvas& pass);

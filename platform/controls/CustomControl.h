@@ -12,6 +12,8 @@ public:
     TCanvas* Canvas() { return ControlCanvas(); }
 
     void PaintWindow(TCanvas* canvas) override;
+    // Without csOpaque the background fills the client area; without a border that is all of it.
+    bool PaintsOpaque() const override { return !ControlStyle().Contains(csOpaque) && BorderWidths() == TRect{}; }
 
 protected:
     virtual void Paint() { }

@@ -549,9 +549,64 @@ void TWinControl::AlignControls(TControl*, TRect& rect)
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+namespace {
+
+// The areas a canvas's fills leave out, for one scope.
+class TCoveredScope {
+public:
+    TCoveredScope(TCanvas& canvas, std::vector<TRect> areas)
+        : FCanvas(canvas)
+        , FSaved(canvas.CoveredAreas())
+    {
+        canvas.SetCoveredAreas(std::move(areas));
+    }
+    ~TCoveredScope() { FCanvas.SetCoveredAreas(std::move(FSaved)); }
+    TCoveredScope(const TCoveredScope&) = delete;
+    TCoveredScope& operator=(const TCoveredScope&) = delete;
+
+private:
+    TCanvas& FCanvas;
+    std::vector<TRect> FSaved;
+};
+
+// Past this many, only the largest covered areas are kept: leaving each one out costs a split
+// of every fill that meets it.
+constexpr std::size_t MaxCoveredAreas = 32;
+
+}
+
+// What opaque children paint over anyway is left out of this control's own fills.
 void TWinControl::PaintTo(TCanvas* canvas)
 {
+    TCoveredScope covered(*canvas, OpaqueChildAreas(CanvasPlace(*canvas)));
     PaintWindow(canvas);
+}
+
+std::vector<TRect> TWinControl::OpaqueChildAreas(const TSurfacePlace& here) const
+{
+    std::vector<TRect> areas;
+    for (const TControl* c : FControls) {
+        if ((!c->Visible() && !c->ComponentState().Contains(csDesigning)) || !c->PaintsOpaque())
+            continue;
+        TRect frame = PlaceChild(here, *c).Frame.Clip;
+        if (!frame.IsEmpty())
+            areas.push_back(frame);
+    }
+    if (areas.size() > MaxCoveredAreas) {
+        auto larger = [](const TRect& a, const TRect& b) { return (long long)a.Width() * a.Height() > (long long)b.Width() * b.Height(); };
+        std::nth_element(areas.begin(), areas.begin() + MaxCoveredAreas, areas.end(), larger);
+        areas.resize(MaxCoveredAreas);
+    }
+    return areas;
+}
+
+bool TWinControl::ChildCoversClient() const
+{
+    TRect client = ClientRect();
+    for (const TControl* c : FControls)
+        if ((c->Visible() || c->ComponentState().Contains(csDesigning)) && c->PaintsOpaque() && c->BoundsRect().Intersect(client) == client)
+            return true;
+    return false;
 }
 
 void TWinControl::EraseBackground(TCanvas* canvas)
@@ -572,6 +627,8 @@ void TWinControl::PaintWindow(TCanvas* canvas)
 void TWinControl::PaintChildren(TCanvas* canvas)
 {
     const TSurfacePlace here = CanvasPlace(*canvas);
+    // Children, and whatever this control draws after them, leave nothing out.
+    canvas->SetCoveredAreas({});
     auto paint = [&](TControl* c) {
         if (!c->Visible() && !c->ComponentState().Contains(csDesigning))
             return;

@@ -85,7 +85,8 @@ public:
     // windowed ones), each at its place; `canvas` stands at this control's client place.
     virtual void PaintWindow(TCanvas* canvas);
     void PaintControls(TCanvas* canvas) { PaintChildren(canvas); }
-    // Fills the background; csOpaque controls that paint everything may skip it.
+    // Fills the background; csOpaque controls that paint everything may skip it. An override
+    // that fills less answers PaintsOpaque again.
     virtual void EraseBackground(TCanvas* canvas);
 
     // Asks for Enter, Escape, Tab and arrows (DLGC_* bits).
@@ -99,6 +100,8 @@ protected:
     virtual void KeyUp(int& Key, TShiftState Shift);
     virtual void KeyPress(char& Key);
     virtual void ControlsAligned() { }
+    // A visible child that paints opaquely covers the whole client area.
+    bool ChildCoversClient() const;
     // A child's Visible, Align or bounds changed.
     virtual void ChildChanged(TControl* child);
     // Shows or hides the desktop window of a top-level control.
@@ -117,6 +120,9 @@ private:
     void CMFocusChanged(TMessage& Message);
     void AlignChildren();
     void PaintChildren(TCanvas* canvas);
+    // The frames on the surface of the visible children that paint opaquely, from this
+    // control's client place `here`.
+    std::vector<TRect> OpaqueChildAreas(const TSurfacePlace& here) const;
 
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;

@@ -619,13 +619,74 @@ void TCanvas::DrawWideRoundShape(int x1, int y1, int x2, int y2, int w, int h)
     Changed({clamp(outer.X), clamp(outer.Y), clamp(outer.X + outer.W), clamp(outer.Y + outer.H)});
 }
 
+namespace {
+
+// The parts of r outside covered[from..], as disjoint rectangles: the bands above and below the
+// first covered area that meets r, and the pieces left and right of it, each with the areas after.
+void AddUncovered(const TRect& r, const std::vector<TRect>& covered, std::size_t from, std::vector<TRect>& out)
+{
+    for (std::size_t i = from; i < covered.size(); ++i) {
+        TRect c = r.Intersect(covered[i]);
+        if (c.IsEmpty())
+            continue;
+        if (r.Top < c.Top)
+            AddUncovered({r.Left, r.Top, r.Right, c.Top}, covered, i + 1, out);
+        if (c.Bottom < r.Bottom)
+            AddUncovered({r.Left, c.Bottom, r.Right, r.Bottom}, covered, i + 1, out);
+        if (r.Left < c.Left)
+            AddUncovered({r.Left, c.Top, c.Left, c.Bottom}, covered, i + 1, out);
+        if (c.Right < r.Right)
+            AddUncovered({c.Right, c.Top, r.Right, c.Bottom}, covered, i + 1, out);
+        return;
+    }
+    out.push_back(r);
+}
+
+}
+
+TFreshToolsScope::TFreshToolsScope(TCanvas* canvas, const TRect& area)
+    : FCanvas(canvas)
+    , FChanged(area.Intersect(canvas->ClipRect()).Offset(canvas->Origin().X, canvas->Origin().Y))
+    , FListener(canvas->ChangeListener())
+    , FPenPos(canvas->PenPos())
+    , FPen(*canvas->Pen())
+    , FBrush(*canvas->Brush())
+{
+    FFont.Assign(canvas->Font());
+    canvas->SetChangeListener(nullptr);
+    canvas->SetPenPos({});
+    *canvas->Pen() = TPen();
+    *canvas->Brush() = TBrush();
+    static const TFont fresh;
+    canvas->Font()->Assign(&fresh);
+}
+
+TFreshToolsScope::~TFreshToolsScope()
+{
+    FCanvas->SetPenPos(FPenPos);
+    *FCanvas->Pen() = FPen;
+    *FCanvas->Brush() = FBrush;
+    FCanvas->Font()->Assign(&FFont);
+    FCanvas->SetChangeListener(FListener);
+    if (FListener && !FChanged.IsEmpty())
+        FListener->CanvasChanged(FChanged);
+}
+
 void TCanvas::FillRect(const TRect& r)
 {
     TRect clip = DrawClip();
     if (FBrush.Style() == bsClear || r.IsEmpty())
         return;
     TRect s = r.Offset(FOrigin.X, FOrigin.Y);
-    InkRect(*FSurface, clip, s, BrushInk(FBrush, FOrigin));
+    TInk ink = BrushInk(FBrush, FOrigin);
+    if (FCovered.empty()) {
+        InkRect(*FSurface, clip, s, ink);
+    } else if (TRect drawn = s.Intersect(clip); !drawn.IsEmpty()) {
+        std::vector<TRect> parts;
+        AddUncovered(drawn, FCovered, 0, parts);
+        for (const TRect& part : parts)
+            InkRect(*FSurface, part, part, ink);
+    }
     Changed(s);
 }
 

@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TCanvas;
@@ -174,6 +175,12 @@ public:
     void BlitSurface(const TSurface& src, const TRect& srcRect, int destX, int destY, std::optional<std::uint32_t> transparent = std::nullopt);
     void StretchBlitSurface(const TSurface& src, const TRect& srcRect, const TRect& destRect, std::optional<std::uint32_t> transparent = std::nullopt);
 
+    // Areas of the surface (surface coordinates) that drawing still to come covers with opaque
+    // pixels before anyone sees them, such as the children of a control painting its
+    // background: FillRect leaves them out. Other operations draw there as usual.
+    const std::vector<TRect>& CoveredAreas() const { return FCovered; }
+    void SetCoveredAreas(std::vector<TRect> areas) { FCovered = std::move(areas); }
+
     // Told after each drawing operation of the touched area (none: nobody is told).
     TCanvasChangeListener* ChangeListener() const { return FListener; }
     void SetChangeListener(TCanvasChangeListener* listener) { FListener = listener; }
@@ -209,6 +216,7 @@ private:
     TPen FPen;
     TBrush FBrush;
     TFont FFont;
+    std::vector<TRect> FCovered;
 };
 
 // Restores origin and clip when it goes out of scope.
@@ -226,4 +234,25 @@ public:
 private:
     TCanvas* FCanvas;
     TCanvas::State FState;
+};
+
+// Draws on a canvas as on a fresh one for one scope: default pen, brush and font, the pen at
+// (0, 0), and nobody told of each operation. Afterwards the canvas has its own tools again and
+// its listener hears once of `area` (canvas coordinates, clipped), as of one copied picture.
+class TFreshToolsScope {
+public:
+    TFreshToolsScope(TCanvas* canvas, const TRect& area);
+    ~TFreshToolsScope();
+    TFreshToolsScope(const TFreshToolsScope&) = delete;
+    TFreshToolsScope& operator=(const TFreshToolsScope&) = delete;
+
+private:
+    TCanvas* FCanvas;
+    // First: finding the clip may bind the canvas, which sets its listener.
+    TRect FChanged;
+    TCanvasChangeListener* FListener;
+    TPoint FPenPos;
+    TPen FPen;
+    TBrush FBrush;
+    TFont FFont;
 };

@@ -30,6 +30,7 @@ public:
 
     void Dispatch(TMessage& Message) override;
     void Loaded() override;
+    bool PaintsOpaque() const override { return !FTransparent; }
 
 protected:
     void Paint() override;

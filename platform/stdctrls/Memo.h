@@ -100,6 +100,8 @@ public:
     TCursor CursorAt(TPoint p) const override;
     TRect BorderWidths() const override;
     void PaintNonClient(TCanvas* canvas) override;
+    // The background fills the client area, the sunken edge the border.
+    bool PaintsOpaque() const override { return true; }
     void Dispatch(TMessage& Message) override;
 
 protected:

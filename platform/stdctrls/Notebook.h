@@ -52,6 +52,8 @@ public:
     TNotifyEvent OnPageChanged;
 
     void Loaded() override;
+    // The notebook draws nothing itself: what shows is its current page.
+    bool PaintsOpaque() const override { return ChildCoversClient(); }
 
 private:
     class TPageNames;

@@ -30,6 +30,8 @@ public:
 
     TRect BorderWidths() const override;
     void PaintNonClient(TCanvas* canvas) override;
+    // Bevels, border band and fill cover the client area, the sunken edge the border.
+    bool PaintsOpaque() const override { return true; }
     // Bevels and the border band are inside the client area; aligned children share the rest.
     void AdjustClientRect(TRect& rect) const override;
 

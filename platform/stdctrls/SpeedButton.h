@@ -65,6 +65,7 @@ public:
     bool MouseInControl() const { return FMouseInControl; }
 
     void Dispatch(TMessage& Message) override;
+    bool PaintsOpaque() const override { return !(FFlat && FTransparent); }
 
 protected:
     void Paint() override;

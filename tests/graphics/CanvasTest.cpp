@@ -954,6 +954,61 @@ TEST(CanvasClip, ChildOriginAndClip)
                                         "............"}));
 }
 
+// Fills leave out the covered areas (surface coordinates, whatever the origin), overlapping or
+// reaching past the fill or the clip; lines, frames and text backgrounds do not. The hatch
+// stays anchored at the origin in what is filled.
+TEST(CanvasClip, FillsLeaveOutCoveredAreas)
+{
+    RunCases({
+        {"two overlapping areas inside, one past the edge",
+            [](TCanvas& c) {
+                c.SetCoveredAreas({Rect(2, 1, 5, 3), Rect(4, 2, 6, 4), Rect(8, -2, 20, 2)});
+                c.FillRect(Rect(0, 0, 10, 5));
+            },
+            {"oooooooo..",
+             "oo...ooo..",
+             "oo....oooo",
+             "oooo..oooo",
+             "oooooooooo"}},
+        {"through the origin and the clip",
+            [](TCanvas& c) {
+                c.SetOrigin({2, 1});
+                c.IntersectClip(Rect(0, 0, 6, 3));
+                c.SetCoveredAreas({Rect(3, 2, 5, 3)});
+                c.FillRect(Rect(-5, -5, 20, 20));
+            },
+            {"..........",
+             "..oooooo..",
+             "..o..ooo..",
+             "..oooooo..",
+             ".........."}},
+        {"a hatch keeps its pattern",
+            [](TCanvas& c) {
+                c.Brush()->SetStyle(bsVertical);
+                c.SetCoveredAreas({Rect(0, 0, 2, 5)});
+                c.FillRect(Rect(0, 0, 10, 5));
+            },
+            {"........o.",
+             "........o.",
+             "........o.",
+             "........o.",
+             "........o."}},
+        {"lines and frames draw on covered areas",
+            [](TCanvas& c) {
+                c.SetCoveredAreas({Rect(0, 0, 10, 5)});
+                c.FrameRect(Rect(0, 0, 4, 3));
+                c.MoveTo(5, 4);
+                c.LineTo(9, 4);
+                c.FillRect(Rect(0, 0, 10, 5));
+            },
+            {"oooo......",
+             "o..o......",
+             "oooo......",
+             "..........",
+             ".....####."}},
+    });
+}
+
 TEST(CanvasClip, DisjointClipDrawsNothingAndResizedSurfaceWidensTheWholeClip)
 {
     TPaper paper(6, 4);

@@ -2,6 +2,7 @@
 // which glyph cell each state draws on the screen.
 #include "SpeedButtonFixture.h"
 #include "tests/support/CanvasChangeLog.h"
+#include "tests/support/RepaintOver.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ TEST_F(SpeedButtonTest, PaintDrawsOnlyWhenVisibleOrDesigningAndNotLoading)
     }
 }
 
-// Plain opaque faces are composed off-screen and reach the parent's surface in one drawing
-// operation; modern and transparent faces are drawn there step by step, so the corner pixel
+// Plain opaque faces reach the parent's surface as one change, as a picture composed off-screen
+// and copied would; modern and transparent faces are drawn there step by step, so the corner pixel
 // outside a modern face's rounded frame keeps the parent's background.
 TEST_F(SpeedButtonTest, PaintPathDependsOnStyleAndTransparency)
 {
@@ -77,6 +78,41 @@ TEST_F(SpeedButtonTest, PaintPathDependsOnStyleAndTransparency)
         }
         delete b;
         Backend->Idle();
+    }
+}
+
+// The parent leaves its background out only under faces that cover the whole button: a full
+// repaint comes out the same whatever the window held before, in every style and state.
+TEST_F(SpeedButtonTest, EveryPixelUnderAFaceIsPaintedOnAFullRepaint)
+{
+    struct TCase {
+        const char* Name;
+        TWySpeedButtonStyle Style;
+        bool Transparent, Flat, Loading, Visible, Designing;
+    };
+    const TCase cases[] = {
+        {"normal", TWySpeedButtonStyle::bsNormal, false, false, false, true, false},
+        {"encarta", TWySpeedButtonStyle::bsEncarta, false, false, false, true, false},
+        {"modern", TWySpeedButtonStyle::bsModern, false, false, false, true, false},
+        {"transparent", TWySpeedButtonStyle::bsNormal, true, false, false, true, false},
+        {"flat", TWySpeedButtonStyle::bsNormal, false, true, false, true, false},
+        {"loading", TWySpeedButtonStyle::bsNormal, false, false, true, true, false},
+        {"invisible", TWySpeedButtonStyle::bsNormal, false, false, false, false, false},
+        {"invisible, designing", TWySpeedButtonStyle::bsNormal, false, false, false, false, true},
+    };
+    ShowWindow();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* b = AddButton("b", 10, 10);
+        b->SetCaption("Go");
+        b->SetStyle(c.Style);
+        b->SetTransparent(c.Transparent);
+        b->SetFlat(c.Flat);
+        b->SetVisible(c.Visible);
+        b->SetDesigning(c.Designing);
+        b->SetLoading(c.Loading);
+        EXPECT_TRUE(RepaintsEveryPixel(Window));
+        delete b;
     }
 }
 
