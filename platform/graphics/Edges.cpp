@@ -1,11 +1,32 @@
 // Frames, edges and embossed text of the classic three-dimensional look.
 #include "Edges.h"
 
+// Rings of one colour make one band, filled as four rectangles rather than a line per ring and
+// side: the same pixels (the rings stop once the rectangle is empty), far fewer fills.
 void Frame3D(TCanvas* canvas, TRect& rect, TColor topLeft, TColor bottomRight, int width)
 {
     TBrush* brush = canvas->Brush();
     TBrushStyle oldStyle = brush->Style();
     TColor oldColor = brush->Color();
+    if (topLeft == bottomRight && width > 1) {
+        const TRect outer = rect;
+        for (int i = 0; i < width && !rect.IsEmpty(); ++i)
+            rect = {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
+        if (rect == outer)
+            return;
+        brush->SetColor(topLeft);
+        if (rect.IsEmpty()) {
+            canvas->FillRect(outer);
+        } else {
+            canvas->FillRect({outer.Left, outer.Top, outer.Right, rect.Top});
+            canvas->FillRect({outer.Left, rect.Bottom, outer.Right, outer.Bottom});
+            canvas->FillRect({outer.Left, rect.Top, rect.Left, rect.Bottom});
+            canvas->FillRect({rect.Right, rect.Top, outer.Right, rect.Bottom});
+        }
+        brush->SetColor(oldColor);
+        brush->SetStyle(oldStyle);
+        return;
+    }
     for (int i = 0; i < width && !rect.IsEmpty(); ++i) {
         const TRect& r = rect;
         brush->SetColor(topLeft);

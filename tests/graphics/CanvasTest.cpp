@@ -1,5 +1,6 @@
 // TCanvas pixel contract: exact-pixel cases on tiny surfaces, shown as ASCII maps on failure.
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Edges.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/core/SysUtils.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -1007,6 +1009,27 @@ TEST(CanvasClip, FillsLeaveOutCoveredAreas)
              "..........",
              ".....####."}},
     });
+}
+
+// A band of one colour is the rings of two colours with the colours made one, and the rectangle
+// shrinks alike, also where the rings run out before the width does.
+TEST(CanvasEdges, OneColourFrameIsItsRings)
+{
+    const TRect rects[] = {Rect(1, 1, 11, 8), Rect(1, 1, 4, 8), Rect(2, 2, 3, 3), Rect(3, 3, 3, 6)};
+    for (const TRect& r : rects)
+        for (int width : {1, 2, 3, 5}) {
+            SCOPED_TRACE(::testing::Message() << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom << " width " << width);
+            TPaper one(12, 9), two(12, 9);
+            TRect a = r, b = r;
+            Frame3D(&one.Canvas, a, clRed, clRed, width);
+            Frame3D(&two.Canvas, b, clRed, clBlue, width);
+            EXPECT_EQ(a, b);
+            TMap rings = MapOf(two.Surface);
+            for (std::string& row : rings)
+                std::replace(row.begin(), row.end(), 'b', 'o');
+            EXPECT_TRUE(SameMap(one.Surface, rings));
+            EXPECT_EQ(one.Canvas.Brush()->Color(), clRed);
+        }
 }
 
 TEST(CanvasClip, DisjointClipDrawsNothingAndResizedSurfaceWidensTheWholeClip)
