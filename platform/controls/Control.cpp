@@ -76,6 +76,8 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (FParent)
+        FParent->ChildrenMoved();
     Invalidate();
     RequestAlign();
     Resize();
@@ -338,6 +340,7 @@ void TControl::SendToBack()
     auto& list = FParent->FControls;
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin(), this);
+    FParent->ChildrenMoved();
     Invalidate();
 }
 

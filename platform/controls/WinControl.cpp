@@ -40,6 +40,7 @@ TWinControl::~TWinControl()
         c->FreeCanvasHandles();
     }
     FControls.clear();
+    ChildrenMoved();
     FTabList.clear();
     FHost.reset();
 }
@@ -51,6 +52,7 @@ void TWinControl::InsertControl(TControl* control)
 {
     control->FParent = this;
     FControls.push_back(control);
+    ChildrenMoved();
     if (auto* w = dynamic_cast<TWinControl*>(control))
         FTabList.push_back(w);
 }
@@ -65,6 +67,7 @@ void TWinControl::RemoveControl(TControl* control)
         host->ControlRemoved(control);
     MouseStateControlRemoved(control);
     FControls.erase(std::next(it).base());
+    ChildrenMoved();
     if (auto tab = std::find(FTabList.rbegin(), FTabList.rend(), control); tab != FTabList.rend())
         FTabList.erase(std::next(tab).base());
     control->FParent = nullptr;
@@ -85,33 +88,61 @@ bool TWinControl::ContainsControl(const TControl* control) const
 // ---------------------------------------------------------------------------------------------
 // Hit testing
 
+namespace {
+
+// Below this many children a hit test looks at each of them.
+constexpr std::size_t ChildGridMinimum = 32;
+
+}
+
+template<typename F>
+void TWinControl::VisitChildrenAt(TPoint p, F visit)
+{
+    if (FControls.size() < ChildGridMinimum) {
+        for (auto it = FControls.rbegin(); it != FControls.rend(); ++it)
+            if (visit(*it))
+                return;
+        return;
+    }
+    if (!FChildGridValid) {
+        std::vector<TRect> bounds;
+        bounds.reserve(FControls.size());
+        for (const TControl* c : FControls)
+            bounds.push_back(c->BoundsRect());
+        FChildGrid.Build(bounds);
+        FChildGridValid = true;
+    }
+    FChildGrid.VisitFromTop(p, [&](int index) { return visit(FControls[std::size_t(index)]); });
+}
+
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled)
 {
-    auto visible = [](TControl* c) { return c->Visible() || c->ComponentState().Contains(csDesigning); };
+    auto under = [p](TControl* c) { return (c->Visible() || c->ComponentState().Contains(csDesigning)) && c->BoundsRect().Contains(p); };
     // Windowed children lie above windowless ones; later children above earlier ones.
-    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
-        if (!(*it)->IsWindowed())
-            continue;
-        auto* w = static_cast<TWinControl*>(*it);
-        if (!visible(w) || !w->BoundsRect().Contains(p))
-            continue;
-        if (!w->InputEnabled() && !allowDisabled)
+    TWinControl* window = nullptr;
+    VisitChildrenAt(p, [&](TControl* c) {
+        if (c->IsWindowed() && under(c))
+            window = static_cast<TWinControl*>(c);
+        return window != nullptr;
+    });
+    if (window) {
+        if (!window->InputEnabled() && !allowDisabled)
             return nullptr;
-        TRect bw = w->BorderWidths();
-        TPoint local{CoordSub(CoordSub(p.X, w->Left()), bw.Left), CoordSub(CoordSub(p.Y, w->Top()), bw.Top)};
-        if (!w->ClientRect().Contains(local))
-            return w;
-        return w->ControlAtPos(local, allowDisabled);
+        TRect bw = window->BorderWidths();
+        TPoint local{CoordSub(CoordSub(p.X, window->Left()), bw.Left), CoordSub(CoordSub(p.Y, window->Top()), bw.Top)};
+        if (!window->ClientRect().Contains(local))
+            return window;
+        return window->ControlAtPos(local, allowDisabled);
     }
-    for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
-        TControl* c = *it;
-        if (c->IsWindowed() || !visible(c) || !c->BoundsRect().Contains(p))
-            continue;
-        if (!c->InputEnabled() && !allowDisabled)
-            continue; // a disabled windowless control lets its parent have the mouse
-        return c;
-    }
-    return this;
+    // A disabled windowless control lets its parent have the mouse.
+    TControl* found = this;
+    VisitChildrenAt(p, [&](TControl* c) {
+        if (c->IsWindowed() || !under(c) || (!c->InputEnabled() && !allowDisabled))
+            return false;
+        found = c;
+        return true;
+    });
+    return found;
 }
 
 bool TWinControl::Showing() const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Backend.h"
+#include "ChildGrid.h"
 #include "Control.h"
 
 #include <vector>
@@ -123,8 +124,17 @@ private:
     // The frames on the surface of the visible children that paint opaquely, from this
     // control's client place `here`.
     std::vector<TRect> OpaqueChildAreas(const TSurfacePlace& here) const;
+    // Calls `visit` for the children that may lie at `p`, topmost in the list first, until it
+    // returns true.
+    template<typename F>
+    void VisitChildrenAt(TPoint p, F visit);
+    // The children's bounds or their order changed: the grid is built again when next asked.
+    void ChildrenMoved() { FChildGridValid = false; }
 
     std::vector<TControl*> FControls;
+    // Hit testing among many children looks them up here (see VisitChildrenAt).
+    TChildGrid FChildGrid;
+    bool FChildGridValid = false;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
     int FAlignLevel = 0;
