@@ -3,6 +3,7 @@
 // window, from the fastest repetition of each:
 //   bench_pages --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 //               --benchmark_report_aggregates_only=true
+#include "FastestReporter.h"
 #include "demo/Sample.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/WindowHost.h"
@@ -13,11 +14,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -86,52 +86,22 @@ void BM_FillWindow(benchmark::State& state)
     state.counters["px"] = double(surface.Width()) * double(surface.Height());
 }
 
-// The fastest of several repetitions is the figure least disturbed by other work on the machine.
-double Fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
-
 BENCHMARK(BM_FillWindow)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_RepaintPage)->DenseRange(0, 3)->ComputeStatistics("min", Fastest);
-
-// Passes everything to the console and keeps each benchmark's fastest time (its "min" aggregate,
-// or the single run without repetitions) for the closing table.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
-            if (single || (r.run_type == Run::RT_Aggregate && r.aggregate_name == "min"))
-                FFastest[r.run_name.str()] = r.GetAdjustedRealTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        auto fill = FFastest.find("BM_FillWindow");
-        if (fill == FFastest.end() || fill->second <= 0)
-            return;
-        std::printf("\npage  repaint / one fill of the window (fastest of each)\n");
-        for (int page = 0; page < 4; ++page) {
-            auto it = FFastest.find("BM_RepaintPage/" + std::to_string(page));
-            if (it != FFastest.end())
-                std::printf("%4d  %6.2f\n", page, it->second / fill->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> FFastest;
-};
 
 }
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    TFastestReporter reporter;
+    reporter.OnFinish = [](const TFastestReporter& r) {
+        std::optional<double> fill = r.Time("BM_FillWindow");
+        if (!fill || *fill <= 0)
+            return;
+        std::printf("\npage  repaint / one fill of the window (fastest of each)\n");
+        for (int page = 0; page < 4; ++page)
+            if (std::optional<double> t = r.Time("BM_RepaintPage/" + std::to_string(page)))
+                std::printf("%4d  %6.2f\n", page, *t / *fill);
+    };
+    return reporter.Main(argc, argv);
 }
