@@ -1,6 +1,6 @@
 // A full repaint of each of the demonstration's four pages, beside one plain fill of the same
-// window surface in the same run. After the runs it prints each page's cost in fills of the
-// window, from the fastest repetition of each:
+// window surface in the same run, by std::fill and by the platform's wide stores. After the
+// runs it prints each page's cost in fills of the window, from the fastest repetition of each:
 //   bench_pages --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 //               --benchmark_report_aggregates_only=true
 #include "FastestReporter.h"
@@ -8,6 +8,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/forms/Application.h"
+#include "platform/graphics/Surface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,7 +87,23 @@ void BM_FillWindow(benchmark::State& state)
     state.counters["px"] = double(surface.Width()) * double(surface.Height());
 }
 
+// The same fill in the platform's wide stores, the fastest plain fill at hand.
+void BM_FillWindowWide(benchmark::State& state)
+{
+    TDemo demo(0);
+    TSurface& surface = demo.Host()->Surface();
+    std::uint32_t pixel = 0xFFD6D3DEu;
+    for (auto _ : state) {
+        FillPixels(surface.Data(), std::size_t(surface.Width()) * std::size_t(surface.Height()), pixel);
+        benchmark::DoNotOptimize(surface.Data());
+        benchmark::ClobberMemory();
+        pixel ^= 1;
+    }
+    state.counters["px"] = double(surface.Width()) * double(surface.Height());
+}
+
 BENCHMARK(BM_FillWindow)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_FillWindowWide)->ComputeStatistics("min", Fastest);
 BENCHMARK(BM_RepaintPage)->DenseRange(0, 3)->ComputeStatistics("min", Fastest);
 
 }
@@ -95,13 +112,14 @@ int main(int argc, char** argv)
 {
     TFastestReporter reporter;
     reporter.OnFinish = [](const TFastestReporter& r) {
-        std::optional<double> fill = r.Time("BM_FillWindow");
-        if (!fill || *fill <= 0)
+        std::optional<double> fill = r.Time("BM_FillWindow"), wide = r.Time("BM_FillWindowWide");
+        if (!fill || !wide || *fill <= 0 || *wide <= 0)
             return;
         std::printf("\npage  repaint / one fill of the window (fastest of each)\n");
+        std::printf("      %10s  %10s\n", "std::fill", "wide fill");
         for (int page = 0; page < 4; ++page)
             if (std::optional<double> t = r.Time("BM_RepaintPage/" + std::to_string(page)))
-                std::printf("%4d  %6.2f\n", page, *t / *fill);
+                std::printf("%4d  %10.2f  %10.2f\n", page, *t / *fill, *t / *wide);
     };
     return reporter.Main(argc, argv);
 }

@@ -279,7 +279,8 @@ TWinControl* TControl::TopLevel() const
     const TControl* c = this;
     while (c->FParent)
         c = c->FParent;
-    return const_cast<TWinControl*>(dynamic_cast<const TWinControl*>(c));
+    // Only windowed controls say they are (and not once their windowed part is destroyed).
+    return c->FIsWindowed ? static_cast<TWinControl*>(const_cast<TControl*>(c)) : nullptr;
 }
 
 TWindowHost* TControl::Host() const

@@ -43,6 +43,8 @@ TWinControl::~TWinControl()
     ChildrenMoved();
     FTabList.clear();
     FHost.reset();
+    // What is left of this control from here on is a plain control.
+    FIsWindowed = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,19 +16,28 @@ TFont::TFont() = default;
 void TFont::Assign(const TPersistent* Source)
 {
     if (auto* f = dynamic_cast<const TFont*>(Source)) {
-        if (f == this)
-            return;
-        FName = f->FName;
-        FHeight = f->FHeight;
-        FStyle = f->FStyle;
-        FColor = f->FColor;
-        FCharset = f->FCharset;
-        FPitch = f->FPitch;
-        FPixelsPerInch = f->FPixelsPerInch;
-        Changed();
+        Assign(f);
         return;
     }
     TPersistent::Assign(Source);
+}
+
+void TFont::Assign(const TFont* Source)
+{
+    if (!Source) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (Source == this)
+        return;
+    FName = Source->FName;
+    FHeight = Source->FHeight;
+    FStyle = Source->FStyle;
+    FColor = Source->FColor;
+    FCharset = Source->FCharset;
+    FPitch = Source->FPitch;
+    FPixelsPerInch = Source->FPixelsPerInch;
+    Changed();
 }
 
 void TFont::AssignTo(TPersistent* Dest) const

@@ -33,6 +33,8 @@ public:
 
     std::string ClassName() const override { return "TFont"; }
     void Assign(const TPersistent* Source) override;
+    // The same for a font known as one, without asking what it is (painting assigns often).
+    void Assign(const TFont* Source);
 
     const std::string& Name() const { return FName; }
     void SetName(const std::string& value);
