@@ -200,13 +200,22 @@ const TGlyphRun* TGlyphRunCache::Find(TFontFace& face, std::string_view text)
     if (text.size() > MaxLength)
         return nullptr;
     std::size_t h = std::hash<std::string_view>{}(text) ^ ((reinterpret_cast<std::uintptr_t>(&face) >> 4) * 0x9E3779B97F4A7C15ull);
-    TSlot& slot = FSlots[(h ^ (h >> 29)) % FSlots.size()];
-    if (slot.Face != &face || slot.Text != text) {
-        TGlyphRun run = TGlyphRun::Build(face, text);
-        slot.Face = nullptr;
-        slot.Text.assign(text);
-        slot.Run = std::move(run);
-        slot.Face = &face;
+    TSlot* set = &FSlots[((h ^ (h >> 29)) % (FSlots.size() / Ways)) * Ways];
+    TSlot* oldest = set;
+    for (std::size_t i = 0; i < Ways; ++i) {
+        TSlot& way = set[i];
+        if (way.Face == &face && way.Text == text) {
+            way.Used = ++FClock;
+            return &way.Run;
+        }
+        if (way.Used < oldest->Used)
+            oldest = &way;
     }
-    return &slot.Run;
+    TGlyphRun run = TGlyphRun::Build(face, text);
+    oldest->Face = nullptr;
+    oldest->Text.assign(text);
+    oldest->Run = std::move(run);
+    oldest->Face = &face;
+    oldest->Used = ++FClock;
+    return &oldest->Run;
 }

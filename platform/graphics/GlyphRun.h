@@ -1,6 +1,6 @@
 // TGlyphRun: one line of text in one face rasterised into a single coverage mask with the covered
 // span of each row, so that a repaint blends a few row spans instead of every pixel of every
-// glyph's box. A small cache keeps the runs drawn last. GUI thread only.
+// glyph's box. A small cache keeps the runs drawn most recently. GUI thread only.
 #pragma once
 
 #include "FontFace.h"
@@ -62,8 +62,13 @@ private:
         TFontFace* Face = nullptr;
         std::string Text;
         TGlyphRun Run;
+        std::uint64_t Used = 0; // when last found; 0: never
     };
+    // A text may sit in any of the Ways slots of its set, so a window's few dozen lines of text
+    // do not push each other out; a miss takes the set's least recently used slot.
+    static constexpr std::size_t Ways = 4;
     std::array<TSlot, 256> FSlots;
+    std::uint64_t FClock = 0;
 };
 
 // Blends n pixels with coverage 0..255 of `pixel`: each colour channel becomes
