@@ -3,6 +3,7 @@
 
 #include "platform/core/Persistent.h"
 #include "platform/core/Set.h"
+#include "platform/core/Types.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     virtual void SetName(const std::string& value);
     std::intptr_t Tag() const { return FTag; }
     void SetTag(std::intptr_t value) { FTag = value; }
+    // Where a designer showed a component that is no control (a menu, a timer) on its form;
+    // descriptions keep it as Left and Top.
+    TPoint DesignPosition() const { return FDesignPosition; }
+    void SetDesignPosition(TPoint value) { FDesignPosition = value; }
 
     TComponentState ComponentState() const { return FComponentState; }
     // Sets or clears csLoading / csDesigning on this component and every component it owns.
@@ -81,6 +86,7 @@ private:
     std::vector<TComponent*> FFreeNotifies;
     std::string FName;
     std::intptr_t FTag = 0;
+    TPoint FDesignPosition;
     TComponentState FComponentState;
     std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace {
 
@@ -115,5 +116,52 @@ std::string Cp1252ToUtf8(std::string_view text)
     std::string out;
     for (char c : text)
         AppendUtf8(out, Cp1252ToUnicode((unsigned char)c));
+    return out;
+}
+
+namespace {
+
+// The code point and length of a well-formed sequence of two to four bytes at `text[i]`: no
+// overlong form, no surrogate, nothing above U+10FFFF. Length 0 when there is none.
+std::pair<char32_t, std::size_t> Utf8Sequence(std::string_view text, std::size_t i)
+{
+    const unsigned char lead = (unsigned char)text[i];
+    const std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size())
+        return {0, 0};
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char c = (unsigned char)text[i + k];
+        if ((c & 0xC0) != 0x80)
+            return {0, 0};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return {0, 0};
+    return {cp, length};
+}
+
+}
+
+char CodePointToCp1252(char32_t cp)
+{
+    const auto b = UnicodeToCp1252(cp);
+    return b ? char(*b) : '?';
+}
+
+std::string Utf8OrCp1252ToCp1252(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [cp, length] = (unsigned char)text[i] < 0x80 ? std::pair<char32_t, std::size_t>{0, 0} : Utf8Sequence(text, i);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        out += CodePointToCp1252(cp);
+        i += length;
+    }
     return out;
 }

@@ -21,3 +21,11 @@ int LowerCp1252(int c);
 // `missing` is 0: typed text drops it, pasted text shows '?' where it was.
 std::string Utf8ToCp1252(std::string_view utf8, char missing = '\0');
 std::string Cp1252ToUtf8(std::string_view text);
+
+// Text that may be UTF-8 or Windows-1252: each well-formed UTF-8 sequence of two to four bytes
+// becomes its Windows-1252 character, or '?' where the code page has none; every other byte is
+// taken as a Windows-1252 byte. Form descriptions from UTF-8 writers read this way, and so do
+// the older ones that hold raw Windows-1252 bytes.
+std::string Utf8OrCp1252ToCp1252(std::string_view text);
+// The Windows-1252 byte of a Unicode code point, or '?' where the code page has none.
+char CodePointToCp1252(char32_t cp);

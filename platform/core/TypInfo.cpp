@@ -1,6 +1,8 @@
 // The registries of types and classes, and lookups in the published interface of a class.
 #include "TypInfo.h"
 
+#include "Collection.h"
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -187,6 +189,13 @@ bool TPropInfo::IsStored(const TObject& object) const
         return GetStrings && !GetStrings(object).empty();
     case TTypeKind::Method:
         return GetMethodName && !GetMethodName(object).empty();
+    case TTypeKind::Float:
+        return GetFloat && GetFloat(object) != DefaultFloat;
+    case TTypeKind::Collection: {
+        // A const object's collection is only counted.
+        auto* collection = GetObject ? dynamic_cast<const TCollection*>(GetObject(const_cast<TObject&>(object))) : nullptr;
+        return collection && collection->Count() > 0;
+    }
     case TTypeKind::Class:
     case TTypeKind::Component:
         return true;

@@ -53,6 +53,7 @@
 #include <utility>
 #include <vector>
 
+class TCollection;
 class TComponent;
 
 // Names in descriptions (classes, properties, members) compare without regard to ASCII case.
@@ -61,7 +62,7 @@ bool SameIdent(std::string_view a, std::string_view b);
 // ---------------------------------------------------------------------------------------------
 // Types of ordinal properties
 
-enum class TTypeKind : std::uint8_t { Integer, Enumeration, Boolean, Set, String, Class, Component, Method, Binary, StringList };
+enum class TTypeKind : std::uint8_t { Integer, Enumeration, Boolean, Set, String, Class, Component, Method, Binary, StringList, Float, Collection };
 
 struct TEnumMember {
     std::int64_t Value;
@@ -145,10 +146,15 @@ struct TPropInfo {
     std::int64_t MinValue = 0;
     std::int64_t MaxValue = 0;
     std::int64_t DefaultValue = 0;
+    // Float: the value and the default it is stored apart from.
+    std::function<double(const TObject&)> GetFloat;
+    std::function<void(TObject&, double)> SetFloat;
+    double DefaultFloat = 0;
     // String.
     std::function<std::string(const TObject&)> GetString;
     std::function<void(TObject&, const std::string&)> SetString;
-    // Class: the owned object itself. Component: the referenced component.
+    // Class: the owned object itself. Component: the referenced component. Collection: the
+    // owned TCollection.
     std::function<TObject*(TObject&)> GetObject;
     // Component: false when the component is of a class the property cannot hold.
     std::function<bool(TObject&, TComponent*)> SetReference;
@@ -350,6 +356,31 @@ public:
     TClassBuilder& Boolean(std::string name, G getter, S setter, bool defaultValue)
     {
         return Ordinal(std::move(name), getter, setter, BooleanType(), defaultValue);
+    }
+
+    // A floating-point property (double), stored when it differs from its default.
+    template<typename G, typename S>
+    TClassBuilder& Float(std::string name, G getter, S setter, double defaultValue)
+    {
+        TPropInfo p;
+        p.Name = std::move(name);
+        p.Kind = TTypeKind::Float;
+        p.GetFloat = [getter](const TObject& o) { return double(std::invoke(getter, TypInfoDetail::As<C>(o))); };
+        p.SetFloat = [setter](TObject& o, double v) { std::invoke(setter, TypInfoDetail::As<C>(o), v); };
+        p.DefaultFloat = defaultValue;
+        return Added(std::move(p));
+    }
+
+    // A collection the object owns (the getter gives its TCollection or a descendant), read
+    // and written item by item through the items' published properties; stored when not empty.
+    template<typename G>
+    TClassBuilder& Collection(std::string name, G getter)
+    {
+        TPropInfo p;
+        p.Name = std::move(name);
+        p.Kind = TTypeKind::Collection;
+        p.GetObject = [getter](TObject& o) -> TObject* { return std::invoke(getter, TypInfoDetail::As<C>(o)); };
+        return Added(std::move(p));
     }
 
     // Stored when not empty.

@@ -36,6 +36,12 @@ constexpr std::array<TColor, COLOR_COUNT> kClassicScheme = {
     RGB(212, 208, 200), // 3D light
     RGB(0, 0, 0),       // info text
     RGB(255, 255, 225), // info background
+    RGB(0, 0, 0),       // (unused)
+    RGB(0, 0, 128),     // hot-tracked item
+    RGB(166, 202, 240), // gradient of the active caption
+    RGB(192, 192, 192), // gradient of the inactive caption
+    RGB(10, 36, 106),   // highlighted menu item
+    RGB(212, 208, 200), // menu bar
 };
 
 const std::pair<TColor, const char*> kColorNames[] = {
@@ -51,7 +57,13 @@ const std::pair<TColor, const char*> kColorNames[] = {
     {clBtnFace, "clBtnFace"}, {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"},
     {clBtnText, "clBtnText"}, {clInactiveCaptionText, "clInactiveCaptionText"},
     {clBtnHighlight, "clBtnHighlight"}, {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"},
-    {clInfoText, "clInfoText"}, {clInfoBk, "clInfoBk"}, {clNone, "clNone"}, {clDefault, "clDefault"},
+    {clInfoText, "clInfoText"}, {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"},
+    {clGradientActiveCaption, "clGradientActiveCaption"}, {clGradientInactiveCaption, "clGradientInactiveCaption"},
+    {clMenuHighlight, "clMenuHighlight"}, {clMenuBar, "clMenuBar"},
+    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"}, {clMedGray, "clMedGray"},
+    {clNone, "clNone"}, {clDefault, "clDefault"},
+    // Read only: the names above come first when a colour is written.
+    {clSilver, "clLtGray"}, {clGray, "clDkGray"},
 };
 
 }

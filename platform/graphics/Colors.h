@@ -44,7 +44,13 @@ enum : int {
     COLOR_3DLIGHT = 22,
     COLOR_INFOTEXT = 23,
     COLOR_INFOBK = 24,
-    COLOR_COUNT = 25,
+    // 25 is unused.
+    COLOR_HOTLIGHT = 26,
+    COLOR_GRADIENTACTIVECAPTION = 27,
+    COLOR_GRADIENTINACTIVECAPTION = 28,
+    COLOR_MENUHILIGHT = 29,
+    COLOR_MENUBAR = 30,
+    COLOR_COUNT = 31,
 };
 
 constexpr TColor clBlack = 0x000000;
@@ -63,6 +69,11 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clFuchsia = 0xFF00FF;
 constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
+// The four extended colours of the classic palette.
+constexpr TColor clMoneyGreen = 0xC0DCC0;
+constexpr TColor clSkyBlue = 0xF0CAA6;
+constexpr TColor clCream = 0xF0FBFF;
+constexpr TColor clMedGray = 0xA4A0A0;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
@@ -91,12 +102,18 @@ constexpr TColor cl3DDkShadow = clSystemColor | COLOR_3DDKSHADOW;
 constexpr TColor cl3DLight = clSystemColor | COLOR_3DLIGHT;
 constexpr TColor clInfoText = clSystemColor | COLOR_INFOTEXT;
 constexpr TColor clInfoBk = clSystemColor | COLOR_INFOBK;
+constexpr TColor clHotLight = clSystemColor | COLOR_HOTLIGHT;
+constexpr TColor clGradientActiveCaption = clSystemColor | COLOR_GRADIENTACTIVECAPTION;
+constexpr TColor clGradientInactiveCaption = clSystemColor | COLOR_GRADIENTINACTIVECAPTION;
+constexpr TColor clMenuHighlight = clSystemColor | COLOR_MENUHILIGHT;
+constexpr TColor clMenuBar = clSystemColor | COLOR_MENUBAR;
 
 // Resolves a system colour through the classic scheme; a literal colour comes back unchanged
 // (its high byte cleared). An unknown system index resolves to black.
 TColor ColorToRGB(TColor color);
 
-// Names of the named and system colours ("clBtnFace"), for form descriptions and tools.
+// Names of the named and system colours ("clBtnFace"), for form descriptions and tools;
+// clLtGray and clDkGray read as clSilver and clGray, which are written.
 std::optional<std::string> ColorToIdent(TColor color);
 std::optional<TColor> IdentToColor(const std::string& name);
 

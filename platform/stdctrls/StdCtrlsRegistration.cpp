@@ -1,5 +1,6 @@
 // Each stock control's published properties after the ones every control publishes first,
-// in the order of its declaration, with their defaults and storage rules.
+// in the order of its declaration, with their defaults and storage rules. A panel and a group
+// box read a client size (as other writers store it) but are written with Width and Height.
 #include "StdCtrlsRegistration.h"
 
 #include "GroupBox.h"
@@ -45,6 +46,10 @@ void RegisterPanel()
         .Range(MinLayoutCoord, MaxLayoutCoord)
         .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsNone)
         .Publish("Caption")
+        .Publish("ClientHeight")
+        .Never()
+        .Publish("ClientWidth")
+        .Never()
         .Publish("Color")
         .StoredIf([](const T& p) { return !p.ParentColor() && p.Color() != clBtnFace; })
         .Publish("Enabled")
@@ -103,6 +108,10 @@ void RegisterGroupBox()
     auto b = RegisterClass<TGroupBox, TCustomControl>("TGroupBox");
     b.Publish("Align")
         .Publish("Caption")
+        .Publish("ClientHeight")
+        .Never()
+        .Publish("ClientWidth")
+        .Never()
         .Publish("Color")
         .Publish("Enabled")
         .Publish("Font")

@@ -1,6 +1,10 @@
 #include "Lexer.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -89,7 +93,8 @@ TToken TLexer::Next()
         ReadCharCode(token);
     } else if (c == '{') {
         ReadBinary(token);
-    } else if (c == '=' || c == ':' || c == '.' || c == ',' || c == '+' || c == '[' || c == ']' || c == '(' || c == ')') {
+    } else if (c == '=' || c == ':' || c == '.' || c == ',' || c == '+' || c == '[' || c == ']' || c == '(' || c == ')' || c == '<'
+        || c == '>') {
         token.Kind = TTokenKind::Symbol;
         token.Text = std::string(1, c);
         Advance();
@@ -102,6 +107,7 @@ TToken TLexer::Next()
 void TLexer::ReadNumber(TToken& token)
 {
     token.Kind = TTokenKind::Integer;
+    const std::size_t start = FPos;
     bool negative = false;
     if (Peek() == '-') {
         negative = true;
@@ -127,11 +133,50 @@ void TLexer::ReadNumber(TToken& token)
     }
     if (digits == 0)
         Fail(token.Line, "'$' without hex digits");
+    if (!hex && ((Peek() == '.' && IsDigit(Peek(1))) || ((Peek() == 'E' || Peek() == 'e') && ExponentFollows()))) {
+        ReadFloat(token, start);
+        return;
+    }
     if (!AtEnd() && IsIdentChar(Peek()))
         Fail(token.Line, "bad character " + Shown(Peek()) + " in a number");
     if (!negative && value == limit)
         Fail(token.Line, "number too large");
     token.Integer = negative ? std::int64_t(0 - value) : std::int64_t(value);
+}
+
+// E+002, e-5, E7 after the digits of a number.
+bool TLexer::ExponentFollows() const
+{
+    std::size_t ahead = Peek(1) == '+' || Peek(1) == '-' ? 2 : 1;
+    return IsDigit(Peek(ahead));
+}
+
+// The whole number from `start`: digits, an optional fraction, an optional exponent.
+void TLexer::ReadFloat(TToken& token, std::size_t start)
+{
+    token.Kind = TTokenKind::Float;
+    while (IsDigit(Peek()))
+        Advance();
+    if (Peek() == '.' && IsDigit(Peek(1))) {
+        Advance();
+        while (IsDigit(Peek()))
+            Advance();
+    }
+    if ((Peek() == 'E' || Peek() == 'e') && ExponentFollows()) {
+        Advance();
+        if (Peek() == '+' || Peek() == '-')
+            Advance();
+        while (IsDigit(Peek()))
+            Advance();
+    }
+    if (!AtEnd() && (IsIdentChar(Peek()) || Peek() == '.'))
+        Fail(token.Line, "bad character " + Shown(Peek()) + " in a number");
+    const char* first = FText.data() + start;
+    const char* last = FText.data() + FPos;
+    // from_chars takes no leading '+' and no exponent sign '+'; the text has neither before it.
+    auto [end, ec] = std::from_chars(first, last, token.Float);
+    if (ec != std::errc() || end != last || !std::isfinite(token.Float))
+        Fail(token.Line, "number out of range: " + std::string(first, last));
 }
 
 void TLexer::ReadQuoted(TToken& token)
@@ -146,35 +191,57 @@ void TLexer::ReadQuoted(TToken& token)
         Advance();
         if (c == '\'') {
             if (Peek() != '\'')
-                return;
+                break;
             Advance();
         }
         token.Text += c;
     }
+    token.Text = Utf8OrCp1252ToCp1252(token.Text);
 }
 
+// #nnn or #$hh: 0 to 255 is a Windows-1252 byte, as the classic writers store one; above that
+// a Unicode code point, which becomes its Windows-1252 character or '?'. Two codes that make a
+// UTF-16 surrogate pair are one character.
 void TLexer::ReadCharCode(TToken& token)
 {
     token.Kind = TTokenKind::StringPart;
+    std::uint32_t code = ReadCode(token.Line);
+    if (code >= 0xD800 && code <= 0xDBFF && Peek() == '#') {
+        const std::size_t pos = FPos;
+        const int line = FLine, column = FColumn;
+        const std::uint32_t low = ReadCode(token.Line);
+        if (low >= 0xDC00 && low <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else {
+            FPos = pos;
+            FLine = line;
+            FColumn = column;
+        }
+    }
+    token.Text = std::string(1, code <= 255 ? char(code) : CodePointToCp1252(char32_t(code)));
+}
+
+std::uint32_t TLexer::ReadCode(int line)
+{
     Advance();
     bool hex = Peek() == '$';
     if (hex)
         Advance();
-    int value = 0;
+    std::uint32_t value = 0;
     int digits = 0;
     while (!AtEnd()) {
         int d = hex ? HexValue(Peek()) : (IsDigit(Peek()) ? Peek() - '0' : -1);
         if (d < 0)
             break;
-        value = value * (hex ? 16 : 10) + d;
-        if (value > 255)
-            Fail(token.Line, "character code out of range (0 to 255)");
+        value = value * (hex ? 16 : 10) + std::uint32_t(d);
+        if (value > 0x10FFFF)
+            Fail(line, "character code out of range (0 to 1114111)");
         ++digits;
         Advance();
     }
     if (digits == 0)
-        Fail(token.Line, "'#' without a character code");
-    token.Text = std::string(1, char(value));
+        Fail(line, "'#' without a character code");
+    return value;
 }
 
 void TLexer::ReadBinary(TToken& token)

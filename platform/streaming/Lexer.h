@@ -10,7 +10,10 @@ enum class TTokenKind : std::uint8_t {
     End,
     Ident,
     Integer,
-    // One quoted segment or one #nnn character code; touching segments form one string.
+    // 0.5, -1.5, 1.5E+002: a number with a fraction or an exponent.
+    Float,
+    // One quoted segment or one #nnn character code, in Windows-1252; touching segments form
+    // one string. A code above 255 is a Unicode code point; UTF-8 inside quotes is decoded.
     StringPart,
     // { hex digits }, already decoded.
     Binary,
@@ -21,6 +24,7 @@ struct TToken {
     TTokenKind Kind = TTokenKind::End;
     std::string Text; // identifier, string contents, or the symbol character
     std::int64_t Integer = 0;
+    double Float = 0;
     std::vector<std::uint8_t> Bytes;
     int Line = 1;
     int Column = 1;
@@ -48,7 +52,10 @@ private:
     bool SkipSpace();
     void ReadNumber(TToken& token);
     void ReadQuoted(TToken& token);
+    bool ExponentFollows() const;
+    void ReadFloat(TToken& token, std::size_t start);
     void ReadCharCode(TToken& token);
+    std::uint32_t ReadCode(int line);
     void ReadBinary(TToken& token);
 
     std::string_view FText;

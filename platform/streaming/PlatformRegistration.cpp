@@ -1,11 +1,14 @@
 #include "PlatformRegistration.h"
 
+#include "PictureData.h"
+
 #include "platform/controls/Component.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Collection.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
@@ -18,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-bool IsPng(std::span<const std::uint8_t> bytes)
-{
-    static const std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() >= 8 && std::equal(signature, signature + 8, bytes.begin());
-}
 
 // The built-in bitmap a picture holds exactly, if any.
 std::string ResourceNameOf(const TGraphic* graphic)
@@ -49,11 +46,12 @@ void RegisterGraphics()
         .Always();
 
     // A picture is stored as the bytes of its BMP file, or by the name of the built-in bitmap
-    // it was read from for as long as it holds exactly that bitmap's picture.
+    // it was read from for as long as it holds exactly that bitmap's picture; the classic
+    // framings of the data read too (PictureData.h).
     RegisterClass<TBitmap>("TBitmap")
         .Binary(
             "Data", [](const TBitmap& b) { return b.Empty() ? std::vector<std::uint8_t>() : b.SaveToBytes(); },
-            [](TBitmap& b, std::span<const std::uint8_t> bytes) { b.LoadFromBytes(bytes); })
+            [](TBitmap& b, std::span<const std::uint8_t> bytes) { LoadBitmapData(b, bytes); })
         .StoredIf([](const TBitmap& b) { return !b.Empty() && b.ResourceName().empty(); })
         .String(
             "Resource", [](const TBitmap& b) { return b.ResourceName(); },
@@ -66,17 +64,14 @@ void RegisterGraphics()
                 TGraphic* g = p.Graphic();
                 return g && !g->Empty() ? g->SaveToBytes() : std::vector<std::uint8_t>();
             },
-            [](TPicture& p, std::span<const std::uint8_t> bytes) {
-                if (IsPng(bytes))
-                    p.Bitmap()->LoadFromPngBytes(bytes);
-                else
-                    p.Bitmap()->LoadFromBytes(bytes);
-            })
+            [](TPicture& p, std::span<const std::uint8_t> bytes) { LoadPictureData(p, bytes); })
         .StoredIf([](const TPicture& p) { return p.Graphic() && !p.Graphic()->Empty() && ResourceNameOf(p.Graphic()).empty(); })
         .String(
             "Resource", [](const TPicture& p) { return ResourceNameOf(p.Graphic()); },
             [](TPicture& p, const std::string& name) { p.Bitmap()->LoadFromResourceName(HInstance, name); });
 
+    RegisterClass<TCollection>("TCollection");
+    RegisterClass<TCollectionItem>("TCollectionItem");
     RegisterClass<TStrings>("TStrings").StringList("Strings", &TStrings::ToVector, &TStrings::SetVector);
     RegisterClass<TStringList, TStrings>("TStringList");
 }
@@ -152,11 +147,24 @@ void RegisterControls()
 
     RegisterClass<TGraphicControl, TControl>("TGraphicControl");
     RegisterClass<TCustomControl, TWinControl>("TCustomControl");
-    RegisterClass<TPopupMenu, TComponent>("TPopupMenu");
+    // A designer's place for a menu or a timer on the form, kept as descriptions hold it.
+    auto designLeft = [](const TComponent& c) { return c.DesignPosition().X; };
+    auto designTop = [](const TComponent& c) { return c.DesignPosition().Y; };
+    auto setDesignLeft = [](TComponent& c, int v) { c.SetDesignPosition({v, c.DesignPosition().Y}); };
+    auto setDesignTop = [](TComponent& c, int v) { c.SetDesignPosition({c.DesignPosition().X, v}); };
+    RegisterClass<TPopupMenu, TComponent>("TPopupMenu")
+        .Integer("Left", designLeft, setDesignLeft, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
+        .Integer("Top", designTop, setDesignTop, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord);
     RegisterClass<TTimer, TComponent>("TTimer")
         .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
         .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
-        .Event("OnTimer", &TTimer::OnTimer);
+        .Event("OnTimer", &TTimer::OnTimer)
+        .Integer("Left", designLeft, setDesignLeft, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
+        .Integer("Top", designTop, setDesignTop, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord);
 }
 
 // A form stores its client size and the metrics its layout was made at; Loaded scales it when

@@ -1,24 +1,41 @@
-// Sections: messages; reading; properties; binding by name; resources.
+// Sections: messages; reading; placing objects; properties; binding by name; resources.
 #include "Reader.h"
 
 #include "platform/controls/AlignLock.h"
 #include "platform/controls/Component.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Collection.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Resources.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 // ---------------------------------------------------------------------------------------------
 // Messages
 
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& what)
+// A fault of the description: "line 12: what" for the strict reading, and what the lenient
+// one warns of when it skips the thing at fault.
+class EReadFault : public EReadError {
+public:
+    EReadFault(int line, const std::string& what, const std::string& lenient)
+        : EReadError("line " + std::to_string(line) + ": " + what)
+        , Line(line)
+        , Lenient(lenient.empty() ? what + ", skipped" : lenient)
+    {
+    }
+    int Line;
+    std::string Lenient;
+};
+
+[[noreturn]] void Fail(int line, const std::string& what, const std::string& lenient = "")
 {
-    throw EReadError("line " + std::to_string(line) + ": " + what);
+    throw EReadFault(line, what, lenient);
 }
 
 std::string JoinedPath(const TPropertyNode& node)
@@ -41,21 +58,40 @@ std::string ClassNameOf(const TObject& object)
     return cls ? cls->Name() : object.ClassName();
 }
 
+bool AllOf(const TValueNode& v, TValueNode::TKind kind)
+{
+    return std::all_of(v.Elements.begin(), v.Elements.end(), [&](const TValueNode& e) { return e.Kind == kind; });
+}
+
+std::string FloatText(double value)
+{
+    char buffer[32];
+    int n = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return std::string(buffer, std::size_t(n > 0 ? n : 0));
+}
+
 std::string Described(const TValueNode& v)
 {
+    using K = TValueNode::TKind;
     switch (v.Kind) {
-    case TValueNode::TKind::Integer:
+    case K::Integer:
         return std::to_string(v.Integer);
-    case TValueNode::TKind::String:
+    case K::Float:
+        return "the floating-point number " + FloatText(v.Float);
+    case K::String:
         return "a string";
-    case TValueNode::TKind::Ident:
+    case K::Ident:
         return "'" + v.Text + "'";
-    case TValueNode::TKind::Set:
-        return "a set";
-    case TValueNode::TKind::List:
-        return "a list";
-    case TValueNode::TKind::Binary:
+    case K::Set:
+        return v.Elements.empty() || !AllOf(v, K::Integer) ? "a set" : "a set of integers";
+    case K::List:
+        if (v.Elements.empty())
+            return "an empty list";
+        return AllOf(v, K::Integer) ? "a list of integers" : AllOf(v, K::String) ? "a list of strings" : "a list of values";
+    case K::Binary:
         return "binary data";
+    case K::Collection:
+        return "a collection";
     }
     return "?";
 }
@@ -83,8 +119,38 @@ std::string Expected(const TPropInfo& prop)
         return "binary data";
     case TTypeKind::StringList:
         return "a list of strings";
+    case TTypeKind::Float:
+        return "a number";
+    case TTypeKind::Collection:
+        return "a collection of items";
     }
     return "?";
+}
+
+// The integer a property of the object's text gives, if it is one.
+std::optional<std::int64_t> IntegerProperty(const TObjectNode& node, const char* name)
+{
+    for (const TPropertyNode& p : node.Properties)
+        if (p.Path.size() == 1 && SameIdent(p.Path[0], name) && p.Value.Kind == TValueNode::TKind::Integer)
+            return p.Value.Integer;
+    return std::nullopt;
+}
+
+std::size_t Descendants(const TObjectNode& node)
+{
+    std::size_t n = node.Children.size();
+    for (const TObjectNode& child : node.Children)
+        n += Descendants(child);
+    return n;
+}
+
+// " with its 3 children" (at any depth), or nothing.
+std::string WithChildren(const TObjectNode& node)
+{
+    std::size_t n = Descendants(node);
+    if (n == 0)
+        return "";
+    return " with its " + std::to_string(n) + (n == 1 ? " child" : " children");
 }
 
 // "Font.Name = ...", or "Glyph.Data = ... or Glyph.Resource = ...": properties that the object
@@ -122,8 +188,9 @@ std::string ExampleProperties(TObject& object, const TPropInfo& prop, const std:
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-TReader::TReader(TComponent* root)
+TReader::TReader(TComponent* root, TReadOptions options)
     : FRoot(root)
+    , FOptions(options)
 {
 }
 
@@ -131,7 +198,11 @@ void TReader::Read(std::string_view text)
 {
     // The whole text is parsed first: a syntax error creates nothing.
     TObjectNode doc = TParser(text).ParseDocument();
+    Read(doc);
+}
 
+void TReader::Read(const TObjectNode& doc)
+{
     FRootClass = FindClassOf(*FRoot);
     if (!FRootClass)
         Fail(doc.Line, "the class of the root, " + FRoot->ClassName() + ", is not registered");
@@ -139,14 +210,9 @@ void TReader::Read(std::string_view text)
         Fail(doc.Line, "the description holds a " + doc.ClassName + ", not a " + FRootClass->Name());
 
     // Every object of the text is looked up by its component from here on.
-    std::size_t objects = 0;
-    auto count = [&](auto& self, const TObjectNode& n) -> void {
-        ++objects;
-        for (const TObjectNode& c : n.Children)
-            self(self, c);
-    };
-    count(count, doc);
+    std::size_t objects = 1 + Descendants(doc);
     FNodes.reserve(objects);
+    FLines.reserve(objects);
     FCreated.reserve(objects);
 
     FRoot->SetLoading(true);
@@ -161,15 +227,51 @@ void TReader::Read(std::string_view text)
             }
         }
         FNodes.push_back({FRoot, &doc});
+        FLines.push_back({FRoot, doc.Line});
         ReadObject(FRoot, *FRootClass, doc);
-        ResolveFixups();
+        for (const TFixup& f : FFixups)
+            Attempt([&] { ResolveFixup(f); });
         FillFields(doc);
         CallLoaded();
     } catch (...) {
+        FNodes.clear();
+        FFixups.clear();
         Cleanup();
         throw;
     }
+    // The nodes may go with the text; the lines stay.
+    FNodes.clear();
+    FFixups.clear();
     FRoot->SetLoading(false);
+}
+
+// In the lenient reading, a fault of the action becomes a warning; in the strict one it stops.
+template<typename F>
+void TReader::Attempt(F&& action)
+{
+    if (!FOptions.Lenient) {
+        action();
+        return;
+    }
+    try {
+        action();
+    } catch (const EReadFault& e) {
+        Warn(e.Line, e.Lenient);
+    }
+}
+
+void TReader::Warn(int line, const std::string& message)
+{
+    if (FWarnedLines.insert(line).second)
+        FWarnings.push_back({line, message});
+}
+
+int TReader::LineOf(const TComponent* component) const
+{
+    for (auto it = FLines.rbegin(); it != FLines.rend(); ++it)
+        if (it->first == component)
+            return it->second;
+    return 0;
 }
 
 // Properties first, in published order; then the children, with the parent's alignment held
@@ -184,10 +286,24 @@ void TReader::ReadObject(TComponent* component, const TClassInfo& cls, const TOb
     if (node.Children.empty())
         return;
     TAlignLock lock(dynamic_cast<TWinControl*>(component));
+    std::vector<std::pair<TComponent*, const TObjectNode*>> children;
     for (const TObjectNode& childNode : node.Children) {
-        TComponent* child = CreateComponent(childNode, component);
-        ReadObject(child, *FindClass(childNode.ClassName), childNode);
+        TComponent* child = nullptr;
+        if (!FOptions.Lenient) {
+            child = PlaceChild(childNode, component);
+        } else {
+            try {
+                child = PlaceChild(childNode, component);
+            } catch (const EReadFault& e) {
+                Warn(e.Line, e.Lenient + WithChildren(childNode));
+                Skip(childNode, component, {}, true);
+                continue;
+            }
+        }
+        children.push_back({child, &childNode});
+        ReadObject(child, *FindClassOf(*child), childNode);
     }
+    Reorder(component, children);
     try {
         lock.Release();
     } catch (const EReadError&) {
@@ -197,11 +313,36 @@ void TReader::ReadObject(TComponent* component, const TClassInfo& cls, const TOb
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// Placing objects
+
+// An `inherited` or `inline` object names a component the root has already (read from the
+// ancestor's description before); without one it is made like any object.
+TComponent* TReader::PlaceChild(const TObjectNode& node, TComponent* container)
+{
+    TComponent* existing = nullptr;
+    if (node.Kind != TObjectNode::TKind::Object && !node.Name.empty())
+        existing = FRoot->FindComponent(node.Name);
+    if (!existing || std::find(FCreated.begin(), FCreated.end(), existing) != FCreated.end()
+        || std::find(FReused.begin(), FReused.end(), existing) != FReused.end())
+        return CreateComponent(node, container);
+
+    const TClassInfo* cls = FindClassOf(*existing);
+    const TClassInfo* named = FindClass(node.ClassName);
+    if (!cls || !named || !cls->InheritsFrom(named))
+        Fail(node.Line, "inherited '" + node.Name + "' is a " + ClassNameOf(*existing) + ", not a " + node.ClassName);
+    existing->SetLoading(true);
+    FReused.push_back(existing);
+    FNodes.push_back({existing, &node});
+    FLines.push_back({existing, node.Line});
+    return existing;
+}
+
 TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* container)
 {
     const TClassInfo* cls = FindClass(node.ClassName);
     if (!cls)
-        Fail(node.Line, "unknown class '" + node.ClassName + "'");
+        Fail(node.Line, "unknown class '" + node.ClassName + "'", "unknown class " + node.ClassName + ", skipped");
     if (!cls->CanCreate())
         Fail(node.Line, cls->Name() + " is not a component that a description can create");
     if (!node.Name.empty()) {
@@ -210,11 +351,18 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         if (SameIdent(node.Name, FRoot->Name()))
             Fail(node.Line, "duplicate name '" + node.Name + "' (line " + std::to_string(LineOf(FRoot)) + ")");
         if (TComponent* other = FRoot->FindComponent(node.Name)) {
-            const TObjectNode* firstNode = NodeOf(other);
-            std::string first = firstNode ? " (line " + std::to_string(firstNode->Line) + ")" : "";
+            int firstLine = LineOf(other);
+            std::string first = firstLine ? " (line " + std::to_string(firstLine) + ")" : "";
             Fail(node.Line, "duplicate name '" + node.Name + "'" + first);
         }
     }
+    auto what = [&] { return cls->Name() + (node.Name.empty() ? "" : " '" + node.Name + "'"); };
+    auto* parent = dynamic_cast<TWinControl*>(container);
+    const bool isControl = cls->InheritsFrom(FindClass("TControl"));
+    if (isControl && !parent)
+        Fail(node.Line, what() + " needs a windowed control to hold it, and " + ClassNameOf(*container) + " is none");
+    if (!isControl && container != FRoot)
+        Fail(node.Line, what() + " is not a control; it belongs directly in the root object");
 
     TComponent* component = nullptr;
     try {
@@ -222,30 +370,79 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
     } catch (const Exception& e) {
         Fail(node.Line, "creating a " + cls->Name() + ": " + e.Message());
     }
-    FCreated.push_back(component);
-    FNodes.push_back({component, &node});
     component->SetLoading(true);
-    auto what = [&] { return cls->Name() + (node.Name.empty() ? "" : " '" + node.Name + "'"); };
     try {
         component->SetName(node.Name);
+        // A control joins its parent before any of its properties is read.
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            try {
+                control->SetParent(parent);
+            } catch (const Exception& e) {
+                throw Exception("placing " + what() + ": " + e.Message());
+            }
+        } else if (container != FRoot) {
+            throw Exception(what() + " is not a control; it belongs directly in the root object");
+        }
     } catch (const Exception& e) {
+        delete component;
         Fail(node.Line, e.Message());
     }
-
-    // A control joins its parent before any of its properties is read.
-    if (auto* control = dynamic_cast<TControl*>(component)) {
-        auto* parent = dynamic_cast<TWinControl*>(container);
-        if (!parent)
-            Fail(node.Line, what() + " needs a windowed control to hold it, and " + ClassNameOf(*container) + " is none");
-        try {
-            control->SetParent(parent);
-        } catch (const Exception& e) {
-            Fail(node.Line, "placing " + what() + ": " + e.Message());
-        }
-    } else if (container != FRoot) {
-        Fail(node.Line, what() + " is not a control; it belongs directly in the root object");
-    }
+    FCreated.push_back(component);
+    FNodes.push_back({component, &node});
+    FLines.push_back({component, node.Line});
     return component;
+}
+
+// Remembers where a skipped object and the objects inside it would have stood, for tools to
+// show them; `offset` places a skipped object's children inside it.
+void TReader::Skip(const TObjectNode& node, TComponent* container, TPoint offset, bool top)
+{
+    if (!node.Name.empty() && top)
+        FSkippedNames.push_back({node.Name, node.Line});
+    auto left = IntegerProperty(node, "Left"), y = IntegerProperty(node, "Top");
+    auto width = IntegerProperty(node, "Width"), height = IntegerProperty(node, "Height");
+    if (!width)
+        width = IntegerProperty(node, "ClientWidth");
+    if (!height)
+        height = IntegerProperty(node, "ClientHeight");
+    TPoint origin = offset;
+    if (left && y) {
+        auto clamp = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, MinLayoutCoord, MaxLayoutCoord)); };
+        origin = {clamp(offset.X + *left), clamp(offset.Y + *y)};
+        if (width && height && *width > 0 && *height > 0)
+            FSkipped.push_back({node.ClassName, node.Name, node.Line, container,
+                {origin.X, origin.Y, clamp(origin.X + *width), clamp(origin.Y + *height)}});
+    }
+    for (const TObjectNode& child : node.Children) {
+        if (!child.Name.empty())
+            FSkippedNames.push_back({child.Name, child.Line});
+        Skip(child, container, origin, false);
+    }
+}
+
+// Controls with an order index ([n] after the class name) take that place among their
+// parent's controls, in the order of the text; the others keep theirs.
+void TReader::Reorder(TComponent* container, const std::vector<std::pair<TComponent*, const TObjectNode*>>& children)
+{
+    auto* parent = dynamic_cast<TWinControl*>(container);
+    std::vector<std::pair<TControl*, std::int64_t>> placed;
+    for (const auto& [component, node] : children)
+        if (node->Index >= 0)
+            if (auto* control = dynamic_cast<TControl*>(component); control && parent && control->Parent() == parent)
+                placed.push_back({control, node->Index});
+    if (placed.empty())
+        return;
+    std::vector<TControl*> order;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        order.push_back(parent->Controls(i));
+    for (const auto& [control, index] : placed)
+        order.erase(std::find(order.begin(), order.end(), control));
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [control, index] : placed)
+        order.insert(order.begin() + std::ptrdiff_t(std::min<std::int64_t>(index, std::int64_t(order.size()))), control);
+    // Sending each to the back from the last gives the order; the tab order is not touched.
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        (*it)->SendToBack();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,40 +462,62 @@ void TReader::Apply(TObject& object, const TClassInfo& cls, const std::vector<TA
     for (const TAssignment& a : assignments) {
         const std::string& name = a.Node->Path[a.Depth];
         int index = cls.IndexOfProperty(name);
-        if (index < 0)
-            Fail(a.Node->Line, cls.Name() + " has no property '" + name + "'");
+        if (index < 0) {
+            Attempt([&] {
+                bool leaf = a.Depth + 1 == a.Node->Path.size();
+                if (leaf && a.Node->Value.Kind == TValueNode::TKind::Collection)
+                    Fail(a.Node->Line, "collections are not supported by " + cls.Name() + "." + name);
+                Fail(a.Node->Line, cls.Name() + " has no property '" + name + "'", "unknown property " + cls.Name() + "." + name);
+            });
+            continue;
+        }
         items.push_back({index, a});
     }
     std::stable_sort(items.begin(), items.end(), [](const TItem& a, const TItem& b) { return a.Index < b.Index; });
 
+    std::vector<TAssignment> group;
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
+        group.clear();
         while (end < items.size() && items[end].Index == items[first].Index)
-            ++end;
+            group.push_back(items[end++].Assignment);
         const TPropInfo& prop = *cls.Properties()[std::size_t(items[first].Index)];
-        std::vector<TAssignment> nested;
-        const TPropertyNode* leaf = nullptr;
-        for (std::size_t i = first; i < end; ++i) {
-            const TAssignment& a = items[i].Assignment;
+        ApplyGroup(object, prop, group.data(), group.data() + group.size());
+    }
+}
+
+// The assignments of one property: one value, or the properties of the object it holds.
+void TReader::ApplyGroup(TObject& object, const TPropInfo& prop, const TAssignment* first, const TAssignment* last)
+{
+    std::vector<TAssignment> nested;
+    const TPropertyNode* leaf = nullptr;
+    for (const TAssignment* it = first; it != last; ++it) {
+        const TAssignment& a = *it;
+        Attempt([&] {
             bool isLeaf = a.Depth + 1 == a.Node->Path.size();
             if (!isLeaf) {
                 if (prop.Kind != TTypeKind::Class)
                     Fail(a.Node->Line, prop.Name + " has no properties of its own ('" + JoinedPath(*a.Node) + "')");
                 nested.push_back({a.Node, a.Depth + 1});
-                continue;
+                return;
             }
             if (prop.Kind == TTypeKind::Class)
                 Fail(a.Node->Line, JoinedPath(*a.Node) + " is an object: set its properties, as in " + ExampleProperties(object, prop, JoinedPath(*a.Node)));
             if (leaf)
                 Fail(a.Node->Line, JoinedPath(*a.Node) + " is set twice (line " + std::to_string(leaf->Line) + ")");
             leaf = a.Node;
-        }
-        if (leaf) {
-            ApplyValue(object, prop, *leaf);
-            continue;
-        }
-        // An owned object: its properties go through the getter's object, in its own order.
-        int line = nested.front().Node->Line;
-        TObject* inner = nullptr;
+        });
+    }
+    if (leaf) {
+        Attempt([&] { ApplyValue(object, prop, *leaf); });
+        return;
+    }
+    if (nested.empty())
+        return;
+    // An owned object: its properties go through the getter's object, in its own order.
+    int line = nested.front().Node->Line;
+    TObject* inner = nullptr;
+    const TClassInfo* innerClass = nullptr;
+    Attempt([&] {
         try {
             inner = prop.GetObject(object);
         } catch (const Exception& e) {
@@ -306,11 +525,12 @@ void TReader::Apply(TObject& object, const TClassInfo& cls, const std::vector<TA
         }
         if (!inner)
             Fail(line, prop.Name + " holds no object to set properties of");
-        const TClassInfo* innerClass = FindClassOf(*inner);
+        innerClass = FindClassOf(*inner);
         if (!innerClass)
             Fail(line, prop.Name + " is a " + inner->ClassName() + ", whose properties are not registered");
+    });
+    if (innerClass)
         Apply(*inner, *innerClass, nested);
-    }
 }
 
 void TReader::ApplyValue(TObject& object, const TPropInfo& prop, const TPropertyNode& node)
@@ -353,19 +573,29 @@ void TReader::ApplyValue(TObject& object, const TPropInfo& prop, const TProperty
         case TTypeKind::Set: {
             if (v.Kind != K::Set)
                 WrongType(prop, node);
+            // Members by name, or by their ordinal value: [fsBold], [0, 1].
             const TTypeInfo* element = prop.Type->ElementType();
             std::uint64_t bits = 0;
-            for (const std::string& item : v.Items) {
-                const TEnumMember* m = element->FindMember(item);
+            for (const TValueNode& item : v.Elements) {
+                const TEnumMember* m = item.Kind == K::Ident ? element->FindMember(item.Text) : element->MemberOf(item.Integer);
+                std::string shown = item.Kind == K::Ident ? "'" + item.Text + "'" : std::to_string(item.Integer);
                 if (!m)
-                    Fail(node.Line, "'" + item + "' is not a member of " + element->Name());
+                    Fail(node.Line, shown + " is not a member of " + element->Name());
                 if (m->Value < 0 || m->Value > 63)
-                    Fail(node.Line, "'" + item + "' cannot be a set member");
+                    Fail(node.Line, shown + " cannot be a set member");
                 bits |= std::uint64_t(1) << m->Value;
             }
             prop.SetOrdinal(object, std::int64_t(bits));
             return;
         }
+        case TTypeKind::Float:
+            if (v.Kind == K::Float)
+                prop.SetFloat(object, v.Float);
+            else if (v.Kind == K::Integer)
+                prop.SetFloat(object, double(v.Integer));
+            else
+                WrongType(prop, node);
+            return;
         case TTypeKind::String:
             if (v.Kind != K::String)
                 WrongType(prop, node);
@@ -391,10 +621,18 @@ void TReader::ApplyValue(TObject& object, const TPropInfo& prop, const TProperty
                 WrongType(prop, node);
             prop.SetBinary(object, v.Bytes);
             return;
-        case TTypeKind::StringList:
-            if (v.Kind != K::List)
+        case TTypeKind::StringList: {
+            if (v.Kind != K::List || !AllOf(v, K::String))
                 WrongType(prop, node);
-            prop.SetStrings(object, v.Items);
+            std::vector<std::string> lines;
+            lines.reserve(v.Elements.size());
+            for (const TValueNode& e : v.Elements)
+                lines.push_back(e.Text);
+            prop.SetStrings(object, lines);
+            return;
+        }
+        case TTypeKind::Collection:
+            ApplyCollection(object, prop, node);
             return;
         case TTypeKind::Class:
             WrongType(prop, node);
@@ -407,54 +645,118 @@ void TReader::ApplyValue(TObject& object, const TPropInfo& prop, const TProperty
     }
 }
 
+// The items replace what the collection held, each with its properties in its class's order.
+// An item's index ([n] after `item`) changes nothing: items take the order of the text.
+void TReader::ApplyCollection(TObject& object, const TPropInfo& prop, const TPropertyNode& node)
+{
+    if (node.Value.Kind != TValueNode::TKind::Collection)
+        WrongType(prop, node);
+    auto* collection = dynamic_cast<TCollection*>(prop.GetObject(object));
+    if (!collection)
+        Fail(node.Line, JoinedPath(node) + " holds no collection");
+    collection->Clear();
+    for (const TItemNode& itemNode : node.Value.Items) {
+        TCollectionItem* item = collection->Add();
+        const TClassInfo* cls = FindClassOf(*item);
+        if (!cls) {
+            collection->Clear();
+            Fail(itemNode.Line, "the items of " + JoinedPath(node) + " are " + item->ClassName() + ", whose properties are not registered");
+        }
+        std::vector<TAssignment> assignments;
+        for (const TPropertyNode& p : itemNode.Properties)
+            assignments.push_back({&p, 0});
+        Apply(*item, *cls, assignments);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Binding by name
 
-void TReader::ResolveFixups()
+void TReader::ResolveFixup(const TFixup& f)
 {
-    for (const TFixup& f : FFixups) {
-        const TPropertyNode& node = *f.Node;
-        const std::string& name = node.Value.Text;
-        if (f.Prop->Kind == TTypeKind::Method) {
-            const TMethodInfo* method = FRootClass->FindMethod(name);
-            if (!method)
-                Fail(node.Line, FRootClass->Name() + " has no method '" + name + "' for " + JoinedPath(node));
-            if (method->EventType != f.Prop->EventType)
-                Fail(node.Line, "method '" + method->Name + "' does not fit " + JoinedPath(node));
-            f.Prop->SetEvent(*f.Object, method->Bind(*FRoot));
-            continue;
-        }
-        TComponent* target = SameIdent(name, FRoot->Name()) ? FRoot : FRoot->FindComponent(name);
-        if (!target)
-            Fail(node.Line, "no component named '" + name + "' for " + JoinedPath(node));
-        bool fits = false;
-        try {
-            fits = f.Prop->SetReference(*f.Object, target);
-        } catch (const Exception& e) {
-            Fail(node.Line, JoinedPath(node) + ": " + e.Message());
-        }
-        if (!fits)
-            Fail(node.Line, "'" + name + "', a " + ClassNameOf(*target) + ", cannot be assigned to " + JoinedPath(node));
+    const TPropertyNode& node = *f.Node;
+    const std::string& name = node.Value.Text;
+    if (f.Prop->Kind == TTypeKind::Method) {
+        const TMethodInfo* method = FRootClass->FindMethod(name);
+        if (!method)
+            Fail(node.Line, FRootClass->Name() + " has no method '" + name + "' for " + JoinedPath(node),
+                "event " + JoinedPath(node) + " not bound: " + FRootClass->Name() + " has no method '" + name + "'");
+        if (method->EventType != f.Prop->EventType)
+            Fail(node.Line, "method '" + method->Name + "' does not fit " + JoinedPath(node),
+                "event " + JoinedPath(node) + " not bound: method '" + method->Name + "' does not fit it");
+        f.Prop->SetEvent(*f.Object, method->Bind(*FRoot));
+        return;
     }
+    TComponent* target = FindReferenced(node);
+    bool fits = false;
+    try {
+        fits = f.Prop->SetReference(*f.Object, target);
+    } catch (const Exception& e) {
+        Fail(node.Line, JoinedPath(node) + ": " + e.Message());
+    }
+    if (!fits)
+        Fail(node.Line, "'" + name + "', a " + ClassNameOf(*target) + ", cannot be assigned to " + JoinedPath(node));
+}
+
+// A component of the root by its name, or of another form by its form's name and its own
+// (FMain.ImageList1): a form the root's owner holds, the application's forms among them.
+TComponent* TReader::FindReferenced(const TPropertyNode& node)
+{
+    const std::string& name = node.Value.Text;
+    const std::string what = JoinedPath(node);
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos) {
+        TComponent* target = SameIdent(name, FRoot->Name()) ? FRoot : FRoot->FindComponent(name);
+        if (!target) {
+            std::string skipped;
+            for (const auto& [n, line] : FSkippedNames)
+                if (SameIdent(n, name))
+                    skipped = " (it was skipped, line " + std::to_string(line) + ")";
+            Fail(node.Line, "no component named '" + name + "' for " + what, "no component named '" + name + "' for " + what + skipped + ", left empty");
+        }
+        return target;
+    }
+    const std::string form = name.substr(0, dot);
+    const std::string lenient = "reference " + name + " for " + what + " not resolved, left empty";
+    TComponent* holder = SameIdent(form, FRoot->Name()) ? FRoot : FRoot->Owner() ? FRoot->Owner()->FindComponent(form) : nullptr;
+    if (!holder)
+        Fail(node.Line, "no form named '" + form + "' for " + what + " (" + name + ")", lenient);
+    TComponent* target = holder;
+    for (std::size_t start = dot + 1; target;) {
+        std::size_t next = name.find('.', start);
+        std::string part = name.substr(start, next == std::string::npos ? std::string::npos : next - start);
+        TComponent* found = target->FindComponent(part);
+        if (!found)
+            Fail(node.Line, "'" + target->Name() + "' has no component named '" + part + "' for " + what + " (" + name + ")", lenient);
+        target = found;
+        if (next == std::string::npos)
+            break;
+        start = next + 1;
+    }
+    return target;
 }
 
 void TReader::FillFields(const TObjectNode& rootNode)
 {
     for (const TFieldInfo* field : FRootClass->Fields()) {
-        TComponent* c = FRoot->FindComponent(field->Name);
-        if (!c)
-            Fail(rootNode.Line, FRootClass->Name() + " has a field '" + field->Name + "' but the description has no component of that name");
-        if (!field->Assign(*FRoot, c)) {
-            const TClassInfo* wanted = FindClassOf(field->ComponentType);
-            Fail(LineOf(c), "'" + field->Name + "' is a " + ClassNameOf(*c) + ", but the field " + FRootClass->Name() + "." + field->Name
-                    + " holds a " + (wanted ? wanted->Name() : std::string("component of another class")));
-        }
+        Attempt([&] {
+            TComponent* c = FRoot->FindComponent(field->Name);
+            if (!c)
+                Fail(rootNode.Line, FRootClass->Name() + " has a field '" + field->Name + "' but the description has no component of that name",
+                    "field " + FRootClass->Name() + "." + field->Name + " left empty: the description has no component of that name");
+            if (!field->Assign(*FRoot, c)) {
+                const TClassInfo* wanted = FindClassOf(field->ComponentType);
+                Fail(LineOf(c), "'" + field->Name + "' is a " + ClassNameOf(*c) + ", but the field " + FRootClass->Name() + "." + field->Name
+                        + " holds a " + (wanted ? wanted->Name() : std::string("component of another class")));
+            }
+        });
     }
 }
 
 void TReader::CallLoaded()
 {
     std::vector<TComponent*> all{FRoot};
+    all.insert(all.end(), FReused.begin(), FReused.end());
     all.insert(all.end(), FCreated.begin(), FCreated.end());
     for (TComponent* c : all) {
         try {
@@ -484,12 +786,6 @@ const TObjectNode* TReader::NodeOf(const TComponent* component) const
     return nullptr;
 }
 
-int TReader::LineOf(const TComponent* component) const
-{
-    const TObjectNode* node = NodeOf(component);
-    return node ? node->Line : 0;
-}
-
 // After a failure: what was made goes, the root keeps no dangling field and stops loading.
 void TReader::Cleanup()
 {
@@ -499,6 +795,7 @@ void TReader::Cleanup()
     for (auto it = FCreated.rbegin(); it != FCreated.rend(); ++it)
         delete *it;
     FCreated.clear();
+    FLines.clear();
     FRoot->SetLoading(false);
 }
 

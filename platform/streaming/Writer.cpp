@@ -1,8 +1,12 @@
 #include "Writer.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/Collection.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -64,6 +68,20 @@ std::string OrdinalText(const TPropInfo& prop, std::int64_t value, const std::st
         break;
     }
     return std::to_string(value);
+}
+
+// The shortest text that reads back as the same double, always with a fraction or an
+// exponent, so that it reads as a floating-point number.
+std::string FloatText(double value, const std::string& name)
+{
+    if (!std::isfinite(value))
+        throw EWriteError(name + " holds " + std::to_string(value) + ", which a description cannot hold");
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (text.find_first_of(".eE") == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 }
@@ -173,6 +191,24 @@ void TWriter::WriteProperty(TObject& object, const TPropInfo& prop, const std::s
             text += hex[bytes[i] & 15];
         }
         Line(depth, text + "}");
+        return;
+    }
+    case TTypeKind::Float:
+        Line(depth, name + " = " + FloatText(prop.GetFloat(object), name));
+        return;
+    case TTypeKind::Collection: {
+        auto* collection = dynamic_cast<TCollection*>(prop.GetObject(object));
+        if (!collection || collection->Count() == 0) {
+            Line(depth, name + " = <>");
+            return;
+        }
+        Line(depth, name + " = <");
+        for (int i = 0; i < collection->Count(); ++i) {
+            TCollectionItem* item = collection->Items(i);
+            Line(depth + 1, "item");
+            WriteProperties(*item, ClassOf(*item), "", depth + 2);
+            Line(depth + 1, i + 1 == collection->Count() ? "end>" : "end");
+        }
         return;
     }
     case TTypeKind::StringList: {

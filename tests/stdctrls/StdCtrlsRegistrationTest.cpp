@@ -267,7 +267,7 @@ TEST_F(StdCtrlsStreamingTest, PublishedPropertiesComeInDeclarationOrderAfterTheC
     };
     const TCase cases[] = {
         {"TPanel", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Alignment", "BevelInner", "BevelOuter",
-                       "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "Color"}},
+                       "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "ClientHeight", "ClientWidth", "Color"}},
         {"TSpeedButton", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "AllowAllUp", "GroupIndex", "Down",
                              "Caption", "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs"}},
         {"TMemo", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Alignment", "BorderStyle", "Color", "Enabled",

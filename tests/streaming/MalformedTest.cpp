@@ -43,7 +43,29 @@ const TMalformed kMalformed[] = {
     {"unknown colour name", "object S: TFixtureControl\n  Accent = clPurpel\nend", "line 3: 'clPurpel' is not a known TColor"},
     {"unterminated string", "object S: TFixtureControl\n  Title = 'abc\nend", "line 3: unterminated string"},
     {"string joined to nothing", "object S: TFixtureControl\n  Title = 'abc' +\nend", "line 4: expected a string after '+', found 'end'"},
-    {"character code", "object S: TFixtureControl\n  Title = #256\nend", "line 3: character code out of range (0 to 255)"},
+    {"character code", "object S: TFixtureControl\n  Title = #1114112\nend", "line 3: character code out of range (0 to 1114111)"},
+    {"collection on a class without one", "object P: TFixturePanel\n  Panels = <item Width = 50 end>\nend",
+        "line 3: collections are not supported by TFixturePanel.Panels"},
+    {"collection for a string", "object S: TFixtureControl\n  Title = <>\nend", "line 3: Title expects a string, not a collection"},
+    {"string for a collection", "object S: TFixtureControl\n  Columns = 'A'\nend", "line 3: Columns expects a collection of items, not a string"},
+    {"unknown property of an item", "object S: TFixtureControl\n  Columns = <item\n    Wdth = 1\n  end>\nend",
+        "line 4: TFixtureColumn has no property 'Wdth'"},
+    {"item without its end", "object S: TFixtureControl\n  Columns = <item Width = 1 >\nend", "line 3: missing 'end' of the collection item on line 3"},
+    {"collection without its '>'", "object S: TFixtureControl\n  Columns = <item end\nend", "line 4: expected 'item' or '>' in a collection, found 'end'"},
+    {"floating-point number for an integer", "object S: TFixtureControl\n  Count = 1.5\nend",
+        "line 3: Count expects an integer, not the floating-point number 1.5"},
+    {"floating-point number beyond a double", "object S: TFixtureControl\n  Ratio = 1E400\nend", "line 3: number out of range: 1E400"},
+    {"number with two points", "object S: TFixtureControl\n  Ratio = 1.5.2\nend", "line 3: bad character '.' in a number"},
+    {"integers for strings", "object S: TFixtureControl\n  Lines.Strings = (579 33)\nend", "line 3: Lines.Strings expects a list of strings, not a list of integers"},
+    {"integer outside a set's enumeration", "object S: TFixtureControl\n  Options = [0, 7]\nend", "line 3: 7 is not a member of TFixtureOption"},
+    {"names and a string in a set", "object S: TFixtureControl\n  Options = [foGrid, 'x']\nend",
+        "line 3: expected a set member (a name or an integer) or ']', found a string"},
+    {"component of a form that is not there", "object S: TFixtureControl\n  PopupMenu = FMain.PopupMenu1\nend",
+        "line 3: no form named 'FMain' for PopupMenu (FMain.PopupMenu1)"},
+    {"component the form does not have", "object S: TFixtureControl\n  PopupMenu = F.PopupMenu1\nend",
+        "line 3: 'F' has no component named 'PopupMenu1' for PopupMenu (F.PopupMenu1)"},
+    {"order index that is no number", "object S: TFixtureControl [x]\nend",
+        "line 2: expected the order index of an object (a whole number from 0), found 'x'"},
     {"missing end", "object S: TFixtureControl\n  Count = 1\n", "line 6: missing 'end' of object 'F' (line 1)"},
     {"missing value", "object S: TFixtureControl\n  Count =\nend", "line 4: expected a value, found 'end'"},
     {"unknown handler", "object S: TFixtureControl\n  OnClick = NoSuchMethod\nend", "line 3: TPlainForm has no method 'NoSuchMethod' for OnClick"},
@@ -94,7 +116,7 @@ TEST_F(StreamingTest, TheRootMustMatchTheDescription)
     } cases[] = {
         {"object F: TTestForm\nend\n", "line 1: the description holds a TTestForm, not a TPlainForm"},
         {"\n\nobject F: TPlainForm\nend\nobject G: TPlainForm\nend\n", "line 5: text after the final 'end': 'object'"},
-        {"", "line 1: expected 'object', found the end of the text"},
+        {"", "line 1: expected 'object', 'inherited' or 'inline', found the end of the text"},
         {"object 1: TPlainForm\nend\n", "line 1: expected a name or a class name, found 1"},
         {"object F: TPlainForm\n  Picture.Data = {\n  424D\n", "line 2: binary data without its closing '}' (the text ends on line 4)"},
     };
@@ -123,7 +145,14 @@ TEST_F(StreamingTest, NestingTooDeepIsRefusedBeforeAnythingIsMade)
         text += "object TFixturePanel\n";
     for (int i = 0; i <= TParser::MaxDepth; ++i)
         text += "end\n";
-    EXPECT_EQ(ReadError(text), "line " + std::to_string(TParser::MaxDepth + 1) + ": objects nested more than 100 deep");
+    EXPECT_EQ(ReadError(text), "line " + std::to_string(TParser::MaxDepth + 1) + ": objects, collections and lists nested more than 100 deep");
+    // Collections in collections and lists in lists count alike.
+    std::string items = "object F: TPlainForm\n  object S: TFixtureControl\n    Columns = ";
+    for (int i = 0; i < TParser::MaxDepth; ++i)
+        items += "<item X = ";
+    EXPECT_EQ(ReadError(items), "line 3: objects, collections and lists nested more than 100 deep");
+    std::string lists = "object F: TPlainForm\n  V = " + std::string(std::size_t(TParser::MaxDepth) + 1, '(');
+    EXPECT_EQ(ReadError(lists), "line 2: objects, collections and lists nested more than 100 deep");
 }
 
 // Positions and sizes within the layout bound read as given; beyond it they are refused.

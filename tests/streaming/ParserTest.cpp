@@ -5,6 +5,20 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The members of a set or the values of a list as text: names and strings as they are,
+// numbers in decimal.
+std::vector<std::string> Texts(const TValueNode& v)
+{
+    std::vector<std::string> out;
+    for (const TValueNode& e : v.Elements)
+        out.push_back(e.Kind == TValueNode::TKind::Integer ? std::to_string(e.Integer) : e.Text);
+    return out;
+}
+
+}
+
 TEST(Parser, BuildsTheTreeWithLinesAndColumns)
 {
     TObjectNode root = TParser("object Form1: TForm1\n"
@@ -28,7 +42,7 @@ TEST(Parser, BuildsTheTreeWithLinesAndColumns)
     EXPECT_EQ(style.Line, 2);
     EXPECT_EQ(style.Column, 3);
     EXPECT_EQ(style.Value.Kind, TValueNode::TKind::Set);
-    EXPECT_EQ(style.Value.Items, (std::vector<std::string>{"fsBold", "fsItalic"}));
+    EXPECT_EQ(Texts(style.Value), (std::vector<std::string>{"fsBold", "fsItalic"}));
     EXPECT_EQ(style.Value.Column, 16);
 
     ASSERT_EQ(root.Children.size(), 1u);
@@ -39,7 +53,7 @@ TEST(Parser, BuildsTheTreeWithLinesAndColumns)
     EXPECT_EQ(page.Column, 3);
     ASSERT_EQ(page.Properties.size(), 3u);
     // Touching segments make one item, white space starts the next, '+' joins across lines.
-    EXPECT_EQ(page.Properties[0].Value.Items, (std::vector<std::string>{"a", "b\tc", "de"}));
+    EXPECT_EQ(Texts(page.Properties[0].Value), (std::vector<std::string>{"a", "b\tc", "de"}));
     EXPECT_EQ(page.Properties[1].Value.Bytes, (std::vector<std::uint8_t>{0x42, 0x4D, 0x00}));
     EXPECT_EQ(page.Properties[1].Line, 7);
     EXPECT_EQ(page.Properties[2].Value.Integer, -16);

@@ -9,6 +9,7 @@
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/Menus.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Collection.h"
 #include "platform/core/StringList.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/streaming/PlatformRegistration.h"
@@ -43,6 +44,25 @@ inline bool AllLoading(const TComponent* root)
     return true;
 }
 
+// An item of the fixture control's collection.
+class TFixtureColumn : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    std::string ClassName() const override { return "TFixtureColumn"; }
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& v) { FCaption = v; }
+    int Width() const { return FWidth; }
+    void SetWidth(int v) { FWidth = v; }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment v) { FAlignment = v; }
+
+private:
+    std::string FCaption;
+    int FWidth = 64;
+    TAlignment FAlignment = taLeftJustify;
+};
+
 class TFixtureControl : public TGraphicControl {
 public:
     explicit TFixtureControl(TComponent* owner)
@@ -61,12 +81,15 @@ public:
     void SetAccent(TColor v) { Store("Accent", FAccent, v); }
     bool Checked() const { return FChecked; }
     void SetChecked(bool v) { Store("Checked", FChecked, v); }
+    TCollectionOf<TFixtureColumn>* Columns() const { return FColumns.get(); }
     int Count() const { return FCount; }
     void SetCount(int v) { Store("Count", FCount, v); }
     TStrings* Lines() const { return FLines.get(); }
     TFixtureOptions Options() const { return FOptions; }
     void SetOptions(TFixtureOptions v) { Store("Options", FOptions, v); }
     TBitmap* Picture() const { return FPicture.get(); }
+    double Ratio() const { return FRatio; }
+    void SetRatio(double v) { Store("Ratio", FRatio, v); }
     TFixtureShape Shape() const { return FShape; }
     void SetShape(TFixtureShape v) { Store("Shape", FShape, v); }
     TFixtureStyle Style() const { return FStyle; }
@@ -117,10 +140,12 @@ private:
     TAlignment FAlignment = taLeftJustify;
     TColor FAccent = clNone;
     bool FChecked = false;
+    std::unique_ptr<TCollectionOf<TFixtureColumn>> FColumns = std::make_unique<TCollectionOf<TFixtureColumn>>();
     int FCount = 0;
     std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
     TFixtureOptions FOptions;
     std::unique_ptr<TBitmap> FPicture = std::make_unique<TBitmap>();
+    double FRatio = 1;
     TFixtureShape FShape = shCircle;
     TFixtureStyle FStyle = stPlain;
     std::string FTitle;
@@ -189,12 +214,17 @@ inline void RegisterFixtureClasses()
             std::array<std::pair<TFixtureOption, std::string_view>, 3>{{{foOutline, "foOutline"}, {foShadow, "foShadow"}, {foGrid, "foGrid"}}});
         static const TTypeInfo& style
             = EnumType("TFixtureStyle", std::array<std::pair<TFixtureStyle, std::string_view>, 2>{{{stPlain, "stPlain"}, {stCentred, "stCentred"}}});
+        RegisterClass<TFixtureColumn, TCollectionItem>("TFixtureColumn")
+            .Ordinal("Alignment", &TFixtureColumn::Alignment, &TFixtureColumn::SetAlignment, AlignmentType(), taLeftJustify)
+            .String("Caption", &TFixtureColumn::Caption, &TFixtureColumn::SetCaption)
+            .Integer("Width", &TFixtureColumn::Width, &TFixtureColumn::SetWidth, 64);
         using C = TFixtureControl;
         RegisterClass<C, TGraphicControl>("TFixtureControl")
             .Publish("Align")
             .Ordinal("Alignment", &C::Alignment, &C::SetAlignment, AlignmentType(), taLeftJustify)
             .Ordinal("Accent", &C::Accent, &C::SetAccent, ColorType(), clNone)
             .Boolean("Checked", &C::Checked, &C::SetChecked, false)
+            .Collection("Columns", &C::Columns)
             .Integer("Count", &C::Count, &C::SetCount, 0)
             .Publish("Font")
             .Object("Lines", &C::Lines)
@@ -202,6 +232,7 @@ inline void RegisterFixtureClasses()
             .Publish("ParentFont")
             .Object("Picture", &C::Picture)
             .Publish("PopupMenu")
+            .Float("Ratio", &C::Ratio, &C::SetRatio, 1.0)
             .Ordinal("Shape", &C::Shape, &C::SetShape, shape, shCircle)
             .Ordinal("Style", &C::Style, &C::SetStyle, style, stPlain)
             .String("Title", &C::Title, &C::SetTitle)

@@ -1,8 +1,7 @@
 // FormFile: the description is parsed first; then its root becomes a TForm, its event
 // assignments are taken out and remembered, --set values are put in, bitmaps it names that
-// wyform does not carry are taken from files beside it, and the reader loads the result. The
-// text handed to the reader keeps every object and property on its original line, so the
-// reader's own messages name the lines of the file.
+// wyform does not carry are taken from files beside it, and the reader loads the changed tree,
+// whose nodes keep the lines of the file for the reader's messages.
 #include "FormFile.h"
 
 #include "pack/WyRegistration.h"
@@ -166,101 +165,6 @@ void ProvideBitmaps(const TObjectNode& node, const std::filesystem::path& folder
         ProvideBitmaps(child, folder);
 }
 
-// ---------------------------------------------------------------------------------------------
-// Text for the reader, on the original lines
-
-class TLineWriter {
-public:
-    std::string Text() const { return FOut + "\n"; }
-
-    void Object(const TObjectNode& node)
-    {
-        MoveTo(node.Line);
-        FOut += "object " + (node.Name.empty() ? "" : node.Name + ": ") + node.ClassName;
-        // Properties and children in the order the text had them.
-        struct TItem {
-            int Line, Column;
-            const TPropertyNode* Property;
-            const TObjectNode* Child;
-        };
-        std::vector<TItem> items;
-        for (const TPropertyNode& p : node.Properties)
-            items.push_back({p.Line, p.Column, &p, nullptr});
-        for (const TObjectNode& c : node.Children)
-            items.push_back({c.Line, c.Column, nullptr, &c});
-        std::stable_sort(items.begin(), items.end(),
-            [](const TItem& a, const TItem& b) { return a.Line != b.Line ? a.Line < b.Line : a.Column < b.Column; });
-        for (const TItem& item : items) {
-            if (item.Child) {
-                Object(*item.Child);
-                continue;
-            }
-            MoveTo(item.Line);
-            std::string path;
-            for (const std::string& part : item.Property->Path)
-                path += (path.empty() ? "" : ".") + part;
-            FOut += path + " = " + Value(item.Property->Value);
-        }
-        FOut += " end";
-    }
-
-private:
-    void MoveTo(int line)
-    {
-        if (line > FLine) {
-            FOut.append(std::size_t(line - FLine), '\n');
-            FLine = line;
-        } else if (!FOut.empty()) {
-            FOut += ' ';
-        }
-    }
-
-    static std::string Value(const TValueNode& v)
-    {
-        switch (v.Kind) {
-        case TValueNode::TKind::Integer:
-            return std::to_string(v.Integer);
-        case TValueNode::TKind::String:
-            return QuotedString(v.Text);
-        case TValueNode::TKind::Ident:
-            return v.Text;
-        case TValueNode::TKind::Set: {
-            std::string s = "[";
-            for (std::size_t i = 0; i < v.Items.size(); ++i)
-                s += (i ? ", " : "") + v.Items[i];
-            return s + "]";
-        }
-        case TValueNode::TKind::List: {
-            std::string s = "(";
-            for (const std::string& item : v.Items)
-                s += " " + QuotedString(item);
-            return s + ")";
-        }
-        case TValueNode::TKind::Binary: {
-            static const char digits[] = "0123456789ABCDEF";
-            std::string s = "{";
-            for (std::uint8_t b : v.Bytes) {
-                s += digits[b >> 4];
-                s += digits[b & 15];
-            }
-            return s + "}";
-        }
-        }
-        return {};
-    }
-
-    std::string FOut;
-    int FLine = 1;
-};
-
-void CollectObjects(const TObjectNode& node, std::vector<const TObjectNode*>& out)
-{
-    for (const TObjectNode& child : node.Children) {
-        out.push_back(&child);
-        CollectObjects(child, out);
-    }
-}
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -287,21 +191,21 @@ TPropertySetting ParsePropertySetting(const std::string& text)
     return {text.substr(0, dot), text.substr(dot + 1, eq - dot - 1), text.substr(eq + 1), text};
 }
 
-TFormFile::TFormFile(const std::string& path, const std::vector<TPropertySetting>& settings)
+TFormFile::TFormFile(const std::string& path, const std::vector<TPropertySetting>& settings, bool lenient)
     : FPath(path)
 {
-    Load(ReadFile(path), settings);
+    Load(ReadFile(path), settings, lenient);
 }
 
-TFormFile::TFormFile(const std::string& path, const std::string& text, const std::vector<TPropertySetting>& settings)
+TFormFile::TFormFile(const std::string& path, const std::string& text, const std::vector<TPropertySetting>& settings, bool lenient)
     : FPath(path)
 {
-    Load(text, settings);
+    Load(text, settings, lenient);
 }
 
 TFormFile::~TFormFile() = default;
 
-void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting>& settings)
+void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting>& settings, bool lenient)
 {
     RegisterPlatformClasses();
     RegisterStdControls();
@@ -315,17 +219,21 @@ void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting
         ApplySetting(doc, s);
     ProvideBitmaps(doc, std::filesystem::path(FPath).parent_path().empty() ? "." : std::filesystem::path(FPath).parent_path());
 
-    TLineWriter writer;
-    writer.Object(doc);
     FForm = std::make_unique<TForm>(nullptr);
-    ReadComponent(FForm.get(), writer.Text());
-
-    // The reader creates the components in the order of the text, each owned by the form.
-    std::vector<const TObjectNode*> nodes;
-    CollectObjects(doc, nodes);
+    TReader reader(FForm.get(), {.Lenient = lenient});
+    reader.Read(doc);
     FLines[FForm.get()] = doc.Line;
-    for (int i = 0; i < FForm->ComponentCount() && std::size_t(i) < nodes.size(); ++i)
-        FLines[FForm->Components(i)] = nodes[std::size_t(i)]->Line;
+    for (int i = 0; i < FForm->ComponentCount(); ++i)
+        FLines[FForm->Components(i)] = reader.LineOf(FForm->Components(i));
+    if (!lenient)
+        return;
+    // No handler of the form's program is here to bind; a lenient reading says so, one line each.
+    FWarnings = reader.Warnings();
+    for (const TEventBinding& e : FEvents)
+        if (std::none_of(FWarnings.begin(), FWarnings.end(), [&](const TReadWarning& w) { return w.Line == e.Line; }))
+            FWarnings.push_back({e.Line, "event " + e.Event + " not bound (" + e.Method + ")"});
+    std::stable_sort(FWarnings.begin(), FWarnings.end(), [](const TReadWarning& a, const TReadWarning& b) { return a.Line < b.Line; });
+    FSkipped = reader.Skipped();
 }
 
 int TFormFile::LineOf(const TComponent* component) const

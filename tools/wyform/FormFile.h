@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/forms/Form.h"
+#include "platform/streaming/Reader.h"
 
 #include <map>
 #include <memory>
@@ -35,10 +36,11 @@ TPropertySetting ParsePropertySetting(const std::string& text);
 class TFormFile {
 public:
     // Reads the file. Raises EReadError ("line 12: ...") for what the reader refuses, and
-    // Exception for a file that cannot be read or a setting that names nothing.
-    explicit TFormFile(const std::string& path, const std::vector<TPropertySetting>& settings = {});
+    // Exception for a file that cannot be read or a setting that names nothing. `lenient`
+    // reads what it can, skipping the rest with warnings (syntax errors still stop it).
+    explicit TFormFile(const std::string& path, const std::vector<TPropertySetting>& settings = {}, bool lenient = false);
     // The same from text; `path` only names it.
-    TFormFile(const std::string& path, const std::string& text, const std::vector<TPropertySetting>& settings);
+    TFormFile(const std::string& path, const std::string& text, const std::vector<TPropertySetting>& settings, bool lenient = false);
     ~TFormFile();
     TFormFile(const TFormFile&) = delete;
     TFormFile& operator=(const TFormFile&) = delete;
@@ -48,6 +50,10 @@ public:
     const std::string& RootClass() const { return FRootClass; }
     TForm* Form() const { return FForm.get(); }
     const std::vector<TEventBinding>& Events() const { return FEvents; }
+    // The lenient reading's warnings by line, an unbound event among them, and the controls
+    // it skipped with where they would have stood.
+    const std::vector<TReadWarning>& Warnings() const { return FWarnings; }
+    const std::vector<TSkippedControl>& Skipped() const { return FSkipped; }
 
     // The line of the component's `object` in the description; 0 for one it did not create.
     int LineOf(const TComponent* component) const;
@@ -55,11 +61,13 @@ public:
     std::string NameOf(const TComponent* component) const;
 
 private:
-    void Load(const std::string& text, const std::vector<TPropertySetting>& settings);
+    void Load(const std::string& text, const std::vector<TPropertySetting>& settings, bool lenient);
 
     std::string FPath;
     std::string FRootClass;
     std::unique_ptr<TForm> FForm;
     std::vector<TEventBinding> FEvents;
     std::map<const TComponent*, int> FLines;
+    std::vector<TReadWarning> FWarnings;
+    std::vector<TSkippedControl> FSkipped;
 };
