@@ -5,8 +5,10 @@
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -126,19 +128,39 @@ void TWriter::Line(int depth, const std::string& text)
 }
 
 // Children of a container: the root's components in creation order whose place is in it. A
-// control's place is its parent; every other component's is the root.
+// control's place is its parent; every other component's is the root. The controls among them
+// come in their parent's order (which reading an order index may have changed), in the places
+// that controls take in the creation order.
 void TWriter::WriteObject(TComponent* component, int depth)
 {
     const TClassInfo& cls = ClassOf(*component);
     Line(depth, "object " + (component->Name().empty() ? cls.Name() : component->Name() + ": " + cls.Name()));
     WriteProperties(*component, cls, "", depth + 1);
+    std::vector<TComponent*> children;
+    std::vector<std::size_t> controlSlots;
     for (int i = 0; i < FRoot->ComponentCount(); ++i) {
         TComponent* child = FRoot->Components(i);
         auto* control = dynamic_cast<TControl*>(child);
         TComponent* place = control && control->Parent() ? static_cast<TComponent*>(control->Parent()) : FRoot;
-        if (place == component)
-            WriteObject(child, depth + 1);
+        if (place != component)
+            continue;
+        if (control && control->Parent())
+            controlSlots.push_back(children.size());
+        children.push_back(child);
     }
+    if (auto* parent = dynamic_cast<TWinControl*>(component); parent && controlSlots.size() > 1) {
+        std::vector<TComponent*> controls;
+        for (std::size_t slot : controlSlots)
+            controls.push_back(children[slot]);
+        std::unordered_map<const TComponent*, int> place;
+        for (int i = 0; i < parent->ControlCount(); ++i)
+            place[parent->Controls(i)] = i;
+        std::stable_sort(controls.begin(), controls.end(), [&](TComponent* a, TComponent* b) { return place[a] < place[b]; });
+        for (std::size_t i = 0; i < controlSlots.size(); ++i)
+            children[controlSlots[i]] = controls[i];
+    }
+    for (TComponent* child : children)
+        WriteObject(child, depth + 1);
     Line(depth, "end");
 }
 

@@ -71,3 +71,47 @@ TEST(Parser, NumbersUpToTheLimitsOfSixtyFourBits)
     EXPECT_THROW(value("$10000000000000000"), EReadError);
     EXPECT_THROW(value("$"), EReadError);
 }
+
+// The classic constructs in the tree: object kinds and order indices, collections with their
+// items, numbers with fractions, lists and sets of integers, dotted names.
+TEST(Parser, ClassicConstructsKeepTheirShape)
+{
+    TObjectNode root = TParser("inherited Form2: TForm2 [3]\n"
+                               "  Panels = <\n"
+                               "    item [2]\n"
+                               "      Width = 50\n"
+                               "    end\n"
+                               "    item\n"
+                               "      Columns = <>\n"
+                               "    end>\n"
+                               "  Time = -1.5E+002\n"
+                               "  DesignSize = (579 33)\n"
+                               "  Set = [0, 1]\n"
+                               "  Images = FMain.ImageList1\n"
+                               "  inline Frame1: TFrame1\n"
+                               "  end\n"
+                               "end")
+                           .ParseDocument();
+    using K = TValueNode::TKind;
+    EXPECT_EQ(root.Kind, TObjectNode::TKind::Inherited);
+    EXPECT_EQ(root.Index, 3);
+    ASSERT_EQ(root.Properties.size(), 5u);
+    const TValueNode& panels = root.Properties[0].Value;
+    ASSERT_EQ(panels.Kind, K::Collection);
+    ASSERT_EQ(panels.Items.size(), 2u);
+    EXPECT_EQ(panels.Items[0].Index, 2);
+    EXPECT_EQ(panels.Items[0].Line, 3);
+    EXPECT_EQ(panels.Items[0].Properties.at(0).Value.Integer, 50);
+    EXPECT_EQ(panels.Items[1].Index, -1);
+    EXPECT_EQ(panels.Items[1].Properties.at(0).Value.Kind, K::Collection);
+    EXPECT_EQ(root.Properties[1].Value.Kind, K::Float);
+    EXPECT_EQ(root.Properties[1].Value.Float, -150.0);
+    EXPECT_EQ(root.Properties[2].Value.Kind, K::List);
+    EXPECT_EQ(Texts(root.Properties[2].Value), (std::vector<std::string>{"579", "33"}));
+    EXPECT_EQ(root.Properties[3].Value.Kind, K::Set);
+    EXPECT_EQ(Texts(root.Properties[3].Value), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(root.Properties[4].Value.Text, "FMain.ImageList1");
+    ASSERT_EQ(root.Children.size(), 1u);
+    EXPECT_EQ(root.Children[0].Kind, TObjectNode::TKind::Inline);
+    EXPECT_EQ(root.Children[0].Index, -1);
+}
