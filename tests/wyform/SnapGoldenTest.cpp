@@ -1,6 +1,8 @@
 // wyform snap of the example dialog, as the README shows it and test.sh compares it.
 #include "FormFile.h"
 #include "FormScreen.h"
+#include "Placeholders.h"
+#include "Report.h"
 #include "WyformFixture.h"
 
 #include "tests/support/Golden.h"
@@ -59,4 +61,35 @@ TEST(WyformSnap, DesignView)
         EXPECT_EQ(count(picture, clBlue) > 0, design);
         EXPECT_EQ(count(picture, clRed), 0);
     }
+}
+
+// A dialog of another program's controls, read leniently: the stock and the pack's controls
+// paint, each skipped one with a place is a frame with its class and name, and every line
+// that was not used has its warning.
+TEST(WyformSnap, LenientDialogOfUnknownControls)
+{
+    const std::string path = std::string(WY_SOURCE_DIR) + "/tests/wyform/forms/foreign-dialog.dfm";
+    try {
+        TFormFile strict(path);
+        ADD_FAILURE() << "the strict reading took a form of unknown properties";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "line 14: TForm has no property 'OldCreateOrder'");
+    }
+    TFormFile file(path, {}, true);
+    std::string expected;
+    for (const char* w : {"14: warning: unknown property TForm.OldCreateOrder", "16: warning: event OnCreate not bound (FormCreate)",
+             "25: warning: unknown property TLabel.FocusControl", "27: warning: unknown class TEdit, skipped",
+             "42: warning: unknown class TComboBox, skipped", "61: warning: unknown property TGroupBox.DesignSize",
+             "64: warning: unknown class TCheckBox, skipped", "74: warning: unknown class TCheckBox, skipped",
+             "89: warning: unknown class TSpinEdit, skipped", "99: warning: unknown class TRadioGroup, skipped with its 2 children",
+             "132: warning: event OnClick not bound (OkButtonClick)", "134: warning: unknown class TButton, skipped",
+             "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
+        expected += path + ":" + w + "\n";
+    EXPECT_EQ(ReadingWarningsText(file), expected);
+    EXPECT_EQ(file.Skipped().size(), 10u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
+    TFormScreen screen(file.Form());
+    TBitmap picture = screen.Capture();
+    DrawPlaceholders(picture, file);
+    EXPECT_TRUE(Golden::MatchesGolden("lenient_foreign_dialog", picture));
 }

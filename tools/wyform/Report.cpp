@@ -49,6 +49,14 @@ std::string ReportText(const TFormFile& file, const TCheckReport& report)
     return out;
 }
 
+std::string ReadingWarningsText(const TFormFile& file)
+{
+    std::string out;
+    for (const TReadWarning& w : file.Warnings())
+        out += file.Path() + ":" + std::to_string(w.Line) + ": warning: " + w.Message + "\n";
+    return out;
+}
+
 std::string ReportJson(const TFormFile& file, const TCheckReport& report)
 {
     std::string out = "{\n  \"file\": " + JsonString(file.Path()) + ",\n  \"class\": " + JsonString(file.RootClass()) + ",\n  \"findings\": [";
@@ -68,5 +76,13 @@ std::string ReportJson(const TFormFile& file, const TCheckReport& report)
             + ", \"method\": " + JsonString(e.Method) + ", \"line\": " + std::to_string(e.Line) + "}";
     }
     out += events.empty() ? "]" : "\n  ]";
+    // What a lenient reading skipped, when it skipped anything.
+    const auto& warnings = file.Warnings();
+    if (!warnings.empty()) {
+        out += ",\n  \"reading\": [";
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            out += std::string(i ? "," : "") + "\n    {\"line\": " + std::to_string(warnings[i].Line) + ", \"message\": " + JsonString(warnings[i].Message) + "}";
+        out += "\n  ]";
+    }
     return out + "\n}\n";
 }

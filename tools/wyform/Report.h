@@ -8,6 +8,8 @@
 #include <string>
 
 std::string ReportText(const TFormFile& file, const TCheckReport& report);
+// A lenient reading's warnings, FORM:LINE: warning: ... one a line.
+std::string ReadingWarningsText(const TFormFile& file);
 std::string ReportJson(const TFormFile& file, const TCheckReport& report);
 
 // A string as a JSON literal; bytes of the description's Windows-1252 become their Unicode

@@ -4,6 +4,7 @@
 #include "FormCheck.h"
 #include "FormFile.h"
 #include "FormScreen.h"
+#include "Placeholders.h"
 #include "Report.h"
 
 #include "platform/core/CommandLine.h"
@@ -18,7 +19,7 @@ namespace {
 
 const char* const Help =
     "usage: wyform snap FORM -o OUT.png [options]\n"
-    "       wyform check FORM [--json]\n"
+    "       wyform check FORM [--json] [--lenient]\n"
     "\n"
     "FORM is a form description (.dfm text). Its root may name a class wyform does not know: the\n"
     "form loads as a plain TForm of the stock and the pack's controls, its events unbound.\n"
@@ -34,6 +35,11 @@ const char* const Help =
     "  --press NAME               holds the left button down on that control\n"
     "  --design                   the design-time view (hidden controls shown, no hot-tracking)\n"
     "  --scale N                  every pixel N times as wide and high, without smoothing\n"
+    "  --lenient                  reads what it can: unknown classes (with what they hold),\n"
+    "                             unknown properties and values a property refuses are\n"
+    "                             skipped, one warning a line on stderr (FORM:LINE: warning:\n"
+    "                             ...); a skipped control with a place is drawn as a frame\n"
+    "                             with its class and name\n"
     "\n"
     "check: reports, one a line as FORM:LINE: warning: ..., with the line of the control's object:\n"
     "  controls shown together (same form, same notebook page) with the same accelerator letter;\n"
@@ -46,6 +52,9 @@ const char* const Help =
     "  --json                     one JSON document instead: findings (file, line, control, kind,\n"
     "                             message), notes (a pack button's weak contrast when hot or\n"
     "                             pressed) and the form's event bindings with their methods\n"
+    "  --lenient                  reads what it can, as for snap; the reading's warnings go to\n"
+    "                             stderr (with --json: into \"reading\") and the checks see the\n"
+    "                             controls read\n"
     "\n"
     "exit status: 0 done (check: nothing found), 1 check found something,\n"
     "             2 bad arguments or a description the reader refuses (its message names the line)\n";
@@ -59,6 +68,7 @@ int Snap(const std::vector<std::string>& args)
     std::string form, out, hover, press, focus;
     std::vector<TPropertySetting> settings;
     bool design = false;
+    bool lenient = false;
     int scale = 1;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -83,6 +93,8 @@ int Snap(const std::vector<std::string>& args)
             focus = value();
         else if (a == "--design")
             design = true;
+        else if (a == "--lenient")
+            lenient = true;
         else if (a == "--scale") {
             const std::string& v = value();
             char* end = nullptr;
@@ -102,7 +114,9 @@ int Snap(const std::vector<std::string>& args)
     if (out.empty())
         throw TUsageError{"snap needs an output file (-o OUT.png)"};
 
-    TFormFile file(form, settings);
+    TFormFile file(form, settings, lenient);
+    const std::string warnings = ReadingWarningsText(file);
+    std::fwrite(warnings.data(), 1, warnings.size(), stderr);
     TFormScreen screen(file.Form(), design);
     if (!focus.empty())
         screen.Focus(focus);
@@ -111,6 +125,7 @@ int Snap(const std::vector<std::string>& args)
     if (!press.empty())
         screen.Press(press);
     TBitmap picture = screen.Capture();
+    DrawPlaceholders(picture, file);
     if (scale > 1)
         picture = ScaledBitmap(picture, scale);
     picture.SaveToPngFile(out);
@@ -121,9 +136,12 @@ int Check(const std::vector<std::string>& args)
 {
     std::string form;
     bool json = false;
+    bool lenient = false;
     for (const std::string& a : args) {
         if (a == "--json")
             json = true;
+        else if (a == "--lenient")
+            lenient = true;
         else if (!a.empty() && a[0] == '-')
             throw TUsageError{"unknown option for check: '" + a + "'"};
         else if (form.empty())
@@ -133,7 +151,11 @@ int Check(const std::vector<std::string>& args)
     }
     if (form.empty())
         throw TUsageError{"check needs a form description"};
-    TFormFile file(form);
+    TFormFile file(form, {}, lenient);
+    if (!json) {
+        const std::string warnings = ReadingWarningsText(file);
+        std::fwrite(warnings.data(), 1, warnings.size(), stderr);
+    }
     const TCheckReport report = CheckForm(file);
     const std::string text = json ? ReportJson(file, report) : ReportText(file, report);
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -167,7 +189,7 @@ int main(int argc, char** argv)
             return Check(args);
         throw TUsageError{"unknown command '" + command + "'"};
     } catch (const TUsageError& e) {
-        std::fprintf(stderr, "wyform: %s\nusage: wyform snap FORM -o OUT.png [options] | wyform check FORM [--json]  (wyform --help)\n",
+        std::fprintf(stderr, "wyform: %s\nusage: wyform snap FORM -o OUT.png [options] | wyform check FORM [--json] [--lenient]  (wyform --help)\n",
             e.Message.c_str());
     } catch (const EReadError& e) {
         std::fprintf(stderr, "wyform: %s: %s\n", form.c_str(), e.Message().c_str());
