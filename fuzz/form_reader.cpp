@@ -1,6 +1,6 @@
-// Fuzz target: arbitrary text read as a form description into a fresh root. A read may fail
-// only with the platform's exceptions; one that succeeds must write a text that reads back and
-// writes again unchanged. Two states of the pack cannot be held by a description, so after them
+// Fuzz target: arbitrary text read as a form description into a fresh root, strictly and
+// leniently. A read may fail only with the platform's exceptions; one that succeeds must write
+// a text that reads back strictly and writes again unchanged. Two states of the pack cannot be held by a description, so after them
 // the text must only be unchanged from the second write on: a ColorStyle preset sets bsModern
 // without centring the caption (a stored bsModern loads centred), and a push button's Kind is
 // followed by its always stored ModalResult, which sets the kind back to bkCustom.
@@ -8,6 +8,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/Collection.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Graphics.h"
@@ -34,15 +35,34 @@ public:
     void MouseWentDown(TObject*, TMouseButton, TShiftState, int, int) { }
 };
 
-// A control with a string list, so that lists take part.
+class TFuzzColumn : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    std::string ClassName() const override { return "TFuzzColumn"; }
+    int Width() const { return FWidth; }
+    void SetWidth(int v) { FWidth = v; }
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& v) { FCaption = v; }
+
+private:
+    int FWidth = 64;
+    std::string FCaption;
+};
+
+// A control with a string list, a collection and a floating-point number, so that they take part.
 class TFuzzNotes : public TGraphicControl {
 public:
     using TGraphicControl::TGraphicControl;
     std::string ClassName() const override { return "TFuzzNotes"; }
     TStrings* Lines() const { return FLines.get(); }
+    TCollectionOf<TFuzzColumn>* Columns() const { return FColumns.get(); }
+    double Ratio() const { return FRatio; }
+    void SetRatio(double v) { FRatio = v; }
 
 private:
     std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
+    std::unique_ptr<TCollectionOf<TFuzzColumn>> FColumns = std::make_unique<TCollectionOf<TFuzzColumn>>();
+    double FRatio = 0;
 };
 
 void Setup()
@@ -60,7 +80,15 @@ void Setup()
     RegisterClass<TFuzzForm, TForm>("TFuzzForm")
         .Method("Clicked", &TFuzzForm::Clicked)
         .Method("MouseWentDown", &TFuzzForm::MouseWentDown);
-    RegisterClass<TFuzzNotes, TGraphicControl>("TFuzzNotes").Publish("Align").Object("Lines", &TFuzzNotes::Lines).Publish("OnClick");
+    RegisterClass<TFuzzColumn, TCollectionItem>("TFuzzColumn")
+        .String("Caption", &TFuzzColumn::Caption, &TFuzzColumn::SetCaption)
+        .Integer("Width", &TFuzzColumn::Width, &TFuzzColumn::SetWidth, 64);
+    RegisterClass<TFuzzNotes, TGraphicControl>("TFuzzNotes")
+        .Publish("Align")
+        .Collection("Columns", &TFuzzNotes::Columns)
+        .Object("Lines", &TFuzzNotes::Lines)
+        .Float("Ratio", &TFuzzNotes::Ratio, &TFuzzNotes::SetRatio, 0.0)
+        .Publish("OnClick");
 }
 
 // Reads `text` into a fresh root and writes it; a failure to read aborts with the text.
@@ -92,6 +120,18 @@ bool MentionsPresets(std::string text)
     return text.find("colorstyle") != std::string::npos || text.find("kind") != std::string::npos;
 }
 
+// What the reading of `text` writes; "" when the reading refuses it.
+std::string FirstWrite(const std::string& text, bool lenient)
+{
+    auto root = std::make_unique<TFuzzForm>(nullptr);
+    try {
+        TReader(root.get(), {.Lenient = lenient}).Read(text);
+    } catch (const Exception&) {
+        return "";
+    }
+    return WriteComponent(root.get());
+}
+
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -103,21 +143,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-
-    std::string first;
-    {
-        auto root = std::make_unique<TFuzzForm>(nullptr);
-        try {
-            ReadComponent(root.get(), text);
-        } catch (const Exception&) {
-            return 0;
-        }
-        first = WriteComponent(root.get());
+    for (bool lenient : {false, true}) {
+        const std::string first = FirstWrite(text, lenient);
+        if (first.empty())
+            continue;
+        std::string second = ReadAndWrite(first);
+        if (MentionsPresets(text))
+            ExpectSame(second, ReadAndWrite(second));
+        else
+            ExpectSame(first, second);
     }
-    std::string second = ReadAndWrite(first);
-    if (MentionsPresets(text))
-        ExpectSame(second, ReadAndWrite(second));
-    else
-        ExpectSame(first, second);
     return 0;
 }
