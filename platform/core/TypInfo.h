@@ -30,7 +30,8 @@
 // default, strings when not empty; Always(), Never() and StoredIf() change that for the property
 // just added. Object() is a persistent object the owner keeps (Font.Height = -11), Reference()
 // names another component of the form (resolved after reading), Event() is bound by the name of
-// a published method of the form class.
+// a published method of the form class. Float() is a double; Collection() an owned
+// TCollection, written item by item (Columns = <item Width = 50 end>).
 #pragma once
 
 #include "Events.h"

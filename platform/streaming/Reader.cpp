@@ -323,8 +323,7 @@ TComponent* TReader::PlaceChild(const TObjectNode& node, TComponent* container)
     TComponent* existing = nullptr;
     if (node.Kind != TObjectNode::TKind::Object && !node.Name.empty())
         existing = FRoot->FindComponent(node.Name);
-    if (!existing || std::find(FCreated.begin(), FCreated.end(), existing) != FCreated.end()
-        || std::find(FReused.begin(), FReused.end(), existing) != FReused.end())
+    if (!existing || FRead.count(existing))
         return CreateComponent(node, container);
 
     const TClassInfo* cls = FindClassOf(*existing);
@@ -333,6 +332,7 @@ TComponent* TReader::PlaceChild(const TObjectNode& node, TComponent* container)
         Fail(node.Line, "inherited '" + node.Name + "' is a " + ClassNameOf(*existing) + ", not a " + node.ClassName);
     existing->SetLoading(true);
     FReused.push_back(existing);
+    FRead.insert(existing);
     FNodes.push_back({existing, &node});
     FLines.push_back({existing, node.Line});
     return existing;
@@ -388,6 +388,7 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
         Fail(node.Line, e.Message());
     }
     FCreated.push_back(component);
+    FRead.insert(component);
     FNodes.push_back({component, &node});
     FLines.push_back({component, node.Line});
     return component;
@@ -659,7 +660,6 @@ void TReader::ApplyCollection(TObject& object, const TPropInfo& prop, const TPro
         TCollectionItem* item = collection->Add();
         const TClassInfo* cls = FindClassOf(*item);
         if (!cls) {
-            collection->Clear();
             Fail(itemNode.Line, "the items of " + JoinedPath(node) + " are " + item->ClassName() + ", whose properties are not registered");
         }
         std::vector<TAssignment> assignments;

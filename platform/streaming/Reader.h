@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,8 @@ private:
     std::vector<TComponent*> FCreated;
     // Components that `inherited` objects named, which the root held before reading.
     std::vector<TComponent*> FReused;
+    // Every component this reading made or reused.
+    std::unordered_set<const TComponent*> FRead;
     // The description of each component read, while reading, for the lines of messages.
     std::vector<std::pair<const TComponent*, const TObjectNode*>> FNodes;
     std::vector<std::pair<const TComponent*, int>> FLines;
