@@ -128,39 +128,42 @@ void TWriter::Line(int depth, const std::string& text)
 }
 
 // Children of a container: the root's components in creation order whose place is in it. A
-// control's place is its parent; every other component's is the root. The controls among them
-// come in their parent's order (which reading an order index may have changed), in the places
-// that controls take in the creation order.
-void TWriter::WriteObject(TComponent* component, int depth)
+// control's place is its parent; every other component's is the root. When the parent holds
+// its controls in another order (a control was brought to the front), each control written
+// gets its place in that order as an order index, [n] after its class name.
+void TWriter::WriteObject(TComponent* component, int depth, std::int64_t index)
 {
     const TClassInfo& cls = ClassOf(*component);
-    Line(depth, "object " + (component->Name().empty() ? cls.Name() : component->Name() + ": " + cls.Name()));
+    Line(depth, "object " + (component->Name().empty() ? cls.Name() : component->Name() + ": " + cls.Name())
+            + (index >= 0 ? " [" + std::to_string(index) + "]" : ""));
     WriteProperties(*component, cls, "", depth + 1);
     std::vector<TComponent*> children;
-    std::vector<std::size_t> controlSlots;
+    std::vector<TControl*> controls;
     for (int i = 0; i < FRoot->ComponentCount(); ++i) {
         TComponent* child = FRoot->Components(i);
         auto* control = dynamic_cast<TControl*>(child);
         TComponent* place = control && control->Parent() ? static_cast<TComponent*>(control->Parent()) : FRoot;
         if (place != component)
             continue;
-        if (control && control->Parent())
-            controlSlots.push_back(children.size());
         children.push_back(child);
+        if (control && control->Parent())
+            controls.push_back(control);
     }
-    if (auto* parent = dynamic_cast<TWinControl*>(component); parent && controlSlots.size() > 1) {
-        std::vector<TComponent*> controls;
-        for (std::size_t slot : controlSlots)
-            controls.push_back(children[slot]);
-        std::unordered_map<const TComponent*, int> place;
+    std::unordered_map<const TComponent*, std::int64_t> indices;
+    if (auto* parent = dynamic_cast<TWinControl*>(component); parent && controls.size() > 1) {
+        std::unordered_map<const TControl*, int> place;
         for (int i = 0; i < parent->ControlCount(); ++i)
             place[parent->Controls(i)] = i;
-        std::stable_sort(controls.begin(), controls.end(), [&](TComponent* a, TComponent* b) { return place[a] < place[b]; });
-        for (std::size_t i = 0; i < controlSlots.size(); ++i)
-            children[controlSlots[i]] = controls[i];
+        std::vector<TControl*> ordered = controls;
+        std::stable_sort(ordered.begin(), ordered.end(), [&](TControl* a, TControl* b) { return place[a] < place[b]; });
+        if (ordered != controls)
+            for (std::size_t i = 0; i < ordered.size(); ++i)
+                indices[ordered[i]] = std::int64_t(i);
     }
-    for (TComponent* child : children)
-        WriteObject(child, depth + 1);
+    for (TComponent* child : children) {
+        auto it = indices.find(child);
+        WriteObject(child, depth + 1, it == indices.end() ? -1 : it->second);
+    }
     Line(depth, "end");
 }
 

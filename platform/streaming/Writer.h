@@ -2,6 +2,7 @@
 // stored properties in published order, in the text TReader reads back to the same objects.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class TClassInfo;
@@ -20,7 +21,7 @@ public:
     std::string Write();
 
 private:
-    void WriteObject(TComponent* component, int depth);
+    void WriteObject(TComponent* component, int depth, std::int64_t index = -1);
     void WriteProperties(TObject& object, const TClassInfo& cls, const std::string& prefix, int depth);
     void WriteProperty(TObject& object, const TPropInfo& prop, const std::string& name, int depth);
     void Line(int depth, const std::string& text);

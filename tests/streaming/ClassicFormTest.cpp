@@ -120,6 +120,13 @@ std::vector<TConstruct> Constructs()
                 EXPECT_EQ(f.Controls(0)->Name(), "C");
                 EXPECT_EQ(f.Controls(1)->Name(), "A");
             }},
+        // The z-order moves, the tab order stays as stored.
+        {"order index of windowed controls", form + "  object A: TPanel\n    TabOrder = 0\n  end\n  object B: TPanel [0]\n    TabOrder = 1\n  end\nend\n",
+            [](TForm& f) {
+                EXPECT_EQ(f.Controls(0)->Name(), "B");
+                EXPECT_EQ(Get<TPanel>(f, "A")->TabOrder(), 0);
+                EXPECT_EQ(Get<TPanel>(f, "B")->TabOrder(), 1);
+            }},
         {"UTF-8 in quotes", form + "  Caption = 'Gr\xC3\xBC\xC3\x9F" "e \xD0\x9F \xE2\x82\xAC'\nend\n",
             [](TForm& f) { EXPECT_EQ(f.Caption(), "Gr\xFC\xDF" "e ? \x80"); }},
         {"Windows-1252 bytes in quotes", form + "  Caption = 'Gr\xFC\xDF" "e'\nend\n", [](TForm& f) { EXPECT_EQ(f.Caption(), "Gr\xFC\xDF" "e"); }},
