@@ -148,13 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (first.empty())
             continue;
         std::string second = ReadAndWrite(first);
-        // FIXME: tab orders are applied one by one as the controls are read, so a text whose
-        // stored TabOrders are not reached in reading order (2, 3, 4, 1, 5, 0, 6) reads back
-        // with two of them swapped. Lenient readings reach such texts within minutes; until
-        // reading sorts each parent's tab list by the stored values at its end, they only have
-        // to be written, read back and written again without a fault.
-        if (lenient)
-            continue;
         if (MentionsPresets(text))
             ExpectSame(second, ReadAndWrite(second));
         else

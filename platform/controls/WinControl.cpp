@@ -168,6 +168,8 @@ int TWinControl::TabOrder() const
 
 void TWinControl::SetTabOrder(int value)
 {
+    if (ComponentState().Contains(csLoading))
+        FReadTabOrder = value;
     if (!Parent())
         return;
     auto& list = Parent()->FTabList;
@@ -182,6 +184,23 @@ void TWinControl::SetTabOrder(int value)
     if (value < 0 || value > int(list.size()))
         value = int(list.size());
     list.insert(list.begin() + value, this);
+}
+
+// Tab orders read one by one depend on the order they come in (a 1 read after a 4 lands before
+// it): once all are read, each child with a stored value in range moves to that place, lowest
+// first, as a whole.
+void TWinControl::Loaded()
+{
+    TControl::Loaded();
+    std::vector<TWinControl*> slots(FTabList.size(), nullptr);
+    for (TWinControl* c : FTabList)
+        if (c->FReadTabOrder >= 0 && std::size_t(c->FReadTabOrder) < slots.size())
+            slots[std::size_t(c->FReadTabOrder)] = c;
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i])
+            slots[i]->SetTabOrder(int(i));
+    for (TWinControl* c : FTabList)
+        c->FReadTabOrder = -1;
 }
 
 bool TWinControl::CanFocus() const

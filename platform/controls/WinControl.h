@@ -31,6 +31,9 @@ public:
 
     int TabOrder() const;
     void SetTabOrder(int value);
+    // After reading, each child takes the tab order its description gave, whatever order the
+    // children were read in.
+    void Loaded() override;
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
     virtual bool CanFocus() const;
@@ -136,6 +139,8 @@ private:
     TChildGrid FChildGrid;
     bool FChildGridValid = false;
     std::vector<TWinControl*> FTabList;
+    // The TabOrder a form description gave, kept until the parent has all its children.
+    int FReadTabOrder = -1;
     bool FTabStop = false;
     int FAlignLevel = 0;
     bool FAligning = false;

@@ -147,6 +147,23 @@ TEST_F(StreamingTest, AlignedControlsOfNegativeSizeKeepTheirPlacesOnRewrite)
     EXPECT_EQ(panel->Controls(1)->Height(), -2) << "a negative size is kept";
 }
 
+// Tab orders stored out of reading order (a 1 after a 4, a 0 near the end) each come back as
+// stored, not where reading them one by one would leave them.
+TEST_F(StreamingTest, TabOrdersStoredOutOfReadingOrderComeBackAsStored)
+{
+    const int stored[] = {2, 3, 4, 1, 5, 0, 6};
+    std::string text = "object F: TPlainForm\n";
+    for (int order : stored)
+        text += "  object TWyButton\n    TabOrder = " + std::to_string(order) + "\n  end\n";
+    text += "end\n";
+    auto form = Read(text);
+    ASSERT_EQ(form->ControlCount(), 7);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(static_cast<TWinControl*>(form->Controls(i))->TabOrder(), stored[i]) << "control " << i;
+    const std::string first = WriteComponent(form.get());
+    EXPECT_EQ(WriteComponent(Read(first).get()), first);
+}
+
 TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
 {
     auto form = Read<TTestForm>(EveryValueType());
