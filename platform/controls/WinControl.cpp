@@ -168,14 +168,16 @@ int TWinControl::TabOrder() const
 
 void TWinControl::SetTabOrder(int value)
 {
-    if (ComponentState().Contains(csLoading))
+    // While reading, the value is only kept: Loaded places every child at once.
+    if (ComponentState().Contains(csLoading)) {
         FReadTabOrder = value;
+        return;
+    }
     if (!Parent())
         return;
     auto& list = Parent()->FTabList;
     auto it = std::find(list.rbegin(), list.rend(), this);
     if (it != list.rend()) {
-        // Already there (as when a form is read in tab order): nothing moves.
         int index = int(list.rend() - it) - 1;
         if (index == value || (index == int(list.size()) - 1 && (value < 0 || value >= int(list.size()))))
             return;
@@ -186,9 +188,9 @@ void TWinControl::SetTabOrder(int value)
     list.insert(list.begin() + value, this);
 }
 
-// Tab orders read one by one depend on the order they come in (a 1 read after a 4 lands before
-// it): once all are read, each child with a stored value in range moves to that place, lowest
-// first, as a whole.
+// Once a parent's children are read, each child whose stored tab order is in range takes that
+// place (of two with the same value, the later read); the others fill the places left, in the
+// order they joined. One pass, so a parent of many children reads in linear time.
 void TWinControl::Loaded()
 {
     TControl::Loaded();
@@ -196,9 +198,15 @@ void TWinControl::Loaded()
     for (TWinControl* c : FTabList)
         if (c->FReadTabOrder >= 0 && std::size_t(c->FReadTabOrder) < slots.size())
             slots[std::size_t(c->FReadTabOrder)] = c;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i])
-            slots[i]->SetTabOrder(int(i));
+    std::vector<TWinControl*> rest;
+    for (TWinControl* c : FTabList)
+        if (c->FReadTabOrder < 0 || std::size_t(c->FReadTabOrder) >= slots.size() || slots[std::size_t(c->FReadTabOrder)] != c)
+            rest.push_back(c);
+    auto next = rest.begin();
+    for (TWinControl*& slot : slots)
+        if (!slot)
+            slot = *next++;
+    FTabList = std::move(slots);
     for (TWinControl* c : FTabList)
         c->FReadTabOrder = -1;
 }

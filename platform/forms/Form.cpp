@@ -372,10 +372,25 @@ void TCustomForm::Loaded()
     int now = MeasuredTextHeight();
     // The form's own font is the one measured, so it stays; the layout and the fonts of
     // its controls follow it.
-    if (FTextHeight > 0 && now != FTextHeight) {
+    // A layout stored without its text height was made at the metrics it finds, and is
+    // written with them from now on.
+    if (FTextHeightGiven && FTextHeight > 0 && now != FTextHeight)
         ScaleContents(now, FTextHeight, false);
-        FTextHeight = now;
-    }
+    FTextHeight = now;
+}
+
+void TCustomForm::SetClientWidth(int value)
+{
+    if (value == 0 && ComponentState().Contains(csLoading))
+        return;
+    TWinControl::SetClientWidth(value);
+}
+
+void TCustomForm::SetClientHeight(int value)
+{
+    if (value == 0 && ComponentState().Contains(csLoading))
+        return;
+    TWinControl::SetClientHeight(value);
 }
 
 void TCustomForm::ScaleBy(int M, int D)

@@ -83,13 +83,18 @@ public:
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition value) { FPosition = value; }
 
-    // The metrics the layout was made at. When the form font's text height measured now
-    // differs from TextHeight, Loaded scales the layout and the fonts of the controls (not
-    // the form's own font, the one measured) by that ratio.
+    // The metrics the layout was made at. When a text height was given (a description that
+    // stores none was made without one, and is not scaled) and the form font's text height
+    // measured now differs from it, Loaded scales the layout and the fonts of the controls
+    // (not the form's own font, the one measured) by that ratio.
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
     int TextHeight() const { return FTextHeight; }
-    void SetTextHeight(int value) { FTextHeight = value; }
+    void SetTextHeight(int value)
+    {
+        FTextHeight = value;
+        FTextHeightGiven = true;
+    }
     // Multiplies positions, sizes and font heights of the form and its controls by M / D.
     // Raises EScaleError, changing nothing, when a result would leave its property's range.
     void ScaleBy(int M, int D);
@@ -130,6 +135,10 @@ public:
     void Dispatch(TMessage& Message) override;
     void Loaded() override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    // A client size of 0 read from a description (a maximised form may store one) leaves the
+    // size to Width and Height.
+    void SetClientWidth(int value) override;
+    void SetClientHeight(int value) override;
     void CreateParams(TWindowParams& params) const override;
 
 protected:
@@ -151,6 +160,7 @@ private:
     TPosition FPosition = poDesigned;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;
+    bool FTextHeightGiven = false;
     TWinControl* FActiveControl = nullptr;
     TModalResult FModalResult = mrNone;
     bool FModal = false;

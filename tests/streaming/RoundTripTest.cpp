@@ -164,6 +164,34 @@ TEST_F(StreamingTest, TabOrdersStoredOutOfReadingOrderComeBackAsStored)
     EXPECT_EQ(WriteComponent(Read(first).get()), first);
 }
 
+// Where only some children store a tab order, or two store the same, the stored ones keep
+// their places (the later of two) and the rest fill the others in reading order.
+TEST_F(StreamingTest, PartialAndDuplicateTabOrdersKeepTheStoredPlaces)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<int> Stored; // -1: none stored
+        std::vector<int> Expected;
+    };
+    const TCase cases[] = {
+        {"a gap before a later one", {2, -1, 1}, {2, 0, 1}},
+        {"the last of two with the same value", {0, 0}, {1, 0}},
+        {"out of range", {5, -1, 0}, {1, 2, 0}},
+        {"none", {-1, -1}, {0, 1}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string text = "object F: TPlainForm\n";
+        for (int order : c.Stored)
+            text += order < 0 ? "  object TWyButton\n  end\n" : "  object TWyButton\n    TabOrder = " + std::to_string(order) + "\n  end\n";
+        text += "end\n";
+        auto form = Read(text);
+        ASSERT_EQ(std::size_t(form->ControlCount()), c.Expected.size());
+        for (std::size_t i = 0; i < c.Expected.size(); ++i)
+            EXPECT_EQ(static_cast<TWinControl*>(form->Controls(int(i)))->TabOrder(), c.Expected[i]) << "control " << i;
+    }
+}
+
 TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
 {
     auto form = Read<TTestForm>(EveryValueType());
