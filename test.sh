@@ -7,6 +7,9 @@
 #   bench    the benchmarks are built, not run       (build/test)
 # Usage: ./test.sh [--quick]   --quick runs the first two stages only.
 # WY_UPDATE_GOLDENS=1 makes the golden-image tests rewrite their expected pictures.
+# The test and asan stages also run each test program whole, in one process, in a shuffled order
+# (a case that leans on what an earlier one left behind fails there); WY_SHUFFLE_SEED=N repeats
+# the order of an earlier run, which the summary names.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
@@ -90,10 +93,61 @@ run_ctest() {
     return "$rc"
 }
 
+# ctest runs each case in a process of its own; here each test program runs whole, its cases
+# in a shuffled order, side by side. Each program counts as one test run in the totals.
+shuffle_seed="${WY_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}"
+run_whole_shuffled() {
+    local build="$1" dir="$1/whole-shuffled"
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    local programs=() p
+    for p in "$build"/tests/test_*; do
+        [[ -f "$p" && -x "$p" ]] && programs+=("$p")
+    done
+    for p in "${programs[@]}"; do
+        while [[ $(jobs -rp | wc -l) -ge $jobs ]]; do
+            wait -n
+        done
+        local name="${p##*/}"
+        (
+            WY_BACKEND=headless timeout 1200 "$p" --gtest_shuffle --gtest_random_seed="$shuffle_seed" >"$dir/$name.log" 2>&1
+            echo $? >"$dir/$name.rc"
+        ) &
+    done
+    wait
+    local bad=() good=0
+    for p in "${programs[@]}"; do
+        local name="${p##*/}"
+        if [[ "$(cat "$dir/$name.rc" 2>/dev/null)" == 0 ]]; then
+            good=$((good + 1))
+        else
+            bad+=("$name")
+            echo "$name, whole and shuffled (--gtest_shuffle --gtest_random_seed=$shuffle_seed), failed:"
+            grep -E '^\[  FAILED  \]|Failure|ERROR|Sanitizer' "$dir/$name.log" | head -n 40
+            echo "(the whole output: $dir/$name.log)"
+        fi
+    done
+    tests_passed=$((tests_passed + good))
+    tests_failed=$((tests_failed + ${#bad[@]}))
+    if [[ ${#programs[@]} -eq 0 ]]; then
+        details+=("no test programs in $build to run whole")
+        return 1
+    fi
+    if [[ ${#bad[@]} -eq 0 ]]; then
+        details+=("$good of $good test programs passed whole and shuffled in $build (seed $shuffle_seed)")
+        return 0
+    fi
+    details+=("$good of ${#programs[@]} test programs passed whole and shuffled in $build (seed $shuffle_seed), not ${bad[*]}")
+    return 1
+}
+
 stage_test() {
     cmake -S . -B build/test -G Ninja "${optimised_flags[@]}" -DWY_WERROR=ON -DWY_TESTS=ON -DWY_BENCH=ON \
-        && cmake --build build/test -j "$jobs" \
-        && run_ctest build/test
+        && cmake --build build/test -j "$jobs" || return 1
+    local rc=0
+    run_ctest build/test || rc=1
+    run_whole_shuffled build/test || rc=1
+    return "$rc"
 }
 
 # The package as another program sees it: build/test installed to a fresh prefix, the example
@@ -149,8 +203,11 @@ stage_asan() {
     local -x ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
     local -x UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWY_WERROR=ON -DWY_SANITIZE=ON -DWY_TESTS=ON -DWY_BENCH=OFF \
-        && cmake --build build/asan -j "$jobs" \
-        && run_ctest build/asan
+        && cmake --build build/asan -j "$jobs" || return 1
+    local rc=0
+    run_ctest build/asan || rc=1
+    run_whole_shuffled build/asan || rc=1
+    return "$rc"
 }
 
 stage_fuzz() {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -180,18 +181,26 @@ void FramePen(TCanvas* Canvas, const TRect& r)
     brush->SetStyle(style);
 }
 
-// The popup arrow, decoded on first use. A missing or broken resource raises on every face that
-// asks for it, as loading it each time would.
+// The popup arrow of the program's resource module, decoded once per module and resource. Each
+// face looks the resource up in HInstance as it is now, so a face painted after the module changed
+// draws that module's arrow, and a module without one (or with a broken one) raises on every face.
 TBitmap& PopupArrow()
 {
-    static std::unique_ptr<TBitmap> arrow;
-    if (!arrow) {
+    struct TDecoded {
+        std::span<const std::uint8_t> Data;
+        std::unique_ptr<TBitmap> Arrow;
+    };
+    static std::map<HINSTANCE, TDecoded> decoded;
+    const std::span<const std::uint8_t> data = FindResourceData(HInstance, "WYARROW", TResourceType::Bitmap);
+    TDecoded& entry = decoded[HInstance];
+    if (!entry.Arrow || entry.Data.data() != data.data() || entry.Data.size() != data.size()) {
         auto loaded = std::make_unique<TBitmap>();
         loaded->LoadFromResourceName(HInstance, "WYARROW");
         loaded->SetTransparent(true);
-        arrow = std::move(loaded);
+        entry.Data = data;
+        entry.Arrow = std::move(loaded);
     }
-    return *arrow;
+    return *entry.Arrow;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "FaceSupport.h"
 
 #include "pack/WyButtons.h"
+#include "platform/core/ScopedChange.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/Graphics.h"
@@ -502,15 +503,48 @@ TEST(PopupArrow, BlackTriangleRightOfCentre)
     }
 }
 
+// The arrow is the resource module's as it is when the face is painted: a module without one
+// raises even after another module's arrow was drawn, and a module with another picture draws that.
+TEST(PopupArrow, FollowsTheResourceModule)
+{
+    auto arrowPixels = [](TBitmap& b) {
+        std::string rows;
+        for (int y = 11; y <= 13; ++y)
+            for (int x = 64; x <= 68; ++x)
+                rows += PixelAt(b, x, y) == clBlack ? 'B' : '.';
+        return rows;
+    };
+    TFace f;
+    f.HasPopupMenu = true;
+    EXPECT_EQ(arrowPixels(*f.Render()), "BBBBB.BBB...B..");
+
+    // The same DIB as a black 5 x 3 block but for its bottom-left pixel (white, the transparent one).
+    const std::span<const std::uint8_t> stock = FindResourceData(HInstance, "WYARROW", TResourceType::Bitmap);
+    std::vector<std::uint8_t> block(stock.begin(), stock.end());
+    std::fill(block.end() - 12, block.end(), std::uint8_t(0));
+    block[block.size() - 12] = 0xF0; // the bottom row comes first
+    TResourceModule other;
+    other.Add("WyArrow", TResourceType::Bitmap, block);
+    TResourceModule empty;
+    {
+        TScopedChange<HINSTANCE> module(HInstance, &other);
+        EXPECT_EQ(arrowPixels(*f.Render()), "BBBBBBBBBB.BBBB");
+    }
+    {
+        TScopedChange<HINSTANCE> module(HInstance, &empty);
+        EXPECT_THROW(f.Render(), EResNotFound);
+        EXPECT_THROW(f.Render(), EResNotFound);
+    }
+    EXPECT_EQ(arrowPixels(*f.Render()), "BBBBB.BBB...B..");
+}
+
 TEST(PopupArrow, MissingResourcePropagates)
 {
     TResourceModule empty;
-    HINSTANCE saved = HInstance;
-    HInstance = &empty;
+    TScopedChange<HINSTANCE> module(HInstance, &empty);
     TFace f;
     f.HasPopupMenu = true;
     EXPECT_THROW(f.Render(), EResNotFound);
-    HInstance = saved;
 }
 
 // ---------------------------------------------------------------------------------------------
