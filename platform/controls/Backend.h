@@ -33,6 +33,9 @@ public:
     virtual void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) = 0;
     // The pointer left the window's client area, also while the window holds the capture.
     virtual void MouseLeftWindow() = 0;
+    // The wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the user) with the
+    // pointer at p.
+    virtual void MouseWheel(int delta, TPoint p, TShiftState shift) = 0;
     virtual void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) = 0;
     // A typed character in Windows-1252; `alt` for Alt+character.
     virtual void Char(char c, bool alt) = 0;

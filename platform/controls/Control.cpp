@@ -419,6 +419,17 @@ void TControl::Dispatch(TMessage& Message)
     case WM_MOUSEMOVE:
         MouseMove(TShiftState::FromBits(std::uint64_t(Message.WParam)), MouseX(Message.LParam), MouseY(Message.LParam));
         return;
+    case WM_MOUSEWHEEL: {
+        TComponentGuard alive(this);
+        TWinControl* parent = Parent();
+        TComponentGuard parentAlive(parent);
+        bool handled = DoMouseWheel(TShiftState::FromBits(WheelShiftBits(Message.WParam)), WheelDelta(Message.WParam),
+                                    {MouseX(Message.LParam), MouseY(Message.LParam)});
+        Message.Result = handled ? 1 : 0;
+        if (!handled && parent && parentAlive.Alive())
+            parent->WndProc(Message);
+        return;
+    }
     case CM_ENABLEDCHANGED:
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
@@ -445,6 +456,49 @@ void TControl::Dispatch(TMessage& Message)
 }
 
 void TControl::DefaultHandler(TMessage&) { }
+
+// ---------------------------------------------------------------------------------------------
+// Mouse wheel
+
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
+{
+    bool handled = false;
+    TComponentGuard alive(this);
+    if (OnMouseWheel) {
+        OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+        if (handled || !alive.Alive())
+            return true;
+    }
+    // A turn in the other direction drops what was left of the last one.
+    if ((FWheelAccumulator > 0) != (WheelDelta > 0))
+        FWheelAccumulator = 0;
+    FWheelAccumulator += WheelDelta;
+    while (FWheelAccumulator >= WHEEL_DELTA || FWheelAccumulator <= -WHEEL_DELTA) {
+        bool up = FWheelAccumulator > 0;
+        FWheelAccumulator += up ? -WHEEL_DELTA : WHEEL_DELTA;
+        bool taken = up ? DoMouseWheelUp(Shift, MousePos) : DoMouseWheelDown(Shift, MousePos);
+        if (!alive.Alive())
+            return true;
+        handled = handled || taken;
+    }
+    return handled;
+}
+
+bool TControl::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
+{
+    bool handled = false;
+    if (OnMouseWheelDown)
+        OnMouseWheelDown(this, Shift, MousePos, handled);
+    return handled;
+}
+
+bool TControl::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
+{
+    bool handled = false;
+    if (OnMouseWheelUp)
+        OnMouseWheelUp(this, Shift, MousePos, handled);
+    return handled;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Mouse

@@ -45,6 +45,10 @@ using TCaption = std::string;
 
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+// MousePos in screen coordinates; Handled starts false, and true keeps the turn from the
+// control's own handling and from its parent.
+using TMouseWheelEvent = TEvent<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent = TEvent<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 using TKeyEvent = TEvent<void(TObject* Sender, int& Key, TShiftState Shift)>;
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 
@@ -183,6 +187,9 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
     TDragDropEvent OnDragDrop;
     // A control without a handler takes no drop; with one, Accept starts true.
     TDragOverEvent OnDragOver;
@@ -207,6 +214,13 @@ protected:
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The wheel turned over the control (MousePos on the screen): OnMouseWheel first; left
+    // unhandled, the turn adds up to whole notches, each going to DoMouseWheelDown or
+    // DoMouseWheelUp (OnMouseWheelDown / OnMouseWheelUp). Returns whether the control took the
+    // turn; if not, its parent is offered it. A control that scrolls overrides the two.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
     virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
     virtual void DoStartDrag(TDragObject*& DragObject);
     virtual void DoEndDrag(TObject* Target, int X, int Y);
@@ -254,6 +268,8 @@ private:
     std::string FHint;
     TPopupMenu* FPopupMenu = nullptr;
     TCursor FCursor = crDefault;
+    // The wheel's turn short of a whole notch.
+    int FWheelAccumulator = 0;
     THelpContext FHelpContext = 0;
     TDragMode FDragMode = dmManual;
     TDragKind FDragKind = dkDrag;

@@ -33,6 +33,7 @@ constexpr unsigned WM_RBUTTONDBLCLK = 0x0206;
 constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
+constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 
 // Component messages: notifications between controls.
 constexpr unsigned CM_BASE = 0xB000;
@@ -108,3 +109,15 @@ constexpr std::intptr_t MakeMousePos(int x, int y)
 }
 constexpr int MouseX(std::intptr_t lparam) { return std::int16_t(std::uint16_t(lparam & 0xFFFF)); }
 constexpr int MouseY(std::intptr_t lparam) { return std::int16_t(std::uint16_t((lparam >> 16) & 0xFFFF)); }
+
+// One notch of the mouse wheel; a finer wheel or a touchpad reports parts of it. Positive
+// turns go away from the user (up).
+constexpr int WHEEL_DELTA = 120;
+// WM_MOUSEWHEEL carries the turn and the shift state bits in WParam (shift low 16 bits, turn
+// high, signed) and the pointer in screen coordinates in LParam.
+constexpr std::intptr_t MakeWheelParam(int delta, std::uint64_t shiftBits)
+{
+    return std::intptr_t(std::uint32_t(shiftBits & 0xFFFF) | (std::uint32_t(std::uint16_t(std::int16_t(delta))) << 16));
+}
+constexpr int WheelDelta(std::intptr_t wparam) { return std::int16_t(std::uint16_t((wparam >> 16) & 0xFFFF)); }
+constexpr std::uint64_t WheelShiftBits(std::intptr_t wparam) { return std::uint64_t(wparam & 0xFFFF); }

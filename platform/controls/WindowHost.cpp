@@ -282,6 +282,22 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
     RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 
+// To the capturing control, or the one under the pointer; a control that does not take the
+// turn hands it to its parent (TControl's WM_MOUSEWHEEL).
+void TWindowHost::MouseWheel(int delta, TPoint p, TShiftState shift)
+{
+    GuardedDispatch([&] {
+        SetPointerPosition(this, p);
+        if (!FControl->Enabled() || delta == 0)
+            return;
+        TControl* target = CaptureControl() ? CaptureControl() : FControl->ControlAtPos(p);
+        if (!target)
+            return;
+        TPoint screen = FControl->ClientToScreen(p);
+        target->Perform(WM_MOUSEWHEEL, MakeWheelParam(delta, shift.Bits()), MakeMousePos(screen.X, screen.Y));
+    });
+}
+
 // Also under the capture: the capturing control is off its place now, so it hears at once.
 void TWindowHost::MouseLeftWindow()
 {

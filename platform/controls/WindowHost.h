@@ -64,6 +64,7 @@ public:
     void MouseMove(TPoint p, TShiftState shift) override;
     void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) override;
     void MouseLeftWindow() override;
+    void MouseWheel(int delta, TPoint p, TShiftState shift) override;
     void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) override;
     void Char(char c, bool alt) override;
     void FocusChanged(bool focused) override;

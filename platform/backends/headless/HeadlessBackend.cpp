@@ -270,6 +270,14 @@ void THeadlessBackend::ReleaseMouse(TMouseButton button)
     Idle();
 }
 
+void THeadlessBackend::Wheel(int delta)
+{
+    THeadlessWindow* target = FCaptureWindow ? FCaptureWindow : WindowAt(FCursor);
+    if (target)
+        target->FEvents->MouseWheel(delta, ClientPoint(target, FCursor), FButtons + FModifiers);
+    Idle();
+}
+
 void THeadlessBackend::Click(int x, int y, TMouseButton button)
 {
     MoveMouse(x, y);

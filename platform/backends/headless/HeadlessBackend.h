@@ -44,6 +44,9 @@ public:
     void Click(int x, int y, TMouseButton button = mbLeft);
     // Press, release, then the second press (a double click) and its release.
     void DoubleClick(int x, int y, TMouseButton button = mbLeft);
+    // The wheel turns by `delta` (WHEEL_DELTA a notch, positive away from the user) with the
+    // pointer where it is, to the window under it or the one holding the capture.
+    void Wheel(int delta);
     void KeyDown(int virtualKey, TShiftState shift = {});
     // A key-down the keyboard's auto-repeat sends while the key is held.
     void RepeatKey(int virtualKey, TShiftState shift = {});

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -301,6 +302,9 @@ void TSdl2Backend::Handle(const SDL_Event& e)
     case SDL_MOUSEBUTTONUP:
         HandleMouse(e);
         break;
+    case SDL_MOUSEWHEEL:
+        HandleWheel(e);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         HandleKey(e);
@@ -336,6 +340,36 @@ TShiftState TSdl2Backend::Shift(std::uint16_t mod) const
     if (FButtons & SDL_BUTTON_MMASK)
         s.Include(ssMiddle);
     return s;
+}
+
+// SDL counts notches up positive unless the desktop flips them (natural scrolling); a fine
+// wheel or a touchpad sends parts of a notch.
+void TSdl2Backend::HandleWheel(const SDL_Event& e)
+{
+    TSdl2Window* w = WindowOf(e.wheel.windowID);
+    if (!w)
+        return;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    TPoint p{ToProgramPixels(e.wheel.mouseX, FScale), ToProgramPixels(e.wheel.mouseY, FScale)};
+#else
+    int mx = 0, my = 0;
+    SDL_GetMouseState(&mx, &my);
+    TPoint p{ToProgramPixels(mx, FScale), ToProgramPixels(my, FScale)};
+#endif
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    int delta = int(std::lround(double(e.wheel.preciseY) * WHEEL_DELTA));
+#else
+    int delta = e.wheel.y * WHEEL_DELTA;
+#endif
+    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+        delta = -delta;
+    if (delta == 0)
+        return;
+    w = ThroughHint(w, p);
+    if (!w)
+        return;
+    TSdl2Window* target = MouseTarget(w, p);
+    target->FEvents->MouseWheel(delta, p, Shift(std::uint16_t(SDL_GetModState())));
 }
 
 TSdl2Window* TSdl2Backend::MouseTarget(TSdl2Window* w, TPoint& p) const

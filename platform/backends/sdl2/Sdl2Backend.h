@@ -50,6 +50,7 @@ private:
     void Handle(const SDL_Event& e);
     void HandleWindowEvent(const SDL_Event& e);
     void HandleMouse(const SDL_Event& e);
+    void HandleWheel(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
     void HandleText(const SDL_Event& e);
     TSdl2Window* WindowOf(std::uint32_t id) const;
