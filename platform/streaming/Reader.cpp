@@ -144,15 +144,6 @@ std::size_t Descendants(const TObjectNode& node)
     return n;
 }
 
-// " with its 3 children" (at any depth), or nothing.
-std::string WithChildren(const TObjectNode& node)
-{
-    std::size_t n = Descendants(node);
-    if (n == 0)
-        return "";
-    return " with its " + std::to_string(n) + (n == 1 ? " child" : " children");
-}
-
 // "Font.Name = ...", or "Glyph.Data = ... or Glyph.Resource = ...": properties that the object
 // held by `prop` has, its Name if it has one.
 std::string ExampleProperties(TObject& object, const TPropInfo& prop, const std::string& path)
@@ -287,22 +278,7 @@ void TReader::ReadObject(TComponent* component, const TClassInfo& cls, const TOb
         return;
     TAlignLock lock(dynamic_cast<TWinControl*>(component));
     std::vector<std::pair<TComponent*, const TObjectNode*>> children;
-    for (const TObjectNode& childNode : node.Children) {
-        TComponent* child = nullptr;
-        if (!FOptions.Lenient) {
-            child = PlaceChild(childNode, component);
-        } else {
-            try {
-                child = PlaceChild(childNode, component);
-            } catch (const EReadFault& e) {
-                Warn(e.Line, e.Lenient + WithChildren(childNode));
-                Skip(childNode, component, {}, true);
-                continue;
-            }
-        }
-        children.push_back({child, &childNode});
-        ReadObject(child, *FindClassOf(*child), childNode);
-    }
+    ReadChildren(component, node.Children, {}, &children);
     Reorder(component, children);
     try {
         lock.Release();
@@ -394,11 +370,63 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
     return component;
 }
 
-// Remembers where a skipped object and the objects inside it would have stood, for tools to
-// show them; `offset` places a skipped object's children inside it.
-void TReader::Skip(const TObjectNode& node, TComponent* container, TPoint offset, bool top)
+// Reads the objects inside `component`. A lenient reading skips an object it cannot make, and
+// keeps the controls of known classes inside it: they join `component` at the same place on the
+// screen (`offset` is where the skipped object's client area began). Only objects read straight
+// into `component` are listed in `children`, for their order indices.
+void TReader::ReadChildren(TComponent* component, const std::vector<TObjectNode>& nodes, TPoint offset,
+    std::vector<std::pair<TComponent*, const TObjectNode*>>* children)
 {
-    if (!node.Name.empty() && top)
+    for (const TObjectNode& childNode : nodes) {
+        TComponent* child = nullptr;
+        if (!FOptions.Lenient) {
+            child = PlaceChild(childNode, component);
+        } else {
+            // Inside a skipped object, only controls can move to the object around it.
+            const TClassInfo* cls = children ? nullptr : FindClass(childNode.ClassName);
+            if (!children && cls && !cls->InheritsFrom(FindClass("TControl"))) {
+                if (!childNode.Name.empty())
+                    FSkippedNames.push_back({childNode.Name, childNode.Line});
+                continue;
+            }
+            try {
+                child = PlaceChild(childNode, component);
+            } catch (const EReadFault& e) {
+                Warn(e.Line, e.Lenient + SkippedWith(childNode));
+                TPoint origin = Skip(childNode, component, offset);
+                ReadChildren(component, childNode.Children, origin, nullptr);
+                continue;
+            }
+        }
+        if (children)
+            children->push_back({child, &childNode});
+        ReadObject(child, *FindClassOf(*child), childNode);
+        if (auto* control = dynamic_cast<TControl*>(child); control && offset != TPoint{})
+            control->SetBounds(LayoutAdd(control->Left(), offset.X), LayoutAdd(control->Top(), offset.Y), control->Width(), control->Height());
+    }
+}
+
+// " with its 3 children": what goes with a skipped object, at any depth (the objects inside
+// that are not controls); or nothing.
+std::string TReader::SkippedWith(const TObjectNode& node) const
+{
+    std::size_t n = 0;
+    const TClassInfo* control = FindClass("TControl");
+    for (const TObjectNode& child : node.Children) {
+        const TClassInfo* cls = FindClass(child.ClassName);
+        if (cls && !cls->InheritsFrom(control))
+            n += 1 + Descendants(child);
+    }
+    if (n == 0)
+        return "";
+    return " with its " + std::to_string(n) + (n == 1 ? " child" : " children");
+}
+
+// Remembers where a skipped object would have stood, for tools to show it; returns where its
+// client area begins, for the objects inside it.
+TPoint TReader::Skip(const TObjectNode& node, TComponent* container, TPoint offset)
+{
+    if (!node.Name.empty())
         FSkippedNames.push_back({node.Name, node.Line});
     auto left = IntegerProperty(node, "Left"), y = IntegerProperty(node, "Top");
     auto width = IntegerProperty(node, "Width"), height = IntegerProperty(node, "Height");
@@ -406,19 +434,14 @@ void TReader::Skip(const TObjectNode& node, TComponent* container, TPoint offset
         width = IntegerProperty(node, "ClientWidth");
     if (!height)
         height = IntegerProperty(node, "ClientHeight");
-    TPoint origin = offset;
-    if (left && y) {
-        auto clamp = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, MinLayoutCoord, MaxLayoutCoord)); };
-        origin = {clamp(offset.X + *left), clamp(offset.Y + *y)};
-        if (width && height && *width > 0 && *height > 0)
-            FSkipped.push_back({node.ClassName, node.Name, node.Line, container,
-                {origin.X, origin.Y, clamp(origin.X + *width), clamp(origin.Y + *height)}});
-    }
-    for (const TObjectNode& child : node.Children) {
-        if (!child.Name.empty())
-            FSkippedNames.push_back({child.Name, child.Line});
-        Skip(child, container, origin, false);
-    }
+    if (!left || !y)
+        return offset;
+    auto clamp = [](std::int64_t v) { return int(std::clamp<std::int64_t>(v, MinLayoutCoord, MaxLayoutCoord)); };
+    TPoint origin{clamp(offset.X + *left), clamp(offset.Y + *y)};
+    if (width && height && *width > 0 && *height > 0)
+        FSkipped.push_back({node.ClassName, node.Name, node.Line, container,
+            {origin.X, origin.Y, clamp(origin.X + *width), clamp(origin.Y + *height)}});
+    return origin;
 }
 
 // Controls with an order index ([n] after the class name) take that place among their

@@ -76,7 +76,10 @@ private:
     void ReadObject(TComponent* component, const TClassInfo& cls, const TObjectNode& node);
     TComponent* PlaceChild(const TObjectNode& node, TComponent* container);
     TComponent* CreateComponent(const TObjectNode& node, TComponent* container);
-    void Skip(const TObjectNode& node, TComponent* container, TPoint offset, bool top);
+    void ReadChildren(TComponent* component, const std::vector<TObjectNode>& nodes, TPoint offset,
+        std::vector<std::pair<TComponent*, const TObjectNode*>>* children);
+    std::string SkippedWith(const TObjectNode& node) const;
+    TPoint Skip(const TObjectNode& node, TComponent* container, TPoint offset);
     void Reorder(TComponent* container, const std::vector<std::pair<TComponent*, const TObjectNode*>>& children);
     void Apply(TObject& object, const TClassInfo& cls, const std::vector<TAssignment>& assignments);
     void ApplyGroup(TObject& object, const TPropInfo& prop, const TAssignment* first, const TAssignment* last);

@@ -285,7 +285,7 @@ TEST_F(ClassicFormTest, TheLenientReadingSkipsWhatItCannotUseWithAWarning)
     } cases[] = {
         {"unknown class with children",
             "  object E: TEdit\n    object X: TFixtureControl\n    end\n    object Y: TCheckBox\n      object Z: TLabel\n      end\n    end\n  end\n",
-            "line 2: unknown class 'TEdit'", {"2: unknown class TEdit, skipped with its 3 children"}},
+            "line 2: unknown class 'TEdit'", {"2: unknown class TEdit, skipped", "5: unknown class TCheckBox, skipped"}},
         {"unknown property", "  OldCreateOrder = False\n", "line 2: TForm has no property 'OldCreateOrder'", {"2: unknown property TForm.OldCreateOrder"}},
         {"unknown nested property", "  Font.Quality = fqDefault\n", "line 2: TFont has no property 'Quality'", {"2: unknown property TFont.Quality"}},
         {"event not bound", "  OnCreate = FormCreate\n", "line 2: TForm has no method 'FormCreate' for OnCreate",
@@ -302,7 +302,9 @@ TEST_F(ClassicFormTest, TheLenientReadingSkipsWhatItCannotUseWithAWarning)
         {"value its property refuses", "  object S: TFixtureControl\n    Shape = shOval\n    Count = 2\n  end\n",
             "line 3: 'shOval' is not a member of TFixtureShape", {"3: 'shOval' is not a member of TFixtureShape, skipped"}},
         {"duplicate name", "  object S: TFixtureControl\n  end\n  object S: TFixtureControl\n    object T: TFixtureControl\n    end\n  end\n",
-            "line 4: duplicate name 'S' (line 2)", {"4: duplicate name 'S' (line 2), skipped with its 1 child"}},
+            "line 4: duplicate name 'S' (line 2)", {"4: duplicate name 'S' (line 2), skipped"}},
+        {"not a control inside a skipped one", "  object E: TEdit\n    object T: TTimer\n    end\n  end\n", "line 2: unknown class 'TEdit'",
+            {"2: unknown class TEdit, skipped with its 1 child"}},
         {"one warning a line", "  object S: TFixtureControl Colr = 1 Wdth = 2 OnClick = Nothing end\n", "line 2: TFixtureControl has no property 'Colr'",
             {"2: unknown property TFixtureControl.Colr"}},
     };
@@ -322,11 +324,23 @@ TEST_F(ClassicFormTest, TheLenientReadingSkipsWhatItCannotUseWithAWarning)
         if (auto* s = dynamic_cast<TFixtureControl*>(form.FindComponent("S")); s && std::string(c.Name) == "value its property refuses") {
             EXPECT_EQ(s->Count(), 2);
         }
+        // Known controls inside a skipped one are kept; anything else inside goes with it.
+        if (std::string(c.Name) == "unknown class with children") {
+            EXPECT_NE(form.FindComponent("X"), nullptr);
+            EXPECT_NE(form.FindComponent("Z"), nullptr);
+        }
+        if (std::string(c.Name) == "duplicate name") {
+            EXPECT_NE(form.FindComponent("T"), nullptr);
+        }
+        if (std::string(c.Name) == "not a control inside a skipped one") {
+            EXPECT_EQ(form.ComponentCount(), 0);
+        }
     }
 }
 
 // Skipped controls with a place are kept with their bounds in the client area of what holds
-// them, those inside a skipped one offset by its place.
+// them, those inside a skipped one offset by its place; a known control inside a skipped one
+// joins the control around it at the same place on the screen.
 TEST_F(ClassicFormTest, SkippedControlsKeepWhereTheyStood)
 {
     TForm form(nullptr);
@@ -341,14 +355,17 @@ TEST_F(ClassicFormTest, SkippedControlsKeepWhereTheyStood)
                 "  end\nend\n");
     auto* panel = Get<TPanel>(form, "P");
     const auto& skipped = reader.Skipped();
-    ASSERT_EQ(skipped.size(), 3u) << "the edit has no size";
+    ASSERT_EQ(skipped.size(), 2u) << "the edit has no size";
     EXPECT_EQ(skipped[0].ClassName, "TRadioGroup");
     EXPECT_EQ(skipped[0].Name, "G");
     EXPECT_EQ(skipped[0].Line, 7);
     EXPECT_EQ(skipped[0].Container, panel);
     EXPECT_EQ(skipped[0].Bounds, (TRect{8, 4, 128, 64}));
     EXPECT_EQ(skipped[1].Bounds, (TRect{14, 20, 114, 37}));
-    EXPECT_EQ(skipped[2].ClassName, "TLabel") << "a known class inside a skipped control goes with it";
-    EXPECT_EQ(skipped[2].Bounds, (TRect{14, 40, 54, 53}));
-    EXPECT_EQ(form.ComponentCount(), 1);
+    auto* label = Get<TControl>(form, "L");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Parent(), panel);
+    EXPECT_EQ(label->Left(), 14);
+    EXPECT_EQ(label->Top(), 40);
+    EXPECT_EQ(form.ComponentCount(), 2);
 }

@@ -81,7 +81,8 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
              "25: warning: unknown property TLabel.FocusControl", "27: warning: unknown class TEdit, skipped",
              "42: warning: unknown class TComboBox, skipped", "61: warning: unknown property TGroupBox.DesignSize",
              "64: warning: unknown class TCheckBox, skipped", "74: warning: unknown class TCheckBox, skipped",
-             "89: warning: unknown class TSpinEdit, skipped", "99: warning: unknown class TRadioGroup, skipped with its 2 children",
+             "89: warning: unknown class TSpinEdit, skipped", "99: warning: unknown class TRadioGroup, skipped",
+             "106: warning: unknown class TRadioButton, skipped", "113: warning: unknown class TRadioButton, skipped",
              "132: warning: event OnClick not bound (OkButtonClick)", "134: warning: unknown class TButton, skipped",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
@@ -92,4 +93,29 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
     TBitmap picture = screen.Capture();
     DrawPlaceholders(picture, file);
     EXPECT_TRUE(Golden::MatchesGolden("lenient_foreign_dialog", picture));
+}
+
+// A placeholder stands out from what it is drawn on, on a grey form too; events of controls
+// that were skipped are not reported as unbound.
+TEST(WyformSnap, PlaceholdersStandOutOnAnyColour)
+{
+    for (const char* color : {"clBtnFace", "clGray", "clBlack", "clWhite"}) {
+        SCOPED_TRACE(color);
+        const std::string text = std::string("object F: TForm\n  Color = ") + color
+            + "\n  ClientWidth = 100\n  ClientHeight = 60\n"
+              "  object E: TNoSuchEdit\n    Left = 10\n    Top = 10\n    Width = 80\n    Height = 30\n  end\n"
+              "  object P: TPanel\n    Top = 50\n    Height = 5\n  end\n  object P: TPanel\n    OnClick = PClick\n  end\nend\n";
+        TFormFile file("case.dfm", text, {}, true);
+        TFormScreen screen(file.Form());
+        const TBitmap before = screen.Capture();
+        TBitmap picture = screen.Capture();
+        DrawPlaceholders(picture, file);
+        int standingOut = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                standingOut += ContrastRatio(PixelToColor(picture.Surface().At(x, y)), PixelToColor(before.Surface().At(x, y))) >= 3;
+        EXPECT_GE(standingOut, 2 * (80 + 30) - 4) << "the frame at least";
+        for (const TReadWarning& w : file.Warnings())
+            EXPECT_EQ(w.Message.find("not bound"), std::string::npos) << w.Message;
+    }
 }

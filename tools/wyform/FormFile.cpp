@@ -20,6 +20,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -61,7 +62,7 @@ void TakeEvents(TObjectNode& node, const TClassInfo* cls, const std::string& nam
                             if (!prop || prop->Kind != TTypeKind::Method || p.Value.Kind != TValueNode::TKind::Ident)
                                 return false;
                             if (!SameIdent(p.Value.Text, "nil"))
-                                events.push_back({name, prop->Name, p.Value.Text, p.Line});
+                                events.push_back({name, prop->Name, p.Value.Text, p.Line, node.Line});
                             return true;
                         }),
             props.end());
@@ -229,8 +230,12 @@ void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting
         return;
     // No handler of the form's program is here to bind; a lenient reading says so, one line each.
     FWarnings = reader.Warnings();
+    // Events of a control that was skipped went with it.
+    std::set<int> read;
+    for (const auto& [component, line] : FLines)
+        read.insert(line);
     for (const TEventBinding& e : FEvents)
-        if (std::none_of(FWarnings.begin(), FWarnings.end(), [&](const TReadWarning& w) { return w.Line == e.Line; }))
+        if (std::none_of(FWarnings.begin(), FWarnings.end(), [&](const TReadWarning& w) { return w.Line == e.Line; }) && read.count(e.ObjectLine))
             FWarnings.push_back({e.Line, "event " + e.Event + " not bound (" + e.Method + ")"});
     std::stable_sort(FWarnings.begin(), FWarnings.end(), [](const TReadWarning& a, const TReadWarning& b) { return a.Line < b.Line; });
     FSkipped = reader.Skipped();

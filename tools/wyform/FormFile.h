@@ -16,6 +16,7 @@ struct TEventBinding {
     std::string Event;     // OnClick
     std::string Method;    // the handler's name in the description
     int Line = 0;
+    int ObjectLine = 0;    // the line of the object it belongs to
 };
 
 // One --set: Component.Property=Value, the value in the description's own syntax.

@@ -12,6 +12,14 @@ TRect Intersected(const TRect& a, const TRect& b)
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right), std::min(a.Bottom, b.Bottom)};
 }
 
+// Grey where it stands out from what is behind it; otherwise black or white, whichever does more.
+TColor PlaceholderColor(TColor behind)
+{
+    if (ContrastRatio(clGray, behind) >= 3)
+        return clGray;
+    return ContrastRatio(clBlack, behind) >= ContrastRatio(clWhite, behind) ? clBlack : clWhite;
+}
+
 }
 
 void DrawPlaceholders(TBitmap& picture, const TFormFile& file)
@@ -20,7 +28,6 @@ void DrawPlaceholders(TBitmap& picture, const TFormFile& file)
     const TPoint formOrigin = form->ClientToScreen({0, 0});
     TCanvas* canvas = picture.Canvas();
     canvas->Font()->Assign(form->Font());
-    canvas->Font()->SetColor(clGray);
     for (const TSkippedControl& s : file.Skipped()) {
         auto* container = dynamic_cast<TControl*>(s.Container);
         if (!container || !container->IsShowing())
@@ -37,7 +44,9 @@ void DrawPlaceholders(TBitmap& picture, const TFormFile& file)
             continue;
         const auto saved = canvas->SaveState();
         canvas->IntersectClip(shown);
-        canvas->Brush()->SetColor(clGray);
+        const TColor color = PlaceholderColor(container->Color());
+        canvas->Font()->SetColor(color);
+        canvas->Brush()->SetColor(color);
         canvas->FrameRect(r);
         canvas->Brush()->SetStyle(bsClear);
         const std::string label = s.ClassName + (s.Name.empty() ? "" : " " + s.Name);
