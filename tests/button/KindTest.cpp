@@ -55,21 +55,35 @@ TEST_F(ButtonTest, KindSetsCaptionGlyphAndModalResult)
     }
 }
 
-// bkCustom is no preset: a kind's look stays, only the kind reads bkCustom.
+// bkCustom, and a value past the enumeration (nothing read past the kind table), are no preset:
+// a kind's look stays and the kind is stored; only a value past the enumeration sets NumGlyphs 2.
 TEST_F(ButtonTest, KindCustomKeepsEverything)
 {
-    TProbeButton* b = AddButton("b", 20, 20);
-    b->SetKind(bkOK);
-    b->SetNumGlyphs(3);
-    TSurface glyph = b->Glyph()->Surface();
-    b->Paints = 0;
-    b->SetKind(bkCustom);
-    EXPECT_EQ(1, b->Paints);
-    EXPECT_EQ(bkCustom, b->Kind());
-    EXPECT_EQ("OK", b->Caption());
-    EXPECT_EQ(mrOk, b->ModalResult());
-    EXPECT_EQ(3, b->NumGlyphs());
-    EXPECT_TRUE(glyph == b->Glyph()->Surface());
+    struct TCase {
+        TWyButtonKind Kind;
+        int NumGlyphs;
+    };
+    const TCase cases[] = {
+        {bkCustom, 3},
+        {TWyButtonKind(bkAll + 1), 2},
+        {TWyButtonKind(255), 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        TProbeButton* b = AddButton("b", 20, 20);
+        b->SetKind(bkOK);
+        b->SetNumGlyphs(3);
+        TSurface glyph = b->Glyph()->Surface();
+        b->Paints = 0;
+        b->SetKind(c.Kind);
+        EXPECT_EQ(1, b->Paints);
+        EXPECT_EQ(c.Kind, b->Kind());
+        EXPECT_EQ("OK", b->Caption());
+        EXPECT_EQ(mrOk, b->ModalResult());
+        EXPECT_EQ(c.NumGlyphs, b->NumGlyphs());
+        EXPECT_TRUE(glyph == b->Glyph()->Surface());
+        delete b;
+    }
 }
 
 // A kind is a one-step preset: Glyph and ModalResult set it back to bkCustom, Caption does not.

@@ -143,4 +143,30 @@ TEST_F(SpeedButtonTest, AcceleratorOfAGroupMemberReleasesTheOthers)
     EXPECT_FALSE(second->Down());
 }
 
+// The member already down stays down (and the other members up), also when all may be up.
+TEST_F(SpeedButtonTest, AcceleratorOfTheDownMemberLeavesItDown)
+{
+    for (bool allowAllUp : {false, true}) {
+        SCOPED_TRACE(allowAllUp ? "AllowAllUp" : "one always down");
+        TProbeButton* first = AddButton("first", 20, 20);
+        TProbeButton* second = AddButton("second", 20, 50);
+        for (TProbeButton* b : {first, second}) {
+            b->SetGroupIndex(1);
+            b->SetAllowAllUp(allowAllUp);
+        }
+        second->SetCaption("&Two");
+        second->SetDown(true);
+        Log.clear();
+        second->Record(&Log);
+        ShowWindow();
+
+        Backend->TypeAltChar('t');
+        EXPECT_EQ("second.click(down)", Joined(Log));
+        EXPECT_TRUE(second->Down());
+        EXPECT_FALSE(first->Down());
+        delete first;
+        delete second;
+    }
+}
+
 }
