@@ -46,6 +46,7 @@ class DragTest : public ControlsTest {
 public:
     using ControlsTest::Backend;
     using ControlsTest::MoveTo;
+    using ControlsTest::Window;
 
 protected:
     void SetUp() override
@@ -236,6 +237,20 @@ const TSequenceCase SequenceCases[] = {
         [](DragTest& t) {
             t.Step([&] { t.MoveTo(110, 20); });
             t.Step([&] { t.Backend->CancelCapture(); });
+            t.Step([&] { t.Backend->ReleaseMouse(); });
+        },
+        "S.start A.over:enter@10,10 [drag] A.over:leave@10,10 S.end:nil@100,10 [default]"},
+    {"HidingTheWindowCancels",
+        [](DragTest& t) {
+            t.Step([&] { t.MoveTo(110, 20); });
+            t.Step([&] { t.Window->Hide(); });
+            t.Step([&] { t.Backend->ReleaseMouse(); });
+        },
+        "S.start A.over:enter@10,10 [drag] A.over:leave@10,10 S.end:nil@100,10 [default]"},
+    {"TheCaptureMovingElsewhereCancels",
+        [](DragTest& t) {
+            t.Step([&] { t.MoveTo(110, 20); });
+            t.Step([&] { SetCaptureControl(t.B); });
             t.Step([&] { t.Backend->ReleaseMouse(); });
         },
         "S.start A.over:enter@10,10 [drag] A.over:leave@10,10 S.end:nil@100,10 [default]"},

@@ -111,11 +111,18 @@ private:
 
 TEST_F(ControlsTest, HitTestFindsWhatAFullScanFinds)
 {
+    // Children are laid out over a parent of Width x Height, which then grows to 240 x 180: the
+    // points right of and below every child's bounds lie outside the grid of many children.
     struct TLayoutCase {
         const char* Name;
         int Count;
+        int Width, Height;
     };
-    const TLayoutCase layouts[] = {{"a few children", 12}, {"hundreds of children", 400}};
+    const TLayoutCase layouts[] = {
+        {"a few children", 12, 240, 180},
+        {"hundreds of children", 400, 240, 180},
+        {"many children in the top-left corner", 40, 100, 70},
+    };
     struct TChange {
         const char* Name;
         std::function<void(TLayout&, TWinControl* root)> Apply;
@@ -168,8 +175,9 @@ TEST_F(ControlsTest, HitTestFindsWhatAFullScanFinds)
         for (const TChange& change : changes) {
             SCOPED_TRACE(std::string(layout.Name) + ", changed: " + change.Name);
             TWinControl root(nullptr);
-            root.SetBounds(0, 0, 240, 180);
+            root.SetBounds(0, 0, layout.Width, layout.Height);
             TLayout l(&root, layout.Count, 7);
+            root.SetBounds(0, 0, 240, 180);
             ASSERT_TRUE(SameAsFullScan(&root)) << "before the change";
             change.Apply(l, &root);
             EXPECT_TRUE(SameAsFullScan(&root));
