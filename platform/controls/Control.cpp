@@ -26,8 +26,12 @@ TControl::~TControl()
     MouseStateControlRemoved(this);
     if (FPopupMenu)
         FPopupMenu->RemoveFreeNotification(this);
-    if (FParent)
+    if (FParent) {
+        // What lay beneath shows again, unless the whole parent goes too.
+        if (DesignOrVisible() && !FParent->ComponentState().Contains(csDestroying))
+            InvalidateRectInWindow(BoundsRect());
         FParent->RemoveControl(this);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,6 +56,29 @@ TEST_F(KeyboardTest, TabAndArrowsMoveTheFocus)
     }
 }
 
+// Among three siblings: Down moves forward as Right does, Up back as Left does; Ctrl+Tab and
+// Ctrl+Shift+Tab leave the focus where it is.
+TEST_F(KeyboardTest, ArrowsMoveAmongSiblingsAndCtrlTabDoesNotMove)
+{
+    Windowed("G3", Group, 60);
+    G1->SetFocus();
+    struct TStep {
+        int Key;
+        TShiftState Shift;
+        const char* Expected;
+    };
+    const TStep steps[] = {
+        {VK_DOWN, {}, "G2"}, {VK_DOWN, {}, "G3"}, {VK_UP, {}, "G2"}, {VK_RIGHT, {}, "G3"}, {VK_LEFT, {}, "G2"},
+        {VK_LEFT, {}, "G1"}, {VK_UP, {}, "G3"}, // wraps around
+        {VK_TAB, {ssCtrl}, "G3"}, {VK_TAB, {ssCtrl, ssShift}, "G3"},
+    };
+    for (const TStep& s : steps) {
+        Backend->PressKey(s.Key, s.Shift);
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_EQ(Focused()->Name(), s.Expected) << "after key " << s.Key << (s.Shift.Contains(ssCtrl) ? " with Ctrl" : "");
+    }
+}
+
 TEST_F(KeyboardTest, TabSkipsDisabledInvisibleAndNonTabStopControls)
 {
     G1->SetEnabled(false);

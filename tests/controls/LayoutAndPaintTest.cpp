@@ -236,6 +236,48 @@ TEST_F(ControlsTest, InvalidatingAWindowlessControlRepaintsWhatLiesBehindIt)
     EXPECT_EQ(back->Paints, backPaints + 1);
 }
 
+// A windowless control moved, made smaller or freed gives back the area it left: the sibling
+// beneath shows there again, the control where it now is.
+TEST_F(ControlsTest, MovingShrinkingOrFreeingAWindowlessControlRepaintsTheAreaItLeft)
+{
+    struct TCase {
+        const char* Name;
+        TRect Bounds; // the new bounds, from (10, 10, 50, 30); empty: the control is freed
+    };
+    const TCase cases[] = {
+        {"moved right", {60, 10, 100, 30}},
+        {"moved down a little", {10, 20, 50, 40}},
+        {"narrower", {10, 10, 20, 30}},
+        {"shorter", {10, 10, 50, 15}},
+        {"freed", {}},
+    };
+    auto* back = new TLoggingGraphic(Window, &Log, "Back");
+    back->SetParent(Window);
+    back->SetBounds(0, 0, 120, 60);
+    back->Fill = clBlue;
+    ShowWindow();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* front = new TLoggingGraphic(Window, &Log, "Front");
+        front->SetParent(Window);
+        front->SetBounds(10, 10, 40, 20);
+        front->Fill = clRed;
+        Backend->Idle();
+        ASSERT_EQ(ScreenColor(15, 15), clRed);
+        if (c.Bounds.IsEmpty())
+            delete front;
+        else
+            front->SetBoundsRect(c.Bounds);
+        Backend->Idle();
+        for (int y = 5; y < 45; y += 2)
+            for (int x = 5; x < 105; x += 2)
+                ASSERT_EQ(ScreenColor(x, y), c.Bounds.Contains(TPoint{x, y}) ? clRed : clBlue) << x << "," << y;
+        if (!c.Bounds.IsEmpty())
+            delete front;
+        Backend->Idle();
+    }
+}
+
 TEST_F(ControlsTest, OnlyChangedAreasArePresented)
 {
     auto* a = new TLoggingGraphic(Window, &Log, "A");

@@ -140,6 +140,27 @@ TEST_F(TimerTest, BadValuesAreRefusedWithWhatAndWhere)
     EXPECT_THROW(Backend->AdvanceTime(-1), EInvalidOperation);
 }
 
+// An interval of 0 or less counts as 1 ms: such a timer fires once in a round of due timers
+// (a timer due again at once would keep the round going for ever; this one stops itself at 5).
+TEST_F(TimerTest, AnIntervalOfZeroOrLessFiresOncePerRound)
+{
+    for (int interval : {0, -20}) {
+        SCOPED_TRACE(interval);
+        int count = 0;
+        TTimerId id = 0;
+        id = StartTimer(interval, [&] {
+            if (++count == 5)
+                StopTimer(id);
+        });
+        const std::int64_t now = TimerClock();
+        EXPECT_EQ(FireDueTimers(now + 1), 1);
+        EXPECT_EQ(count, 1);
+        EXPECT_EQ(FireDueTimers(now + 2), 1);
+        EXPECT_EQ(count, 2);
+        StopTimer(id);
+    }
+}
+
 // A real-time loop sleeps until the next timer is due and no longer; with no timer it waits
 // for as long as it was asked to (negative: for an event, however long).
 TEST_F(TimerTest, TheLoopWaitsUntilTheNextTimerIsDue)
