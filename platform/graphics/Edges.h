@@ -22,3 +22,12 @@ void DrawSunkenEdge(TCanvas* canvas, TRect& rect);
 // Text of a disabled control: once in white one pixel right and down, then in shadow grey.
 // Flags are TCanvas::DrawText's; the canvas font keeps its colour afterwards.
 void DrawDisabledText(TCanvas* canvas, std::string_view text, TRect rect, unsigned format);
+
+// The classic marks of the toggle controls, drawn with `topLeft` as their corner.
+// Check box: 13 x 13, a sunken edge around a 9 x 9 well in the window colour and a check mark
+// of seven three-pixel columns. The well is button face while pressed, grayed or disabled; the
+// mark is grey when grayed or disabled.
+void DrawCheckBoxMark(TCanvas* canvas, TPoint topLeft, bool checked, bool grayed, bool enabled, bool pressed);
+// Radio button: a 12 x 12 ring (shadow and dark shadow above the diagonal, white and 3D light
+// below it) around a round well, with a round dot when checked; the same colours as the box.
+void DrawRadioMark(TCanvas* canvas, TPoint topLeft, bool checked, bool enabled, bool pressed);

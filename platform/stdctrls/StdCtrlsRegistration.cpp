@@ -3,12 +3,15 @@
 // box read a client size (as other writers store it) but are written with Width and Height.
 #include "StdCtrlsRegistration.h"
 
+#include "CheckBox.h"
 #include "GroupBox.h"
 #include "Image.h"
 #include "Label.h"
 #include "Memo.h"
 #include "Notebook.h"
 #include "Panel.h"
+#include "RadioButton.h"
+#include "RadioGroup.h"
 #include "SpeedButton.h"
 #include "platform/controls/PublishedTypes.h"
 #include "platform/core/Geometry.h"
@@ -232,6 +235,127 @@ void RegisterSpeedButton()
     MouseEvents(b);
 }
 
+// The caption at the left or the right of the mark.
+inline constexpr std::array<std::pair<TAlignment, std::string_view>, 2> LeftRightNames = {{
+    {taLeftJustify, "taLeftJustify"}, {taRightJustify, "taRightJustify"},
+}};
+
+// Checked is written while checked and State while not unchecked, as other writers store both;
+// either reads.
+void RegisterCheckBox()
+{
+    using T = TCheckBox;
+    auto b = RegisterClass<T, TCustomControl>("TCheckBox");
+    b.Ordinal("Alignment", &T::Alignment, &T::SetAlignment, EnumType("TLeftRight", LeftRightNames), taRightJustify)
+        .Boolean("AllowGrayed", &T::AllowGrayed, &T::SetAllowGrayed, false)
+        .Publish("Caption")
+        .Boolean("Checked", &T::Checked, &T::SetChecked, false)
+        .Publish("Color")
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("HelpContext")
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Ordinal("State", &T::State, &T::SetState, EnumType("TCheckBoxState", CheckBoxStateNames), cbUnchecked)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Publish("OnClick")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp")
+        .Publish("OnStartDrag");
+}
+
+// Checked before TabStop: checking makes the button its group's tab stop.
+void RegisterRadioButton()
+{
+    using T = TRadioButton;
+    auto b = RegisterClass<T, TCustomControl>("TRadioButton");
+    b.Ordinal("Alignment", &T::Alignment, &T::SetAlignment, EnumType("TLeftRight", LeftRightNames), taRightJustify)
+        .Publish("Caption")
+        .Boolean("Checked", &T::Checked, &T::SetChecked, false)
+        .Publish("Color")
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("HelpContext")
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnClick")
+        .Publish("OnDblClick")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp")
+        .Publish("OnStartDrag");
+}
+
+// The buttons are the group's own and never written; Items makes them again on reading.
+void RegisterRadioGroup()
+{
+    using T = TRadioGroup;
+    auto b = RegisterClass<T, TCustomControl>("TRadioGroup");
+    b.Publish("Align")
+        .Publish("Caption")
+        .Publish("Color")
+        .Integer("Columns", &T::Columns, &T::SetColumns, 1)
+        .Range(1, 16)
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("HelpContext")
+        .Integer("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
+        .Object("Items", &T::Items)
+        .Publish("ParentColor")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnClick")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnStartDrag");
+}
+
 }
 
 void RegisterStdControls()
@@ -244,6 +368,9 @@ void RegisterStdControls()
         RegisterLabel();
         RegisterImage();
         RegisterSpeedButton();
+        RegisterCheckBox();
+        RegisterRadioButton();
+        RegisterRadioGroup();
         return true;
     }();
     (void)registered;
