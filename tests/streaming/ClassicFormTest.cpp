@@ -284,8 +284,8 @@ TEST_F(ClassicFormTest, TheLenientReadingSkipsWhatItCannotUseWithAWarning)
         std::vector<std::string> Warnings;
     } cases[] = {
         {"unknown class with children",
-            "  object E: TEdit\n    object X: TFixtureControl\n    end\n    object Y: TCheckBox\n      object Z: TLabel\n      end\n    end\n  end\n",
-            "line 2: unknown class 'TEdit'", {"2: unknown class TEdit, skipped", "5: unknown class TCheckBox, skipped"}},
+            "  object E: TEdit\n    object X: TFixtureControl\n    end\n    object Y: TNoSuchBox\n      object Z: TLabel\n      end\n    end\n  end\n",
+            "line 2: unknown class 'TEdit'", {"2: unknown class TEdit, skipped", "5: unknown class TNoSuchBox, skipped"}},
         {"unknown property", "  OldCreateOrder = False\n", "line 2: TForm has no property 'OldCreateOrder'", {"2: unknown property TForm.OldCreateOrder"}},
         {"unknown nested property", "  Font.Quality = fqDefault\n", "line 2: TFont has no property 'Quality'", {"2: unknown property TFont.Quality"}},
         {"event not bound", "  OnCreate = FormCreate\n", "line 2: TForm has no method 'FormCreate' for OnCreate",
@@ -347,8 +347,8 @@ TEST_F(ClassicFormTest, SkippedControlsKeepWhereTheyStood)
     TReader reader(&form, {.Lenient = true});
     reader.Read("object F: TForm\n"
                 "  object P: TPanel\n    Left = 10\n    Top = 10\n    Width = 200\n    Height = 100\n"
-                "    object G: TRadioGroup\n      Left = 8\n      Top = 4\n      Width = 120\n      Height = 60\n"
-                "      object R: TRadioButton\n        Left = 6\n        Top = 16\n        Width = 100\n        Height = 17\n      end\n"
+                "    object G: TNoSuchGroup\n      Left = 8\n      Top = 4\n      Width = 120\n      Height = 60\n"
+                "      object R: TNoSuchButton\n        Left = 6\n        Top = 16\n        Width = 100\n        Height = 17\n      end\n"
                 "      object L: TLabel\n        Left = 6\n        Top = 36\n        Width = 40\n        Height = 13\n      end\n"
                 "    end\n"
                 "    object E: TEdit\n      Left = 140\n      Top = 8\n    end\n"
@@ -356,7 +356,7 @@ TEST_F(ClassicFormTest, SkippedControlsKeepWhereTheyStood)
     auto* panel = Get<TPanel>(form, "P");
     const auto& skipped = reader.Skipped();
     ASSERT_EQ(skipped.size(), 2u) << "the edit has no size";
-    EXPECT_EQ(skipped[0].ClassName, "TRadioGroup");
+    EXPECT_EQ(skipped[0].ClassName, "TNoSuchGroup");
     EXPECT_EQ(skipped[0].Name, "G");
     EXPECT_EQ(skipped[0].Line, 7);
     EXPECT_EQ(skipped[0].Container, panel);

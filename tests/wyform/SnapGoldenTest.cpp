@@ -80,14 +80,12 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
     for (const char* w : {"14: warning: unknown property TForm.OldCreateOrder", "16: warning: event OnCreate not bound (FormCreate)",
              "25: warning: unknown property TLabel.FocusControl", "27: warning: unknown class TEdit, skipped",
              "42: warning: unknown class TComboBox, skipped", "61: warning: unknown property TGroupBox.DesignSize",
-             "64: warning: unknown class TCheckBox, skipped", "74: warning: unknown class TCheckBox, skipped",
-             "89: warning: unknown class TSpinEdit, skipped", "99: warning: unknown class TRadioGroup, skipped",
-             "106: warning: unknown class TRadioButton, skipped", "113: warning: unknown class TRadioButton, skipped",
+             "89: warning: unknown class TSpinEdit, skipped",
              "132: warning: event OnClick not bound (OkButtonClick)", "134: warning: unknown class TButton, skipped",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
     EXPECT_EQ(ReadingWarningsText(file), expected);
-    EXPECT_EQ(file.Skipped().size(), 10u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.Skipped().size(), 5u) << "all but the image list, which has no size";
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
     TFormScreen screen(file.Form());
     TBitmap picture = screen.Capture();
