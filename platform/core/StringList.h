@@ -22,7 +22,8 @@ public:
     virtual void Insert(int index, const std::string& value) = 0;
     virtual void Delete(int index) = 0;
     virtual void Clear() = 0;
-    int Add(const std::string& value);
+    // Appends; a list that keeps an order (a sorted one) puts it in its place. Returns its index.
+    virtual int Add(const std::string& value);
     void AddStrings(const TStrings* strings);
     // Index of the first line equal to `value`, or -1.
     int IndexOf(const std::string& value) const;

@@ -7,6 +7,7 @@
 #include "GroupBox.h"
 #include "Image.h"
 #include "Label.h"
+#include "ListBox.h"
 #include "Memo.h"
 #include "Notebook.h"
 #include "Panel.h"
@@ -207,6 +208,46 @@ void RegisterImage()
     MouseEvents(b);
 }
 
+// Items before ItemIndex, so that the stored choice finds its item.
+void RegisterListBox()
+{
+    using T = TListBox;
+    RegisterClass<TListModel, TStrings>("TListModel");
+    auto b = RegisterClass<T, TCustomControl>("TListBox");
+    b.Publish("Align")
+        .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsSingle)
+        .Publish("Color")
+        .StoredIf([](const T& l) { return !l.ParentColor() && l.Color() != clWindow; })
+        .Publish("Enabled")
+        .Boolean("ExtendedSelect", &T::ExtendedSelect, &T::SetExtendedSelect, true)
+        .Publish("Font")
+        .Integer("ItemHeight", &T::ItemHeight, &T::SetItemHeight, 13)
+        .Range(1, 255)
+        .Object("Items", &T::Items)
+        .Integer("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
+        .Boolean("MultiSelect", &T::MultiSelect, &T::SetMultiSelect, false)
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Boolean("Sorted", &T::Sorted, &T::SetSorted, false)
+        .Ordinal("Style", &T::Style, &T::SetStyle, EnumType("TListBoxStyle", ListBoxStyleNames), lbStandard)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Event("OnDrawItem", &T::OnDrawItem)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseWheel");
+    MouseEvents(b);
+}
+
 // GroupIndex before Down, so a stored Down is allowed and releases the rest of its group; the
 // glyph is read into the button's own bitmap and NumGlyphs comes from the description.
 void RegisterSpeedButton()
@@ -371,6 +412,7 @@ void RegisterStdControls()
         RegisterCheckBox();
         RegisterRadioButton();
         RegisterRadioGroup();
+        RegisterListBox();
         return true;
     }();
     (void)registered;

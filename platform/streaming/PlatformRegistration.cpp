@@ -133,6 +133,9 @@ void RegisterControls()
         .Event("OnMouseDown", &TControl::OnMouseDown)
         .Event("OnMouseMove", &TControl::OnMouseMove)
         .Event("OnMouseUp", &TControl::OnMouseUp)
+        .Event("OnMouseWheel", &TControl::OnMouseWheel)
+        .Event("OnMouseWheelDown", &TControl::OnMouseWheelDown)
+        .Event("OnMouseWheelUp", &TControl::OnMouseWheelUp)
         .Event("OnStartDrag", &TControl::OnStartDrag);
 
     RegisterClass<TWinControl, TControl>("TWinControl")
