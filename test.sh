@@ -163,6 +163,26 @@ stage_package() {
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF || return 1
     cmake --build "$out/hello-dialog" -j "$jobs" || return 1
 
+    # A description embedded under another name than its class's is refused at configure time.
+    local misnamed="$out/misnamed"
+    mkdir -p "$misnamed/src"
+    printf '%s\n' 'cmake_minimum_required(VERSION 3.25)' 'project(Misnamed LANGUAGES CXX)' \
+        'find_package(WyButtons 0.1 REQUIRED)' \
+        "wy_add_resources(misnamed_resources MYFORM=RCDATA=$PWD/examples/hello-dialog/HelloDialog.dfm)" \
+        >"$misnamed/src/CMakeLists.txt"
+    if cmake -S "$misnamed/src" -B "$misnamed/build" -G Ninja "-DCMAKE_PREFIX_PATH=$prefix" >"$misnamed/log" 2>&1; then
+        echo "a description embedded as MYFORM for class THelloDialog was configured without a word"
+        return 1
+    fi
+    # CMake wraps its messages: the words are compared, not the lines.
+    if ! tr -s ' \n' '  ' <"$misnamed/log" \
+        | grep -q "HelloDialog.dfm describes class THelloDialog, which ReadComponentResource looks up as THELLODIALOG, not MYFORM"; then
+        cat "$misnamed/log"
+        echo "wy_add_resources did not name the class and the resource it expected"
+        return 1
+    fi
+    echo "wy_add_resources refuses MYFORM for THelloDialog: ok"
+
     echo "wyform check examples/hello-dialog/HelloDialog.dfm"
     "$wyform" check examples/hello-dialog/HelloDialog.dfm || { echo "the example's form has findings"; return 1; }
     "$wyform" snap examples/hello-dialog/HelloDialog.dfm -o "$out/hello_dialog.png" || return 1

@@ -15,9 +15,25 @@ add_library(wy_pack_resources_archive STATIC $<TARGET_OBJECTS:wy_pack_resources>
 target_link_libraries(wy_pack_resources_archive PUBLIC wy_graphics)
 set_target_properties(wy_pack_resources_archive PROPERTIES OUTPUT_NAME wy_pack_resources EXPORT_NAME pack_resources)
 
+# wybuttons.h: the whole public interface in one include, at the root of the include tree. It is
+# made from the layers' headers at configure time, so that a new unit is in it the day it lands;
+# the SDL2 back-end's own headers stay out (they include SDL, which nothing above them does).
+file(GLOB_RECURSE wy_public_headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
+    "${PROJECT_SOURCE_DIR}/platform/*.h" "${PROJECT_SOURCE_DIR}/pack/*.h")
+list(FILTER wy_public_headers EXCLUDE REGEX "^platform/backends/sdl2/")
+list(SORT wy_public_headers)
+set(wy_umbrella "// wybuttons.h: every public header of WyButtons, the pack and its platform layer.\n")
+string(APPEND wy_umbrella "// Made by the build from the installed headers; include this one, or single units.\n#pragma once\n\n")
+foreach(header IN LISTS wy_public_headers)
+    string(APPEND wy_umbrella "#include \"${header}\"\n")
+endforeach()
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/include/wybuttons.h" CONTENT "${wy_umbrella}" @ONLY)
+
 # What a program of the pack links: the pack, reading form descriptions, both back-ends and
 # the pack's own bitmaps.
 add_library(wy_all INTERFACE)
+target_include_directories(wy_all INTERFACE "$<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>")
+target_compile_features(wy_all INTERFACE cxx_std_20)
 # The export does not rename targets inside $<LINK_LIBRARY>, so the installed name is spelled out.
 target_link_libraries(wy_all INTERFACE wy_pack wy_streaming wy_backends
     "$<BUILD_INTERFACE:$<LINK_LIBRARY:WHOLE_ARCHIVE,wy_pack_resources_archive>>"
@@ -47,6 +63,7 @@ foreach(dir IN LISTS wy_header_dirs)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/${dir}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/wybuttons/${parent}"
         FILES_MATCHING PATTERN "*.h" PATTERN "resources" EXCLUDE)
 endforeach()
+install(FILES "${PROJECT_BINARY_DIR}/include/wybuttons.h" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/wybuttons")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/pack/resources/" DESTINATION "${CMAKE_INSTALL_DATADIR}/wybuttons/resources")
 
 install(EXPORT WyButtonsTargets NAMESPACE WyButtons:: DESTINATION "${wy_config_dir}")

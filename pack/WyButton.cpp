@@ -6,34 +6,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Resources.h"
 
-#include <array>
 #include <optional>
-
-namespace {
-
-struct TKindPreset {
-    const char* Glyph;
-    // Windows-1252, like every caption.
-    const char* Caption;
-    TModalResult ModalResult;
-};
-
-// Indexed by TWyButtonKind; bkCustom has no preset.
-constexpr std::array<TKindPreset, 11> KindPresets = {{
-    {nullptr, nullptr, mrNone},
-    {"WYOK", "OK", mrOk},
-    {"WYCANCEL", "Abbrechen", mrCancel},
-    {"WYHELP", "Hilfe", mrNone},
-    {"WYYES", "Ja", mrYes},
-    {"WYNO", "Nein", mrNo},
-    {"WYCLOSE", "Schlie\xDF" "en", mrNone},
-    {"WYABORT", "Abbrechen", mrAbort},
-    {"WYRETRY", "Wiederholen", mrRetry},
-    {"WYIGNORE", "Ignorieren", mrIgnore},
-    {"WYALL", "Alle", mrAll},
-}};
-
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -141,11 +114,10 @@ void TWyButton::SetKind(TWyButtonKind value)
 {
     if (value != bkCustom)
         FNumGlyphs = 2;
-    if (value != bkCustom && std::size_t(value) < KindPresets.size()) {
-        const TKindPreset& preset = KindPresets[value];
-        SetModalResult(preset.ModalResult);
-        FGlyph->LoadFromResourceName(HInstance, preset.Glyph);
-        FCaption = preset.Caption;
+    if (const TWyKindPreset* preset = KindPreset(value)) {
+        SetModalResult(preset->ModalResult);
+        FGlyph->LoadFromResourceName(HInstance, preset->Glyph);
+        FCaption = preset->Caption;
     }
     FKind = value;
     Paint();

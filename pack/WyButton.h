@@ -2,6 +2,7 @@
 // or Space, by its accelerator, or as its form's Default or Cancel button; kinds preset it.
 #pragma once
 
+#include "pack/WyButtonKinds.h"
 #include "pack/WyButtons.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/core/Alignment.h"
@@ -62,6 +63,7 @@ public:
     TWyButtonKind Kind() const { return FKind; }
     // A kind other than bkCustom brings its stock glyph (NumGlyphs 2), caption and modal
     // result; bkCustom keeps what is there. Either way the kind is stored and painted once.
+    // The captions are German unless the program gave its own (SetKindCaptions).
     void SetKind(TWyButtonKind value);
     TWyButtonLayout Layout() const { return FLayout; }
     void SetLayout(TWyButtonLayout value);

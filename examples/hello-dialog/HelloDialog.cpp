@@ -1,11 +1,6 @@
 // HelloDialog: THelloDialog's published interface, its loading and its handlers.
 #include "HelloDialog.h"
 
-#include "pack/WyRegistration.h"
-#include "platform/stdctrls/StdCtrlsRegistration.h"
-#include "platform/streaming/PlatformRegistration.h"
-#include "platform/streaming/Reader.h"
-
 #include <array>
 
 void RegisterHelloDialog()

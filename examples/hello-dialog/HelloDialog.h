@@ -2,11 +2,7 @@
 // greeting, a menu button offers a few more, OK and Cancel end it.
 #pragma once
 
-#include "pack/WyButton.h"
-#include "pack/WySpeedButton.h"
-#include "platform/controls/Menus.h"
-#include "platform/forms/Form.h"
-#include "platform/stdctrls/Label.h"
+#include "wybuttons.h"
 
 class THelloDialog : public TForm {
 public:

@@ -1,8 +1,6 @@
 // hello-dialog: shows THelloDialog modally and prints how it ended.
 #include "HelloDialog.h"
 
-#include "platform/forms/Application.h"
-
 #include <cstdio>
 
 int main()

@@ -101,6 +101,13 @@ void TApplication::Initialize()
     TPopupMenu::SetPresenter(ShowPopupMenu);
 }
 
+void TApplication::RequireInitialized(const char* what) const
+{
+    if (!CurrentBackend())
+        throw EInvalidOperation(std::string("Application->") + what
+            + " before Application->Initialize(): there is no back-end to show forms on");
+}
+
 void TApplication::SetMainForm(TCustomForm* form)
 {
     FMainForm = form;
@@ -139,6 +146,7 @@ void TApplication::FreeReleased()
 
 void TApplication::Run()
 {
+    RequireInitialized("Run");
     if (!FMainForm)
         return;
     FMainForm->Show();

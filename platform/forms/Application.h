@@ -36,11 +36,12 @@ public:
     void Initialize();
 
     // Constructs a T owned by the application into `reference`; the first form created
-    // becomes the main form.
+    // becomes the main form. Before Initialize (no back-end set) it raises EInvalidOperation.
     template<typename T>
     void CreateForm(T*& reference)
     {
         static_assert(std::is_base_of_v<TComponent, T>, "CreateForm makes components");
+        RequireInitialized("CreateForm");
         reference = nullptr;
         T* instance = new T(this);
         reference = instance;
@@ -54,7 +55,7 @@ public:
     TCustomForm* MainForm() const { return FMainForm; }
 
     // Shows the main form and handles messages until Terminate. Without a main form it
-    // returns at once.
+    // returns at once; before Initialize it raises EInvalidOperation.
     void Run();
     void Terminate();
     bool Terminated() const { return FTerminated; }
@@ -111,6 +112,8 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    // Raises EInvalidOperation naming `what` while no back-end is set.
+    void RequireInitialized(const char* what) const;
     void SetMainForm(TCustomForm* form);
     bool DoIdle();
     void FreeReleased();

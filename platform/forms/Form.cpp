@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "platform/controls/AlignLock.h"
+#include "platform/controls/Backend.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/core/Geometry.h"
 #include "platform/graphics/FontCache.h"
@@ -126,8 +127,21 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 // ---------------------------------------------------------------------------------------------
 // Showing
 
+namespace {
+
+// Without a back-end a form would never appear and a modal loop never return.
+void RequireBackend(const TCustomForm& form, const char* what)
+{
+    if (!CurrentBackend())
+        throw EInvalidOperation(std::string(what) + " of form '" + form.Name() + "' (" + form.ClassName()
+            + ") before Application->Initialize(): there is no back-end to show it on");
+}
+
+}
+
 void TCustomForm::Show()
 {
+    RequireBackend(*this, "Show");
     SetVisible(true);
     if (TWindowHost* host = OwnHost())
         if (host->Window())
@@ -156,6 +170,9 @@ void TCustomForm::UpdateShowing()
     TComponentGuard alive(this);
     if (Visible()) {
         if (FShown)
+            return;
+        AfterConstruction();
+        if (!alive.Alive() || !Visible() || FShown)
             return;
         DoShow();
         if (!alive.Alive() || !Visible())
@@ -186,6 +203,7 @@ TModalResult TCustomForm::ShowModal()
         throw EInvalidOperation("Cannot make a visible window modal ('" + Name() + "')");
     if (Parent())
         throw EInvalidOperation("Cannot show form '" + Name() + "' modally: it is placed on a parent");
+    RequireBackend(*this, "ShowModal");
 
     // Every other shown window is disabled while the form runs; the one that had the focus
     // gets it back afterwards.

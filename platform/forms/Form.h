@@ -74,8 +74,9 @@ public:
 
     std::string ClassName() const override { return "TCustomForm"; }
 
-    // Fires OnCreate once. TApplication::CreateForm calls it after construction; code that
-    // constructs a form itself calls it when the form is complete.
+    // Fires OnCreate once for every form, however it was made: ReadComponentResource calls it
+    // when the form's description is read, TApplication::CreateForm after construction, and
+    // the form's first showing before OnShow, whichever comes first.
     virtual void AfterConstruction();
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -111,6 +112,8 @@ public:
     void SetModalResult(TModalResult value) { FModalResult = value; }
     bool Modal() const { return FModal; }
 
+    // Show and ShowModal need a back-end to show on: before Application->Initialize() (no
+    // back-end set) they raise EInvalidOperation saying so.
     void Show();
     void Hide() { SetVisible(false); }
     // Shows the form, runs the message loop until ModalResult is set (no other window gets

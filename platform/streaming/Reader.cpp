@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <span>
 
 // ---------------------------------------------------------------------------------------------
 // Messages
@@ -830,13 +831,54 @@ void ReadComponent(TComponent* root, std::string_view text)
 // ---------------------------------------------------------------------------------------------
 // Resources
 
+EDescriptionError::EDescriptionError(std::string className, std::string resourceName, int line, std::string fault)
+    : EReadError(className + " (resource " + resourceName + ")" + (line > 0 ? ", line " + std::to_string(line) : std::string()) + ": "
+        + fault)
+    , FFormClass(std::move(className))
+    , FResourceName(std::move(resourceName))
+    , FLine(line)
+    , FFault(std::move(fault))
+{
+}
+
+namespace {
+
+// "line 40: what" as every message of the lexer, the parser and the reader begins.
+std::pair<int, std::string> SplitLine(const std::string& message)
+{
+    if (message.rfind("line ", 0) == 0) {
+        std::size_t i = 5;
+        int line = 0;
+        while (i < message.size() && message[i] >= '0' && message[i] <= '9' && line < 100000000)
+            line = line * 10 + (message[i++] - '0');
+        if (i > 5 && message.compare(i, 2, ": ") == 0)
+            return {line, message.substr(i + 2)};
+    }
+    return {0, message};
+}
+
+}
+
 void ReadComponentResource(TComponent* root)
 {
     const TClassInfo* cls = FindClassOf(*root);
-    std::string name = cls ? cls->Name() : root->ClassName();
+    const std::string className = cls ? cls->Name() : root->ClassName();
+    std::string name = className;
     for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
-    auto data = FindResourceData(HInstance, name, TResourceType::RCData);
-    ReadComponent(root, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    std::span<const std::uint8_t> data;
+    try {
+        data = FindResourceData(HInstance, name, TResourceType::RCData);
+    } catch (const EResNotFound& e) {
+        throw EResNotFound(className + ": " + e.Message() + " (its description is embedded as " + name + "=RCDATA=...)");
+    }
+    try {
+        ReadComponent(root, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    } catch (const EReadError& e) {
+        auto [line, fault] = SplitLine(e.Message());
+        throw EDescriptionError(className, name, line, fault);
+    }
+    if (auto* form = dynamic_cast<TCustomForm*>(root))
+        form->AfterConstruction();
 }

@@ -5,6 +5,7 @@
 
 #include "Parser.h"
 
+#include "platform/core/SysUtils.h"
 #include "platform/core/Types.h"
 
 #include <set>
@@ -110,8 +111,29 @@ private:
     std::vector<std::pair<std::string, int>> FSkippedNames;
 };
 
+// What ReadComponentResource raises for a description it cannot read: the message names the
+// root's class, the resource and the line (a line of 0 is left out):
+//   THelloDialog (resource THELLODIALOG), line 40: TWySpeedButton has no property 'Captoin'
+class EDescriptionError : public EReadError {
+public:
+    EDescriptionError(std::string className, std::string resourceName, int line, std::string fault);
+
+    const std::string& FormClass() const { return FFormClass; }
+    const std::string& ResourceName() const { return FResourceName; }
+    int Line() const { return FLine; }
+    // The reader's own message without its line: "TWySpeedButton has no property 'Captoin'".
+    const std::string& Fault() const { return FFault; }
+
+private:
+    std::string FFormClass;
+    std::string FResourceName;
+    int FLine;
+    std::string FFault;
+};
+
 // Reads `text` into `root` (whose class the description must name).
 void ReadComponent(TComponent* root, std::string_view text);
 // Reads the RCDATA resource named after the root's class in upper case (TFORM2 for TForm2);
-// EResNotFound when there is none.
+// EResNotFound when there is none, EDescriptionError when its description has a fault. A form
+// read this way gets its OnCreate (once) when the reading is done.
 void ReadComponentResource(TComponent* root);

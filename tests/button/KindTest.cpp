@@ -297,3 +297,56 @@ TEST_F(ButtonTest, StockGlyphShowsItsDisabledCellWhenDisabled)
 }
 
 }
+
+namespace {
+
+// The pack's German captions again when the test ends, whatever it set.
+struct TKindCaptionsRestored {
+    ~TKindCaptionsRestored() { SetKindCaptions(GermanKindCaptions); }
+};
+
+}
+
+// A program's own captions: every kind written afterwards gives them; a button whose kind was
+// set before keeps its caption; a wrong count or bkCustom raises and changes nothing.
+TEST_F(ButtonTest, KindCaptionsAreTheProgramsForEveryKindWrittenAfter)
+{
+    TKindCaptionsRestored restored;
+    TProbeButton* before = AddButton("before", 20, 20);
+    before->SetKind(bkCancel);
+    SetKindCaptions(EnglishKindCaptions);
+    EXPECT_EQ("Abbrechen", before->Caption());
+
+    TProbeButton* b = AddButton("b", 20, 60);
+    const char* const english[] = {"OK", "Cancel", "Help", "Yes", "No", "Close", "Abort", "Retry", "Ignore", "All"};
+    for (int i = 0; i < 10; ++i) {
+        const auto kind = TWyButtonKind(bkOK + i);
+        const TKindCase& c = KindCases[i];
+        SCOPED_TRACE(c.Resource);
+        b->SetKind(kind);
+        EXPECT_EQ(english[i], b->Caption());
+        EXPECT_EQ(english[i], KindCaption(kind));
+        // Glyph and modal result stay the kind's own.
+        EXPECT_EQ(c.ModalResult, b->ModalResult());
+        TBitmap stock;
+        stock.LoadFromResourceName(HInstance, c.Resource);
+        EXPECT_TRUE(stock.Surface() == b->Glyph()->Surface());
+    }
+
+    SetKindCaption(bkCancel, "&Cancel");
+    b->SetKind(bkCancel);
+    EXPECT_EQ("&Cancel", b->Caption());
+    EXPECT_EQ("Abort", KindCaption(bkAbort)) << "one kind's caption leaves the others";
+
+    EXPECT_THROW(SetKindCaptions(std::vector<std::string>{"OK", "Cancel"}), EInvalidOperation);
+    EXPECT_THROW(SetKindCaption(bkCustom, "Mine"), EInvalidOperation);
+    EXPECT_EQ("&Cancel", KindCaption(bkCancel));
+    EXPECT_EQ("", KindCaption(bkCustom));
+
+    SetKindCaptions(std::vector<std::string>{"O", "C", "H", "Y", "N", "Cl", "Ab", "R", "I", "A"});
+    b->SetKind(bkAll);
+    EXPECT_EQ("A", b->Caption());
+    SetKindCaptions(GermanKindCaptions);
+    b->SetKind(bkClose);
+    EXPECT_EQ("\x53\x63\x68\x6C\x69\x65\xDF\x65\x6E", b->Caption());
+}

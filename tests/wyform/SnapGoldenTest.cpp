@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "WyformFixture.h"
 
+#include "pack/WyButtonKinds.h"
 #include "tests/support/Golden.h"
 
 #include <gtest/gtest.h>
@@ -116,4 +117,39 @@ TEST(WyformSnap, PlaceholdersStandOutOnAnyColour)
         for (const TReadWarning& w : file.Warnings())
             EXPECT_EQ(w.Message.find("not bound"), std::string::npos) << w.Message;
     }
+}
+
+namespace {
+
+// The pack's German captions again when the test ends.
+struct TKindCaptionsRestored {
+    ~TKindCaptionsRestored() { SetKindCaptions(GermanKindCaptions); }
+};
+
+}
+
+// An English program: the kinds a description sets give the program's captions.
+TEST(WyformSnap, EnglishKindCaptions)
+{
+    TKindCaptionsRestored restored;
+    SetKindCaptions(EnglishKindCaptions);
+    TFormFile file("english-kinds.dfm",
+        "object Kinds: TKindsDialog\n"
+        "  BorderStyle = bsDialog\n"
+        "  ClientHeight = 163\n"
+        "  ClientWidth = 208\n"
+        "  object Button1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 92\n    Height = 25\n    Kind = bkOK\n  end\n"
+        "  object Button2: TWyButton\n    Left = 8\n    Top = 39\n    Width = 92\n    Height = 25\n    Kind = bkCancel\n  end\n"
+        "  object Button3: TWyButton\n    Left = 8\n    Top = 70\n    Width = 92\n    Height = 25\n    Kind = bkHelp\n  end\n"
+        "  object Button4: TWyButton\n    Left = 8\n    Top = 101\n    Width = 92\n    Height = 25\n    Kind = bkYes\n  end\n"
+        "  object Button5: TWyButton\n    Left = 8\n    Top = 132\n    Width = 92\n    Height = 25\n    Kind = bkNo\n  end\n"
+        "  object Button6: TWyButton\n    Left = 108\n    Top = 8\n    Width = 92\n    Height = 25\n    Kind = bkClose\n  end\n"
+        "  object Button7: TWyButton\n    Left = 108\n    Top = 39\n    Width = 92\n    Height = 25\n    Kind = bkAbort\n  end\n"
+        "  object Button8: TWyButton\n    Left = 108\n    Top = 70\n    Width = 92\n    Height = 25\n    Kind = bkRetry\n  end\n"
+        "  object Button9: TWyButton\n    Left = 108\n    Top = 101\n    Width = 92\n    Height = 25\n    Kind = bkIgnore\n  end\n"
+        "  object Button10: TWyButton\n    Left = 108\n    Top = 132\n    Width = 92\n    Height = 25\n    Kind = bkAll\n  end\n"
+        "end\n",
+        {});
+    TFormScreen screen(file.Form());
+    EXPECT_TRUE(Golden::MatchesGolden("english_kinds", screen.Capture()));
 }
