@@ -169,6 +169,10 @@ TEST_F(HintTest, MovingOnFromAHintShowsTheNextAtOnce)
     EXPECT_EQ(Shown(), "") << "too late: the pause again";
     Backend->AdvanceTime(500);
     EXPECT_EQ(Shown(), "Open");
+    MoveOnto(Main, 200, 40);
+    Backend->AdvanceTime(500);
+    MoveOnto(Save);
+    EXPECT_EQ(Shown(), "Save") << "exactly HintPause later: still at once";
 }
 
 TEST_F(HintTest, PressesKeysAndLeavingHideTheHint)
@@ -242,6 +246,35 @@ TEST_F(HintTest, AHintNearTheScreensEdgeStaysOnTheScreen)
     TRect r = Backend->HintWindow()->ClientBounds();
     EXPECT_EQ(r.Right, 800) << "moved left to the screen's edge";
     EXPECT_EQ(r.Bottom, pointer.Y - 2) << "above the pointer, there being no room below";
+}
+
+// Room below is room enough when the hint's bottom lands exactly on the screen's bottom edge;
+// one pixel lower and it goes above the pointer.
+TEST_F(HintTest, AHintEndingOnTheScreensBottomEdgeStaysBelowThePointer)
+{
+    Main->SetBounds(20, 600 - 100, 200, 100);
+    Main->Host()->SetScreenOrigin({20, 600 - 100});
+    Open->SetBounds(10, 10, 90, 80);
+    Bar->Hide();
+    MoveOnto(Open, 40, 10);
+    Backend->AdvanceTime(500);
+    ASSERT_NE(Backend->HintWindow(), nullptr);
+    const int height = Backend->HintWindow()->ClientBounds().Height();
+    for (int past : {0, 1}) {
+        SCOPED_TRACE(past ? "one pixel past the edge" : "on the edge");
+        MoveOnto(Main, 150, 5);
+        Backend->AdvanceTime(1000);
+        const int y = 600 - 20 - height + past; // the hint lies 20 pixels below the pointer
+        Backend->MoveMouse(ScreenPoint(Open, 40, 0).X, y);
+        Backend->AdvanceTime(500);
+        ASSERT_NE(Backend->HintWindow(), nullptr);
+        TRect r = Backend->HintWindow()->ClientBounds();
+        ASSERT_EQ(r.Height(), height);
+        if (past)
+            EXPECT_EQ(r.Bottom, y - 2) << "above the pointer";
+        else
+            EXPECT_EQ(r.Top, y + 20) << "below the pointer";
+    }
 }
 
 TEST_F(HintTest, NegativePausesAreRefused)
