@@ -41,6 +41,9 @@ public:
     TFontFace& operator=(const TFontFace&) = delete;
 
     const TFaceSource& Source() const { return FSource; }
+    // Unique among every face made in the process, also after one was freed and another took its
+    // place in memory: what caches of anything drawn in a face know it by.
+    std::uint64_t Serial() const { return FSerial; }
     int EmPixels() const { return FEm; }
     const TFontMetrics& Metrics() const { return FMetrics; }
     // Rows below the baseline row (y + Ascent) where the underline starts, and its thickness.
@@ -81,6 +84,8 @@ private:
     int FStrikeOutOffset = 3;
     std::array<std::unique_ptr<TGlyph>, 256> FGlyphs;
     std::size_t FCachedBytes = 0;
+    std::uint64_t FSerial = ++FLastSerial;
 
     static inline long long FRasterized = 0;
+    static inline std::uint64_t FLastSerial = 0;
 };

@@ -199,12 +199,13 @@ const TGlyphRun* TGlyphRunCache::Find(TFontFace& face, std::string_view text)
 {
     if (text.size() > MaxLength)
         return nullptr;
-    std::size_t h = std::hash<std::string_view>{}(text) ^ ((reinterpret_cast<std::uintptr_t>(&face) >> 4) * 0x9E3779B97F4A7C15ull);
+    const std::uint64_t serial = face.Serial();
+    std::size_t h = std::hash<std::string_view>{}(text) ^ std::size_t(serial * 0x9E3779B97F4A7C15ull);
     TSlot* set = &FSlots[((h ^ (h >> 29)) % (FSlots.size() / Ways)) * Ways];
     TSlot* oldest = set;
     for (std::size_t i = 0; i < Ways; ++i) {
         TSlot& way = set[i];
-        if (way.Face == &face && way.Text == text) {
+        if (way.FaceSerial == serial && way.Text == text) {
             way.Used = ++FClock;
             return &way.Run;
         }
@@ -212,10 +213,10 @@ const TGlyphRun* TGlyphRunCache::Find(TFontFace& face, std::string_view text)
             oldest = &way;
     }
     TGlyphRun run = TGlyphRun::Build(face, text);
-    oldest->Face = nullptr;
+    oldest->FaceSerial = 0;
     oldest->Text.assign(text);
     oldest->Run = std::move(run);
-    oldest->Face = &face;
+    oldest->FaceSerial = serial;
     oldest->Used = ++FClock;
     return &oldest->Run;
 }

@@ -58,8 +58,10 @@ public:
     static constexpr std::size_t MaxLength = 256;
 
 private:
+    // A slot knows its face by serial, not by address: a face freed by the font cache may be
+    // followed by another at the same address.
     struct TSlot {
-        TFontFace* Face = nullptr;
+        std::uint64_t FaceSerial = 0; // 0: empty
         std::string Text;
         TGlyphRun Run;
         std::uint64_t Used = 0; // when last found; 0: never

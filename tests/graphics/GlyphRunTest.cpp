@@ -90,6 +90,28 @@ TEST(GlyphRunTest, TextFromARunHasThePixelsOfItsGlyphsBlendedInTurn)
     }
 }
 
+// One text in more faces than the caches keep (faces are dropped and made again, maybe where
+// a dropped one lay): each drawing, from the cache or not, is that face's own.
+TEST(GlyphRunTest, TheSameTextInManyFacesDrawsEachFacesOwnRun)
+{
+    const std::string text = "Standard features";
+    const TColor rgb = RGB(20, 30, 190);
+    int wrong = 0;
+    for (int round = 0; round < 2; ++round)
+        for (int height = 6; height < 6 + 2 * int(TFontCache::MaxFaces); ++height)
+            for (bool bold : {false, true}) {
+                TFont font;
+                font.SetHeight(-height);
+                font.SetStyle(bold ? TFontStyles{fsBold} : TFontStyles{});
+                TSurface drawn = Background(300, 90), expected = Background(300, 90);
+                FontEngine::DrawString(drawn, {0, 0, 300, 90}, 2, 1, font, text, rgb);
+                DrawReference(expected, {0, 0, 300, 90}, 2, 1, font, text, rgb);
+                if (!(drawn == expected) && ++wrong <= 3)
+                    ADD_FAILURE() << "round " << round << ", height " << height << (bold ? " bold" : "") << ": not the face's own run";
+            }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(GlyphRunTest, WideFillAndKeyedCopyMatchThePlainLoopsAtEveryLengthAndAlignment)
 {
     const std::uint32_t fill = 0xFF123456u, key = 0x00ABCDEFu;
