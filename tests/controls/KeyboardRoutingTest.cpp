@@ -175,6 +175,7 @@ TEST(Accelerators, IsAccelMatchesTheCharacterAfterASingleAmpersand)
         {'S', "&Save", true}, {'s', "&Save", true}, {'A', "S&ave", true}, {'S', "Save", false},
         {'S', "&&Save", false}, {'&', "&&Save", false}, {'V', "A&&B&V", true}, {'X', "Trailing&", false},
         {0xE4, "&\xC4rger", true}, {0xC4, "&\xE4rger", true}, {0xF7, "&\xD7", false}, {0xFF, "&\x9F", true},
+        {'A', "&a&b", true}, {'B', "&a&b", false}, // the first of two marks
     };
     for (const TCase& c : cases)
         EXPECT_EQ(IsAccel(c.Key, c.Caption), c.Expected) << c.Caption << " / " << char(c.Key);

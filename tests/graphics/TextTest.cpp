@@ -328,11 +328,13 @@ TEST(DrawTextA, PrefixUnderlinesTheNextCharacterOnly)
         const char* Text;
         const char* Before; // drawn before the underlined character
         const char* Under;
+        const char* Plain; // the text drawn
     } cases[] = {
-        {"&File", "", "F"},
-        {"Fil&e", "Fil", "e"},
-        {"a&Wb", "a", "W"},
-        {"OK &Go", "OK ", "G"},
+        {"&File", "", "F", "File"},
+        {"Fil&e", "Fil", "e", "File"},
+        {"a&Wb", "a", "W", "aWb"},
+        {"OK &Go", "OK ", "G", "OK Go"},
+        {"&a&b", "", "a", "ab"}, // of two marks, the first
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.Text);
@@ -345,8 +347,7 @@ TEST(DrawTextA, PrefixUnderlinesTheNextCharacterOnly)
         for (int i = x; i < x + w - 1; ++i)
             EXPECT_EQ(f.Surface.At(i, row), ColorToPixel(clBlack)) << i;
         // Apart from that row, the glyphs are those of the plain text.
-        std::string plain = std::string(c.Before) + c.Under + (std::string(c.Text).substr(std::string(c.Text).find(c.Under) + 1));
-        TSurface expected = Drawn(plain, {0, 0, 120, 40}, DT_NOPREFIX);
+        TSurface expected = Drawn(c.Plain, {0, 0, 120, 40}, DT_NOPREFIX);
         EXPECT_TRUE(InkBox(expected, {0, row, 120, row + 1}).IsEmpty());
         for (int i = x; i < x + w - 1; ++i)
             expected.At(i, row) = ColorToPixel(clBlack);
@@ -586,6 +587,12 @@ TEST(DrawTextA, WordBreakWrapsAtSpaces)
     // "features here" would not fit in 60 pixels; a word wider than the rectangle stays whole.
     ASSERT_GT(FontEngine::TextWidth(DialogFont(), "features here"), 60);
     EXPECT_TRUE(f.Surface == expected);
+    // A rectangle exactly as wide as the text keeps it on one line; a pixel less wraps it.
+    const int width = FontEngine::TextWidth(DialogFont(), "Standard features");
+    for (int less : {0, 1}) {
+        TTextFixture g(120, 60);
+        EXPECT_EQ(g.Draw("Standard features", {0, 0, width - less, 60}, DT_WORDBREAK), (less + 1) * lh) << "width " << width - less;
+    }
 }
 
 TEST(DrawTextA, LengthMinusOneStopsAtTheZeroByte)
