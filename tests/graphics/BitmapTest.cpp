@@ -759,6 +759,28 @@ TEST(BitmapSize, CanvasFollowsTheSize)
     loaded.LoadFromDIB(kTestArrow);
     loadedCanvas->SetPixels(4, 2, clRed);
     EXPECT_EQ(At(loaded, 4, 2), clRed);
+
+    // A canvas with a clip of its own, its bitmap made smaller by SetSize or under it: a pixel
+    // inside the clip but outside the bitmap is left out (it would land at (1, 1) of a 4 x 4 row
+    // layout, or past the end).
+    for (bool bySetSize : {true, false}) {
+        SCOPED_TRACE(bySetSize ? "SetSize" : "the surface resized under the canvas");
+        TBitmap clipped(6, 6);
+        TCanvas* c = clipped.Canvas();
+        c->IntersectClip(Rect(0, 0, 6, 5));
+        if (bySetSize)
+            clipped.SetSize(4, 4);
+        else
+            clipped.Surface().Resize(4, 4, 0xFFFFFFFFu);
+        clipped.Surface().Fill(ColorToPixel(clWhite));
+        for (TPoint p : {TPoint{5, 0}, TPoint{5, 3}, TPoint{4, 4}})
+            c->SetPixels(p.X, p.Y, clRed);
+        EXPECT_EQ(c->Pixels(5, 0), clNone);
+        c->SetPixels(1, 2, clRed);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(At(clipped, x, y), x == 1 && y == 2 ? clRed : clWhite) << x << "," << y;
+    }
 }
 
 TEST(BitmapAssign, CopiesImageFormatPaletteAndTransparency)
