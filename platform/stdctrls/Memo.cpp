@@ -15,44 +15,6 @@ namespace {
 
 const std::string kEmpty;
 
-// What a double click takes as one word: 0 a run of spaces, 1 of letters and digits (the code
-// page's accented letters too), 2 of other signs.
-int CharClass(unsigned char c)
-{
-    if (c == ' ' || c == '\t')
-        return 0;
-    if (c < 0x80)
-        return std::isalnum(c) || c == '_' ? 1 : 2;
-    if (c >= 0xC0)
-        return c == 0xD7 || c == 0xF7 ? 2 : 1;
-    switch (c) {
-    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
-    case 0xAA: case 0xB5: case 0xBA:
-        return 1;
-    default:
-        return 2;
-    }
-}
-
-// Text split at its line breaks (CR LF, LF or CR); a break at the end gives an empty last piece.
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> pieces(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') {
-            pieces.back() += c;
-            continue;
-        }
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        pieces.emplace_back();
-    }
-    return pieces;
-}
-
-const int kLineBreakLength = int(std::string_view(sLineBreak).size());
-
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,6 +23,7 @@ const int kLineBreakLength = int(std::string_view(sLineBreak).size());
 TMemo::TMemo(TComponent* AOwner)
     : TCustomControl(AOwner)
     , FLines(std::make_unique<TStringList>())
+    , FEditor(FLines.get(), true)
 {
     SetControlStyle({csCaptureMouse, csClickEvents, csDoubleClicks});
     SetBounds(0, 0, 185, 89);
@@ -106,6 +69,7 @@ void TMemo::SetLines(const TStrings* value)
 void TMemo::SetReadOnly(bool value)
 {
     FReadOnly = value;
+    FEditor.SetReadOnly(value);
 }
 
 void TMemo::SetScrollBars(TScrollStyle value)
@@ -234,14 +198,7 @@ int TMemo::VisibleRows() const
 void TMemo::LinesChanged()
 {
     FRowsValid = false;
-    auto clamp = [this](TTextPos pos) -> TTextPos {
-        if (FLines->Count() == 0)
-            return {};
-        int line = std::clamp(pos.Line, 0, FLines->Count() - 1);
-        return {line, std::clamp(pos.Col, 0, int(FLines->Strings(line).size()))};
-    };
-    SetCaret(clamp(Caret()));
-    FAnchor = clamp(FAnchor);
+    FEditor.LinesChanged();
     FTopRow = std::clamp(FTopRow, 0, RowCount() - 1);
     Invalidate();
     if (OnChange)
@@ -263,10 +220,10 @@ int TMemo::CaretRow() const
     const std::vector<TRow>& rows = Rows();
     for (int i = 0; i < int(rows.size()); ++i) {
         const TRow& r = rows[std::size_t(i)];
-        if (r.Line != FCaretLine)
+        if (r.Line != Caret().Line)
             continue;
         bool last = i + 1 == int(rows.size()) || rows[std::size_t(i + 1)].Line != r.Line;
-        if (FCaretCol < r.Start + r.Length || last)
+        if (Caret().Col < r.Start + r.Length || last)
             return i;
     }
     return 0;
@@ -315,19 +272,12 @@ void TMemo::MoveToRow(int row, int x)
     const std::vector<TRow>& rows = Rows();
     row = std::clamp(row, 0, int(rows.size()) - 1);
     const TRow& r = rows[std::size_t(row)];
-    FCaretLine = r.Line;
-    FCaretCol = ColumnAt(r, x);
+    FEditor.SetCaret({r.Line, ColumnAt(r, x)}, true);
 }
 
 void TMemo::SetCaretPos(TPoint value)
 {
-    if (FLines->Count() == 0) {
-        FCaretLine = FCaretCol = 0;
-    } else {
-        FCaretLine = std::clamp(value.Y, 0, FLines->Count() - 1);
-        FCaretCol = std::clamp(value.X, 0, int(FLines->Strings(FCaretLine).size()));
-    }
-    FAnchor = Caret();
+    FEditor.SetCaret({value.Y, value.X});
     FDesiredX = -1;
     CaretMoved();
 }
@@ -345,7 +295,7 @@ void TMemo::ScrollToCaret()
         FScrollX = 0;
         return;
     }
-    int x = XOfColumn(Rows()[std::size_t(row)], FCaretCol);
+    int x = XOfColumn(Rows()[std::size_t(row)], Caret().Col);
     int width = TextArea().Width();
     if (x < FScrollX)
         FScrollX = x;
@@ -360,7 +310,7 @@ TRect TMemo::CaretRect() const
         return {};
     // A caret scrolled out of view sideways by the bar is not shown.
     TRect area = TextArea();
-    int x = area.Left + XOfColumn(Rows()[std::size_t(row)], FCaretCol) - FScrollX;
+    int x = area.Left + XOfColumn(Rows()[std::size_t(row)], Caret().Col) - FScrollX;
     if (x < area.Left || (!FWordWrap && x >= area.Right))
         return {};
     x = std::min(x, area.Right - 1);
@@ -406,100 +356,47 @@ void TMemo::CaretMoved()
 // ---------------------------------------------------------------------------------------------
 // Places in the text, words, the selection
 
-void TMemo::SetCaret(TTextPos pos)
-{
-    FCaretLine = pos.Line;
-    FCaretCol = pos.Col;
-}
-
-std::pair<TMemo::TTextPos, TMemo::TTextPos> TMemo::Selection() const
-{
-    return std::minmax(FAnchor, Caret());
-}
-
-TMemo::TTextPos TMemo::TextEnd() const
-{
-    if (FLines->Count() == 0)
-        return {};
-    int last = FLines->Count() - 1;
-    return {last, int(FLines->Strings(last).size())};
-}
-
-int TMemo::OffsetOf(TTextPos pos) const
-{
-    int offset = 0;
-    for (int line = 0; line < pos.Line && line < FLines->Count(); ++line)
-        offset += int(FLines->Strings(line).size()) + kLineBreakLength;
-    return offset + pos.Col;
-}
-
-// An offset inside a line break means the end of its line.
-TMemo::TTextPos TMemo::PosOfOffset(int offset) const
-{
-    offset = std::max(0, offset);
-    for (int line = 0; line < FLines->Count(); ++line) {
-        int length = int(FLines->Strings(line).size());
-        if (offset <= length)
-            return {line, offset};
-        offset -= length + kLineBreakLength;
-        if (offset < 0)
-            return {line, length};
-    }
-    return TextEnd();
-}
-
 int TMemo::SelStart() const
 {
-    return OffsetOf(Selection().first);
+    return FEditor.SelStart();
 }
 
 void TMemo::SetSelStart(int value)
 {
-    SetCaret(PosOfOffset(value));
-    FAnchor = Caret();
+    FEditor.SetCaret(FEditor.PosOfOffset(value));
     FDesiredX = -1;
     CaretMoved();
 }
 
 int TMemo::SelLength() const
 {
-    auto [from, to] = Selection();
-    return OffsetOf(to) - OffsetOf(from);
+    return FEditor.SelLength();
 }
 
 void TMemo::SetSelLength(int value)
 {
-    TTextPos from = Selection().first;
-    FAnchor = from;
-    SetCaret(PosOfOffset(OffsetOf(from) + std::max(0, value)));
+    TTextPos from = FEditor.Selection().first;
+    FEditor.Select(from, FEditor.PosOfOffset(FEditor.OffsetOf(from) + std::max(0, value)));
     FDesiredX = -1;
     CaretMoved();
 }
 
 std::string TMemo::SelText() const
 {
-    auto [from, to] = Selection();
-    if (from == to)
-        return {};
-    const std::string& first = FLines->Strings(from.Line);
-    if (from.Line == to.Line)
-        return first.substr(std::size_t(from.Col), std::size_t(to.Col - from.Col));
-    std::string text = first.substr(std::size_t(from.Col));
-    for (int line = from.Line + 1; line < to.Line; ++line)
-        text += sLineBreak + FLines->Strings(line);
-    text += sLineBreak + FLines->Strings(to.Line).substr(0, std::size_t(to.Col));
-    return text;
+    return FEditor.SelText();
 }
 
 void TMemo::SetSelText(const std::string& value)
 {
-    ReplaceSelection(value);
+    TComponentGuard alive(this);
+    bool changed = FEditor.ReplaceSelection(value);
+    if (alive.Alive())
+        Edited(changed);
 }
 
 void TMemo::SelectAll()
 {
-    FAnchor = {};
-    SetCaret(TextEnd());
+    FEditor.SelectAll();
     FDesiredX = -1;
     CaretMoved();
 }
@@ -512,84 +409,36 @@ int TMemo::RowAt(int y) const
     return std::clamp(row, 0, RowCount() - 1);
 }
 
-TMemo::TTextPos TMemo::PosAt(TPoint p) const
+TTextPos TMemo::PosAt(TPoint p) const
 {
     const TRow& row = Rows()[std::size_t(RowAt(p.Y))];
     return {row.Line, ColumnAt(row, p.X - TextArea().Left + FScrollX)};
 }
 
 // The character whose cell holds the point decides; past a line's end, its last character.
-std::pair<TMemo::TTextPos, TMemo::TTextPos> TMemo::WordAt(TPoint p) const
+std::pair<TTextPos, TTextPos> TMemo::WordAt(TPoint p) const
 {
     const TRow& row = Rows()[std::size_t(RowAt(p.Y))];
     int x = p.X - TextArea().Left + FScrollX;
     int col = ColumnAt(row, x);
-    const std::string& s = row.Line < FLines->Count() ? FLines->Strings(row.Line) : kEmpty;
-    int n = int(s.size());
-    if (n == 0)
-        return {{row.Line, 0}, {row.Line, 0}};
-    int hit = std::clamp(x < XOfColumn(row, col) ? col - 1 : col, 0, n - 1);
-    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
-    int c = cls(hit), from = hit, to = hit + 1;
-    while (from > 0 && cls(from - 1) == c)
-        --from;
-    while (to < n && cls(to) == c)
-        ++to;
-    return {{row.Line, from}, {row.Line, to}};
-}
-
-TMemo::TTextPos TMemo::WordBack(TTextPos from) const
-{
-    if (from.Col == 0)
-        return from.Line > 0 ? TTextPos{from.Line - 1, int(FLines->Strings(from.Line - 1).size())} : from;
-    const std::string& s = FLines->Strings(from.Line);
-    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
-    int k = from.Col;
-    while (k > 0 && cls(k - 1) == 0)
-        --k;
-    if (k > 0) {
-        int c = cls(k - 1);
-        while (k > 0 && cls(k - 1) == c)
-            --k;
-    }
-    return {from.Line, k};
-}
-
-TMemo::TTextPos TMemo::WordForward(TTextPos from) const
-{
-    if (FLines->Count() == 0)
-        return from;
-    const std::string& s = FLines->Strings(from.Line);
-    int n = int(s.size());
-    if (from.Col >= n)
-        return from.Line + 1 < FLines->Count() ? TTextPos{from.Line + 1, 0} : from;
-    auto cls = [&](int i) { return CharClass((unsigned char)s[std::size_t(i)]); };
-    int k = from.Col, c = cls(k);
-    while (c != 0 && k < n && cls(k) == c)
-        ++k;
-    while (k < n && cls(k) == 0)
-        ++k;
-    return {from.Line, k};
+    return FEditor.WordAround(row.Line, x < XOfColumn(row, col) ? col - 1 : col);
 }
 
 // Characters: the caret follows the pointer. Words: the selection grows from the word of the
 // double click by whole words, towards the pointer.
 void TMemo::DragSelectTo(TPoint p)
 {
-    TTextPos anchor = FAnchor, caret = Caret();
+    TTextPos anchor = FEditor.Anchor(), caret = Caret();
     if (FDragSelect == TDragSelect::Characters) {
-        SetCaret(PosAt(p));
+        FEditor.SetCaret(PosAt(p), true);
     } else {
         auto [from, to] = WordAt(p);
-        if (from < FWordFrom) {
-            FAnchor = FWordTo;
-            SetCaret(from);
-        } else {
-            FAnchor = FWordFrom;
-            SetCaret(std::max(to, FWordTo));
-        }
+        if (from < FWordFrom)
+            FEditor.Select(FWordTo, from);
+        else
+            FEditor.Select(FWordFrom, std::max(to, FWordTo));
     }
-    if (FAnchor != anchor || Caret() != caret) {
+    if (FEditor.Anchor() != anchor || Caret() != caret) {
         FDesiredX = -1;
         CaretMoved();
     }
@@ -598,91 +447,49 @@ void TMemo::DragSelectTo(TPoint p)
 // ---------------------------------------------------------------------------------------------
 // Editing and the clipboard
 
-void TMemo::ReplaceSelection(const std::string& text)
+void TMemo::Edited(bool changed)
 {
-    if (!HasSelection() && text.empty())
+    if (!changed)
         return;
-    TComponentGuard alive(this);
-    auto [from, to] = Selection();
-    std::vector<std::string> pieces = SplitLines(text);
-    FLines->BeginUpdate();
-    if (FLines->Count() == 0)
-        FLines->Add("");
-    std::string head = FLines->Strings(from.Line).substr(0, std::size_t(from.Col));
-    std::string tail = FLines->Strings(to.Line).substr(std::size_t(to.Col));
-    for (int line = to.Line; line > from.Line; --line)
-        FLines->Delete(line);
-    TTextPos caret{from.Line + int(pieces.size()) - 1, int(pieces.back().size())};
-    if (pieces.size() == 1)
-        caret.Col += int(head.size());
-    pieces.front().insert(0, head);
-    pieces.back() += tail;
-    FLines->SetStrings(from.Line, pieces.front());
-    for (std::size_t k = 1; k < pieces.size(); ++k)
-        FLines->Insert(from.Line + int(k), pieces[k]);
-    SetCaret(caret);
-    FAnchor = caret;
     FDesiredX = -1;
-    FLines->EndUpdate();
-    if (alive.Alive())
-        CaretMoved();
-}
-
-// Without a selection: the character (or line break) before the caret.
-void TMemo::DeleteBack()
-{
-    if (!HasSelection()) {
-        if (FCaretCol > 0)
-            FAnchor = {FCaretLine, FCaretCol - 1};
-        else if (FCaretLine > 0)
-            FAnchor = {FCaretLine - 1, int(FLines->Strings(FCaretLine - 1).size())};
-        else
-            return;
-    }
-    ReplaceSelection("");
-}
-
-void TMemo::DeleteForward()
-{
-    if (!HasSelection()) {
-        TTextPos end = TextEnd();
-        if (Caret() == end)
-            return;
-        int length = int(FLines->Strings(FCaretLine).size());
-        FAnchor = FCaretCol < length ? TTextPos{FCaretLine, FCaretCol + 1} : TTextPos{FCaretLine + 1, 0};
-    }
-    ReplaceSelection("");
+    CaretMoved();
 }
 
 void TMemo::ClearSelection()
 {
-    if (!FReadOnly && HasSelection())
-        ReplaceSelection("");
+    TComponentGuard alive(this);
+    bool changed = FEditor.ClearSelection();
+    if (alive.Alive())
+        Edited(changed);
 }
 
-// Copying nothing leaves the clipboard as it was.
 void TMemo::CopyToClipboard()
 {
-    if (HasSelection())
-        Clipboard()->SetAsText(SelText());
+    FEditor.CopyToClipboard();
 }
 
 void TMemo::CutToClipboard()
 {
-    if (FReadOnly || !HasSelection())
-        return;
-    CopyToClipboard();
-    ReplaceSelection("");
+    TComponentGuard alive(this);
+    bool changed = FEditor.CutToClipboard();
+    if (alive.Alive())
+        Edited(changed);
 }
 
-// An empty clipboard pastes nothing and leaves the selection.
 void TMemo::PasteFromClipboard()
 {
-    if (FReadOnly)
-        return;
-    std::string text = Clipboard()->AsText();
-    if (!text.empty())
-        ReplaceSelection(text);
+    TComponentGuard alive(this);
+    bool changed = FEditor.PasteFromClipboard();
+    if (alive.Alive())
+        Edited(changed);
+}
+
+void TMemo::Undo()
+{
+    TComponentGuard alive(this);
+    bool changed = FEditor.Undo();
+    if (alive.Alive())
+        Edited(changed);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -856,15 +663,10 @@ void TMemo::Dispatch(TMessage& Message)
     TCustomControl::Dispatch(Message);
 }
 
-// Left and Right step through the text across line ends, with Ctrl by words; Up, Down, PageUp
-// and PageDown step by rows and keep aiming at the column they started from; Home and End go
-// to the row's ends, with Ctrl to the text's. With Shift they move the caret and keep the
-// selection's other end; without, they leave nothing selected (Left and Right first go to the
-// selection's start or end).
-//   Ctrl+A          selects all
-//   Ctrl+C          copies the selection (also Ctrl+Insert)
-//   Ctrl+X          cuts it (also Shift+Delete)
-//   Ctrl+V          pastes over it (also Shift+Insert)
+// The editor's keys first (Left and Right, Backspace and Delete, the clipboard's and undo, see
+// TTextEditor::Key); Up, Down, PageUp and PageDown step by rows and keep aiming at the column
+// they started from; Home and End go to the row's ends, with Ctrl to the text's. With Shift they
+// move the caret and keep the selection's other end; without, they leave nothing selected.
 // Editing keys replace the selection; a read-only memo only moves, selects and copies.
 void TMemo::KeyDown(int& Key, TShiftState Shift)
 {
@@ -874,84 +676,43 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
         return;
     bool ctrl = Shift.Contains(ssCtrl);
     bool shift = Shift.Contains(ssShift);
-    bool alt = Shift.Contains(ssAlt);
 
-    // Commands: the key is taken whether or not there is anything to do.
-    auto command = [&](void (TMemo::*action)()) {
+    switch (FEditor.Key(Key, Shift)) {
+    case TTextEditor::TKeyResult::NotTaken:
+        break;
+    case TTextEditor::TKeyResult::Taken:
         Key = 0;
-        (this->*action)();
-    };
-    if (ctrl && !alt && !shift) {
-        switch (Key) {
-        case 'A': return command(&TMemo::SelectAll);
-        case 'C':
-        case VK_INSERT: return command(&TMemo::CopyToClipboard);
-        case 'X': return command(&TMemo::CutToClipboard);
-        case 'V': return command(&TMemo::PasteFromClipboard);
-        default: break;
-        }
+        return;
+    case TTextEditor::TKeyResult::Moved:
+        Key = 0;
+        FDesiredX = -1;
+        CaretMoved();
+        return;
+    case TTextEditor::TKeyResult::Edited:
+        Key = 0;
+        if (alive.Alive())
+            Edited(true);
+        return;
     }
-    if (shift && !ctrl && !alt) {
-        if (Key == VK_INSERT)
-            return command(&TMemo::PasteFromClipboard);
-        if (Key == VK_DELETE && HasSelection())
-            return command(&TMemo::CutToClipboard);
-    }
-    switch (Key) {
-    case VK_RETURN:
+    if (Key == VK_RETURN) {
         if (FReadOnly || !FWantReturns)
             return;
         Key = 0;
-        ReplaceSelection(sLineBreak);
+        bool changed = FEditor.UserInsert(sLineBreak, TTextEditor::TEditKind::Typing);
+        if (alive.Alive())
+            Edited(changed);
         return;
-    case VK_BACK:
-    case VK_DELETE: {
-        bool back = Key == VK_BACK;
-        Key = 0;
-        if (!FReadOnly)
-            back ? DeleteBack() : DeleteForward();
-        return;
-    }
-    default:
-        break;
     }
 
-    int lineLength = FLines->Count() ? int(FLines->Strings(FCaretLine).size()) : 0;
     auto vertical = [&](int rows) {
         int row = CaretRow();
         if (FDesiredX < 0)
-            FDesiredX = XOfColumn(Rows()[std::size_t(row)], FCaretCol);
+            FDesiredX = XOfColumn(Rows()[std::size_t(row)], Caret().Col);
         int desired = FDesiredX;
         MoveToRow(row + rows, desired);
         FDesiredX = desired;
     };
-    auto [selFrom, selTo] = Selection();
-    bool collapse = HasSelection() && !shift && !ctrl;
     switch (Key) {
-    case VK_LEFT:
-        if (collapse)
-            SetCaret(selFrom);
-        else if (ctrl)
-            SetCaret(WordBack(Caret()));
-        else if (FCaretCol > 0)
-            --FCaretCol;
-        else if (FCaretLine > 0)
-            FCaretCol = int(FLines->Strings(--FCaretLine).size());
-        FDesiredX = -1;
-        break;
-    case VK_RIGHT:
-        if (collapse)
-            SetCaret(selTo);
-        else if (ctrl)
-            SetCaret(WordForward(Caret()));
-        else if (FCaretCol < lineLength)
-            ++FCaretCol;
-        else if (FCaretLine + 1 < FLines->Count()) {
-            ++FCaretLine;
-            FCaretCol = 0;
-        }
-        FDesiredX = -1;
-        break;
     case VK_UP:
         vertical(-1);
         break;
@@ -966,38 +727,36 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
         break;
     }
     case VK_HOME:
-        if (ctrl)
-            FCaretLine = 0;
-        FCaretCol = ctrl ? 0 : Rows()[std::size_t(CaretRow())].Start;
+        FEditor.SetCaret(ctrl ? TTextPos{} : TTextPos{Caret().Line, Rows()[std::size_t(CaretRow())].Start}, true);
         FDesiredX = -1;
         break;
     case VK_END:
-        if (ctrl) {
-            SetCaret(TextEnd());
-        } else {
-            const TRow& row = Rows()[std::size_t(CaretRow())];
-            FCaretCol = ColumnAt(row, 1 << 30);
-        }
+        if (ctrl)
+            FEditor.SetCaret(FEditor.TextEnd(), true);
+        else
+            FEditor.SetCaret({Caret().Line, ColumnAt(Rows()[std::size_t(CaretRow())], 1 << 30)}, true);
         FDesiredX = -1;
         break;
     default:
         return;
     }
     if (!shift)
-        FAnchor = Caret();
+        FEditor.SetCaret(Caret());
     Key = 0;
     CaretMoved();
 }
 
-// Printable characters go in place of the selection; control characters (Enter, Backspace,
-// Tab) are the keys' business.
+// Printable characters go in place of the selection, as one run of typing; control characters
+// (Enter, Backspace, Tab) are the keys' business.
 void TMemo::KeyPress(char& Key)
 {
     TComponentGuard alive(this);
     TCustomControl::KeyPress(Key);
     if (!alive.Alive() || FReadOnly || (unsigned char)Key < 0x20 || Key == 0x7F)
         return;
-    ReplaceSelection(std::string(1, Key));
+    bool changed = FEditor.UserInsert(std::string(1, Key), TTextEditor::TEditKind::Typing);
+    if (alive.Alive())
+        Edited(changed);
 }
 
 // A press puts the caret under the pointer and starts selecting from there (with Shift, from
@@ -1016,13 +775,10 @@ void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (Button == mbLeft) {
         if (Shift.Contains(ssDouble)) {
             std::tie(FWordFrom, FWordTo) = WordAt({X, Y});
-            FAnchor = FWordFrom;
-            SetCaret(FWordTo);
+            FEditor.Select(FWordFrom, FWordTo);
             FDragSelect = TDragSelect::Words;
         } else {
-            SetCaret(PosAt({X, Y}));
-            if (!Shift.Contains(ssShift))
-                FAnchor = Caret();
+            FEditor.SetCaret(PosAt({X, Y}), Shift.Contains(ssShift));
             FDragSelect = TDragSelect::Characters;
         }
         FDesiredX = -1;
@@ -1091,8 +847,8 @@ void TMemo::Paint()
     int lh = LineHeight();
     const std::vector<TRow>& rows = Rows();
     TColor textColor = canvas->Font()->Color();
-    auto [selFrom, selTo] = Selection();
-    bool showSelection = HasSelection() && (Focused() || !FHideSelection);
+    auto [selFrom, selTo] = FEditor.Selection();
+    bool showSelection = FEditor.HasSelection() && (Focused() || !FHideSelection);
     // The highlighted span of the caret's row, for the caret's colour.
     TRect caretSpan;
     int caretRow = CaretRow();

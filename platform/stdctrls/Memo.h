@@ -6,6 +6,7 @@
 
 #include "ControlScrollBar.h"
 #include "ExtCtrlsTypes.h"
+#include "TextEditor.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/TimerQueue.h"
 #include "platform/core/Alignment.h"
@@ -62,7 +63,7 @@ public:
 
     // The caret as line (Y) and byte in the line (X). It is the end of the selection that
     // moves; setting it empties the selection.
-    TPoint CaretPos() const { return {FCaretCol, FCaretLine}; }
+    TPoint CaretPos() const { return {Caret().Col, Caret().Line}; }
     void SetCaretPos(TPoint value);
 
     // The selection in the text as Lines' Text has it (each line break CR LF, two bytes): its
@@ -83,6 +84,11 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // The last edit (a run of typing, a paste, a cut, a deletion) undone, once; undoing again
+    // redoes it. A change of Lines by code forgets it.
+    bool CanUndo() const { return FEditor.CanUndo(); }
+    void Undo();
+    void ClearUndo() { FEditor.ClearUndo(); }
     // The first visible row of the wrapped text, and how many rows fit.
     int TopRow() const { return FTopRow; }
     int VisibleRows() const;
@@ -120,12 +126,6 @@ private:
         int Line;
         int Start;
         int Length;
-    };
-    // A place in the text: a line and a byte in it.
-    struct TTextPos {
-        int Line = 0;
-        int Col = 0;
-        auto operator<=>(const TTextPos&) const = default;
     };
     // What a held left button selects as the pointer moves.
     enum class TDragSelect : std::uint8_t { None, Characters, Words };
@@ -169,24 +169,11 @@ private:
     TTextPos PosAt(TPoint p) const;
     std::pair<TTextPos, TTextPos> WordAt(TPoint p) const;
     void DragSelectTo(TPoint p);
-    // Ctrl+Left and Ctrl+Right: to the start of the word before, or of the next.
-    TTextPos WordBack(TTextPos from) const;
-    TTextPos WordForward(TTextPos from) const;
 
-    TTextPos Caret() const { return {FCaretLine, FCaretCol}; }
-    void SetCaret(TTextPos pos);
-    bool HasSelection() const { return FAnchor != Caret(); }
-    // The selection's two ends in text order.
-    std::pair<TTextPos, TTextPos> Selection() const;
-    int OffsetOf(TTextPos pos) const;
-    TTextPos PosOfOffset(int offset) const;
-    TTextPos TextEnd() const;
-    // Puts `text` (line breaks CR LF, LF or CR) in place of the selection, the caret after it
-    // and in view (unless OnChange freed the memo).
-    void ReplaceSelection(const std::string& text);
-    // The selection, or without one the character or line break before or after the caret.
-    void DeleteBack();
-    void DeleteForward();
+    TTextPos Caret() const { return FEditor.Caret(); }
+    // After an edit: the caret in view, unless OnChange freed the memo (`changed` false: nothing
+    // happened).
+    void Edited(bool changed);
 
     std::unique_ptr<TStringList> FLines;
     TAlignment FAlignment = taLeftJustify;
@@ -196,10 +183,8 @@ private:
     TScrollStyle FScrollBars = ssNone;
     bool FWantReturns = true;
     bool FWordWrap = true;
-    int FCaretLine = 0;
-    int FCaretCol = 0;
-    // The selection's fixed end; the caret is the other. Equal to the caret: nothing selected.
-    TTextPos FAnchor;
+    // The text's caret, selection, editing and undo.
+    TTextEditor FEditor;
     // A drag that selects, and the word a double click took as its start.
     TDragSelect FDragSelect = TDragSelect::None;
     TTextPos FWordFrom;
