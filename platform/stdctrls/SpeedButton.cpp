@@ -2,27 +2,14 @@
 // pattern, glyph cell or its embossed disabled form, caption).
 #include "SpeedButton.h"
 
+#include "ButtonGlyph.h"
+
 #include "platform/graphics/Edges.h"
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Pixels darker than this (by luminance) make up the embossed disabled glyph.
-constexpr int kDarkLuminance = 144;
-
-int Luminance(std::uint32_t pixel)
-{
-    int r = int((pixel >> 16) & 0xFF), g = int((pixel >> 8) & 0xFF), b = int(pixel & 0xFF);
-    return (r * 30 + g * 59 + b * 11) / 100;
-}
-
-bool SameRgb(std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0x00FFFFFFu) == 0; }
-
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -288,9 +275,6 @@ void TSpeedButton::Dispatch(TMessage& Message)
 
 void TSpeedButton::PaintGlyph(TCanvas* canvas, int x, int y, bool disabled)
 {
-    int cellW = FGlyph->Width() / FNumGlyphs, cellH = FGlyph->Height();
-    const TSurface& strip = FGlyph->Surface();
-    std::uint32_t key = strip.At(0, cellH - 1);
     int index = 0;
     if (disabled)
         index = 1;
@@ -298,27 +282,7 @@ void TSpeedButton::PaintGlyph(TCanvas* canvas, int x, int y, bool disabled)
         index = 2;
     else if (FState == TFaceState::Exclusive)
         index = 3;
-    if (index < FNumGlyphs) {
-        canvas->BlitSurface(strip, Bounds(index * cellW, 0, cellW, cellH), x, y, key);
-        return;
-    }
-    if (!disabled) {
-        canvas->BlitSurface(strip, Bounds(0, 0, cellW, cellH), x, y, key);
-        return;
-    }
-    // No disabled cell: emboss the dark pixels of the normal one, white below, grey on top.
-    const std::uint32_t none = 0xFF000000u;
-    TSurface light(cellW, cellH, none), dark(cellW, cellH, none);
-    for (int j = 0; j < cellH; ++j)
-        for (int i = 0; i < cellW; ++i) {
-            std::uint32_t p = strip.At(i, j);
-            if (!SameRgb(p, key) && Luminance(p) < kDarkLuminance) {
-                light.At(i, j) = ColorToPixel(ColorToRGB(clBtnHighlight));
-                dark.At(i, j) = ColorToPixel(ColorToRGB(clBtnShadow));
-            }
-        }
-    canvas->BlitSurface(light, light.Bounds(), x + 1, y + 1, none);
-    canvas->BlitSurface(dark, dark.Bounds(), x, y, none);
+    DrawGlyphCell(canvas, *FGlyph, FNumGlyphs, index, x, y);
 }
 
 void TSpeedButton::Paint()
@@ -368,55 +332,8 @@ void TSpeedButton::Paint()
         canvas->DrawText(textRect, caption, DT_SINGLELINE | DT_CALCRECT);
     TSize text{textRect.Width(), textRect.Height()};
 
-    bool horizontal = FLayout == TButtonLayout::blGlyphLeft || FLayout == TButtonLayout::blGlyphRight;
-    int client = horizontal ? r.Width() : r.Height();
-    int glyphLen = horizontal ? glyph.cx : glyph.cy;
-    int textLen = horizontal ? text.cx : text.cy;
-    int margin = FMargin, spacing = FSpacing;
-    if (!hasGlyph || caption.empty())
-        spacing = 0;
-    if (margin == -1) {
-        if (spacing == -1) {
-            margin = (client - glyphLen - textLen) / 3;
-            spacing = margin;
-        } else {
-            margin = (client - glyphLen - spacing - textLen + 1) / 2;
-        }
-    } else if (spacing == -1) {
-        spacing = (client - margin - glyphLen - textLen) / 2;
-    }
-
-    TPoint g, t;
-    int w = r.Width(), h = r.Height();
-    switch (FLayout) {
-    case TButtonLayout::blGlyphLeft:
-        g.X = margin;
-        t.X = g.X + glyph.cx + spacing;
-        break;
-    case TButtonLayout::blGlyphRight:
-        g.X = w - margin - glyph.cx;
-        t.X = g.X - spacing - text.cx;
-        if (!hasGlyph)
-            t.X = w - margin - text.cx;
-        break;
-    case TButtonLayout::blGlyphTop:
-        g.Y = margin;
-        t.Y = g.Y + glyph.cy + spacing;
-        break;
-    case TButtonLayout::blGlyphBottom:
-        g.Y = h - margin - glyph.cy;
-        t.Y = g.Y - spacing - text.cy;
-        if (!hasGlyph)
-            t.Y = h - margin - text.cy;
-        break;
-    }
-    if (horizontal) {
-        g.Y = (h - glyph.cy + 1) / 2;
-        t.Y = (h - text.cy + 1) / 2;
-    } else {
-        g.X = (w - glyph.cx + 1) / 2;
-        t.X = (w - text.cx + 1) / 2;
-    }
+    TGlyphCaptionPlaces at = PlaceGlyphAndCaption({r.Width(), r.Height()}, glyph, text, FLayout, FMargin, FSpacing);
+    TPoint g = at.Glyph, t = at.Caption;
     int shift = sunken ? 1 : 0;
     int ox = r.Left + shift, oy = r.Top + shift;
 
