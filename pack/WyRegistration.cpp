@@ -2,6 +2,8 @@
 
 #include "WyButton.h"
 #include "WySpeedButton.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/graphics/Resources.h"
 #include "platform/controls/PublishedTypes.h"
 
 namespace {
@@ -138,6 +140,13 @@ void RegisterPackClasses()
     static const bool registered = [] {
         RegisterSpeedButton();
         RegisterButton();
+        // The platform's bitmap button shows the pack's stock glyphs for its kinds.
+        SetBitBtnGlyphSource([](TBitBtnKind kind, TBitmap& glyph) {
+            static constexpr const char* names[] = {nullptr, "WYOK", "WYCANCEL", "WYHELP", "WYYES", "WYNO", "WYCLOSE",
+                "WYABORT", "WYRETRY", "WYIGNORE", "WYALL"};
+            if (std::size_t(kind) < std::size(names) && names[std::size_t(kind)])
+                glyph.LoadFromResourceName(HInstance, names[std::size_t(kind)]);
+        });
         return true;
     }();
     (void)registered;

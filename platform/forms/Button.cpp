@@ -152,6 +152,16 @@ void TButton::KeyUp(int& Key, TShiftState Shift)
 // Painting: a black frame while active; pushed in, a flat shadow frame and the caption one
 // pixel down and right; the focus rectangle four pixels in.
 
+void TButton::PaintContent(TCanvas* c, TRect content)
+{
+    const unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    const std::string& caption = Caption();
+    if (Enabled())
+        c->DrawText(content, caption, format);
+    else
+        DrawDisabledText(c, caption, content, format);
+}
+
 void TButton::Paint()
 {
     TCanvas* c = Canvas();
@@ -166,17 +176,12 @@ void TButton::Paint()
     c->Brush()->SetColor(Color());
     c->FillRect(r);
 
-    TRect text = ClientRect();
+    TRect content = ClientRect();
     if (Pressed())
-        text = text.Offset(1, 1);
+        content = content.Offset(1, 1);
     c->Font()->Assign(Font());
     c->Brush()->SetStyle(bsClear);
-    const unsigned format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-    const std::string& caption = Caption();
-    if (Enabled())
-        c->DrawText(text, caption, format);
-    else
-        DrawDisabledText(c, caption, text, format);
+    PaintContent(c, content);
 
     if (Focused() && Enabled()) {
         c->Brush()->SetStyle(bsSolid);

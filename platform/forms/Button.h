@@ -32,6 +32,9 @@ public:
 
 protected:
     void Paint() override;
+    // What stands on the face, inside `content` (the client area, one pixel down and right
+    // while pressed), with the control's font and a clear brush: the caption, centred.
+    virtual void PaintContent(TCanvas* canvas, TRect content);
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

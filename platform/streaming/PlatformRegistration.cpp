@@ -11,6 +11,8 @@
 #include "platform/core/Collection.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/StringList.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/forms/Button.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/FontCache.h"
 #include "platform/graphics/Graphics.h"
@@ -208,6 +210,92 @@ void RegisterForms()
         .Event("OnShow", &F::OnShow);
 }
 
+// The push buttons' properties in the classic order. A bitmap button's kind is read after its
+// caption, glyph and keys: a stored kind sets them again (the caption only where none was read),
+// and what a kind sets is not stored beside it.
+void RegisterButtons()
+{
+    using B = TButton;
+    auto b = RegisterClass<B, TCustomControl>("TButton");
+    b.Boolean("Cancel", &B::Cancel, &B::SetCancel, false)
+        .Publish("Caption")
+        .Boolean("Default", &B::Default, &B::SetDefault, false)
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("HelpContext")
+        .Integer("ModalResult", &B::ModalResult, &B::SetModalResult, mrNone)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Publish("OnClick")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp")
+        .Publish("OnStartDrag");
+
+    using T = TBitBtn;
+    auto custom = [](const T& t) { return t.Kind() == TBitBtnKind::bkCustom; };
+    auto bb = RegisterClass<T, TCustomControl>("TBitBtn");
+    bb.Boolean("Cancel", &T::Cancel, &T::SetCancel, false)
+        .Publish("Caption")
+        .StoredIf([](const T& t) { return t.Kind() == TBitBtnKind::bkCustom || t.Caption() != TBitBtn::KindCaption(t.Kind()); })
+        .Boolean("Default", &T::Default, &T::SetDefault, false)
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Object("Glyph", &T::Glyph)
+        .StoredIf(custom)
+        .Publish("HelpContext")
+        .Ordinal("Kind", &T::Kind, &T::SetKind, EnumType("TBitBtnKind", BitBtnKindNames), TBitBtnKind::bkCustom)
+        .Ordinal("Layout", &T::Layout, &T::SetLayout, EnumType("TButtonLayout", ButtonLayoutNames), TButtonLayout::blGlyphLeft)
+        .Integer("Margin", &T::Margin, &T::SetMargin, -1)
+        .Integer("ModalResult", &T::ModalResult, &T::SetModalResult, mrNone)
+        .StoredIf([custom](const T& t) { return custom(t) && t.ModalResult() != mrNone; })
+        .Integer("NumGlyphs", &T::NumGlyphs, &T::SetNumGlyphs, 1)
+        .Range(1, 4)
+        .StoredIf([custom](const T& t) { return custom(t) && t.NumGlyphs() != 1; })
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Integer("Spacing", &T::Spacing, &T::SetSpacing, 4)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Publish("OnClick")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp")
+        .Publish("OnStartDrag");
+}
+
 }
 
 void RegisterPlatformClasses()
@@ -216,6 +304,7 @@ void RegisterPlatformClasses()
         RegisterGraphics();
         RegisterControls();
         RegisterForms();
+        RegisterButtons();
         return true;
     }();
     (void)registered;
