@@ -172,6 +172,7 @@ namespace {
 std::function<void(TBitmap&)> BitBtnDesk(std::function<void(TDesk&)> build)
 {
     return [build](TBitmap& b) {
+        RegisterPlatformClasses();
         RegisterPackClasses();
         TDesk desk(b.Width(), b.Height());
         build(desk);

@@ -82,11 +82,11 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
              "25: warning: unknown property TLabel.FocusControl", "27: warning: unknown class TEdit, skipped",
              "42: warning: unknown class TComboBox, skipped", "61: warning: unknown property TGroupBox.DesignSize",
              "89: warning: unknown class TSpinEdit, skipped",
-             "132: warning: event OnClick not bound (OkButtonClick)", "134: warning: unknown class TButton, skipped",
+             "132: warning: event OnClick not bound (OkButtonClick)",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
     EXPECT_EQ(ReadingWarningsText(file), expected);
-    EXPECT_EQ(file.Skipped().size(), 5u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.Skipped().size(), 4u) << "all but the image list, which has no size";
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
     TFormScreen screen(file.Form());
     TBitmap picture = screen.Capture();
