@@ -93,6 +93,14 @@ TEST_F(MemoSelectionTest, ShiftWithTheMovementKeysSelectsAndPlainKeysLetGo)
         {VK_DOWN, {}, {16, 3}, 38, ""},               // from the caret, nothing selected
         {VK_PRIOR, sh, {10, 0}, 10, "\r\nSecond\r\n\r\nFirst line again"},
         {VK_NEXT, sh, {16, 3}, 38, ""},               // back at the column it came from
+        {VK_HOME, {}, {0, 3}, 22, ""},
+        {VK_RIGHT, csh, {6, 3}, 22, "First "},
+        {VK_RIGHT, csh, {11, 3}, 22, "First line "},
+        {VK_LEFT, {ssCtrl}, {6, 3}, 28, ""},          // a word back from the caret, not to the start
+        {VK_END, {}, {16, 3}, 38, ""},
+        {VK_LEFT, csh, {11, 3}, 33, "again"},
+        {VK_LEFT, csh, {6, 3}, 28, "line again"},
+        {VK_RIGHT, {ssCtrl}, {11, 3}, 33, ""},        // a word on from the caret, not to the end
     };
     for (const TStep& s : steps) {
         Key(s.Key, s.Shift);
@@ -213,6 +221,7 @@ TEST_F(MemoSelectionTest, SelStartAndSelLengthCountTheLineBreaksAsTwo)
         {30, 100, {16, 3}, "ne again"},
         {-5, 0, {0, 0}, ""},
         {500, 3, {16, 3}, ""},
+        {15, -3, {3, 1}, ""}, // a negative length selects nothing
     };
     for (const TCase& c : cases) {
         Select(c.Start, c.Length);
