@@ -222,6 +222,33 @@ TEST_F(MemoTest, LongLinesWrapIntoRowsThatTheCaretWalks)
     EXPECT_LT(Memo->RowCount(), rows);
 }
 
+// A row exactly as wide as the text area: the caret at its end stands on the area's last
+// column, not on the margin right of it (nor on a scroll bar there).
+TEST_F(MemoTest, TheCaretAfterARowThatFillsTheWidthStaysInsideTheTextArea)
+{
+    for (TScrollStyle bars : {ssNone, ssVertical}) {
+        SCOPED_TRACE(bars == ssNone ? "no bars" : "a vertical bar");
+        TCanvas measure;
+        measure.Font()->Assign(Memo->Font());
+        const int textWidth = measure.TextWidth("First line");
+        Memo->SetWordWrap(true);
+        Memo->SetScrollBars(bars);
+        // The sunken edge takes 2 pixels a side, the margin 1 pixel a side.
+        Memo->SetWidth(textWidth + 2 + 4 + (bars == ssVertical ? 16 : 0));
+        Memo->Lines()->SetVector({"First line", "Second"});
+        Memo->SetFocus();
+        Keys({VK_HOME, VK_END});
+        ASSERT_EQ(Caret(), (TPoint{10, 0}));
+        Desk.Backend->Idle();
+        const int last = textWidth; // the area's last column, in the client
+        for (int y = 0; y < 13; ++y) {
+            EXPECT_EQ(Desk.Pixel(Memo, last, y), clBlack) << "the caret, row " << y;
+            EXPECT_NE(Desk.Pixel(Memo, last + 1, y), clBlack) << "right of the area, row " << y;
+        }
+        EXPECT_EQ(Memo->Lines()->Count(), 2);
+    }
+}
+
 TEST_F(MemoTest, AnEditableMemoTakesCharactersBackspaceDeleteAndEnter)
 {
     int changes = 0;
@@ -406,6 +433,10 @@ TEST_F(MemoVertBarTest, ArrowsScrollALineAndTheTrackAPage)
         {75, 13}, // then the rest, not beyond
         {75, 13},
         {20, 6},  // the track above the thumb
+        {80, 7},  // the down arrow's first pixel: a line, not a page
+        {16, 0},  // the track's first pixel: a page
+        {70, 7},
+        {15, 6},  // the up arrow's last pixel: a line
     };
     for (const TStep& s : steps) {
         Desk.Click(Bar(s.Y));
