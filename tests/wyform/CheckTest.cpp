@@ -111,6 +111,31 @@ const TCheckCase Cases[] = {
         "    Kind = bkCancel\n  end\n"
         "  object B3: TWyButton\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 25\n    Cancel = True\n    Kind = bkNo\n  end\n",
         {{"default", 15}, {"cancel", 24}}},
+    {"check boxes, radio buttons and a radio group side by side",
+        "  object C1: TCheckBox\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 17\n    Caption = '&Duplex'\n  end\n"
+        "  object R1: TRadioButton\n    Left = 8\n    Top = 30\n    Width = 100\n    Height = 17\n    Caption = '&Portrait'\n  end\n"
+        "  object G1: TRadioGroup\n    Left = 120\n    Top = 8\n    Width = 110\n    Height = 70\n    Caption = '&Quality'\n"
+        "    Items.Strings = (\n      '&Fine'\n      'D&raft')\n  end\n",
+        {}},
+    {"a check box and a radio group's item share an accelerator",
+        "  object C1: TCheckBox\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 17\n    Caption = '&Duplex'\n  end\n"
+        "  object G1: TRadioGroup\n    Left = 120\n    Top = 8\n    Width = 110\n    Height = 70\n    Caption = 'Quality'\n"
+        "    Items.Strings = (\n      '&Fine'\n      '&Draft')\n  end\n",
+        {{"accelerator", 14}}},
+    {"a check box narrower than its caption, a radio group's item too",
+        "  object C1: TCheckBox\n    Left = 8\n    Top = 8\n    Width = 40\n    Height = 17\n    Caption = 'Print on both sides'\n  end\n"
+        "  object G1: TRadioGroup\n    Left = 120\n    Top = 8\n    Width = 60\n    Height = 70\n    Caption = 'Quality'\n"
+        "    Items.Strings = (\n      'Fine'\n      'Draft for proofreading')\n  end\n",
+        {{"cut", 7}, {"cut", 14}}},
+    {"a faint check box caption",
+        "  object C1: TCheckBox\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 17\n    Caption = 'Faint'\n"
+        "    Font.Color = clSilver\n    Font.Height = -11\n    Font.Name = 'MS Sans Serif'\n    ParentFont = False\n  end\n",
+        {{"contrast", 7}}},
+    {"push buttons: a bitmap OK button beside a second Default one, a caption too wide",
+        "  object B1: TBitBtn\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Kind = bkOK\n  end\n"
+        "  object B2: TButton\n    Left = 90\n    Top = 8\n    Width = 40\n    Height = 25\n    Caption = 'Apply changes'\n"
+        "    Default = True\n  end\n",
+        {{"cut", 14}, {"default", 14}}},
 };
 
 void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.Name; }

@@ -13,17 +13,22 @@
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Accelerator.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/forms/Button.h"
+#include "platform/stdctrls/ButtonControl.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Image.h"
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/Notebook.h"
 #include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/SpeedButton.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -140,29 +145,41 @@ private:
     static bool AnswersAccelerator(const TControl* c)
     {
         return dynamic_cast<const TWySpeedButton*>(c) || dynamic_cast<const TWyButton*>(c) || dynamic_cast<const TSpeedButton*>(c)
-            || dynamic_cast<const TGroupBox*>(c);
+            || dynamic_cast<const TGroupBox*>(c) || dynamic_cast<const TButtonControl*>(c) || dynamic_cast<const TButton*>(c);
     }
+
+    // A control with an accelerator: itself, or one of a radio group's items (reported on the
+    // group, which the description holds).
+    struct TKeyed {
+        const TControl* Control;
+        char Key;
+        std::string What;
+    };
 
     void CheckAccelerators()
     {
-        std::vector<std::pair<const TControl*, char>> keyed;
+        std::vector<TKeyed> keyed;
         for (const TControl* c : FControls) {
             if (!AnswersAccelerator(c) || !Visible(c))
                 continue;
             if (auto key = AcceleratorChar(PublishedCaption(c)))
-                keyed.push_back({c, *key});
+                keyed.push_back({c, *key, FFile.NameOf(c)});
+            if (auto* group = dynamic_cast<const TRadioGroup*>(c))
+                for (int i = 0; i < group->ButtonCount(); ++i)
+                    if (auto key = AcceleratorChar(group->Buttons(i)->Caption()))
+                        keyed.push_back({c, *key, FFile.NameOf(c) + "'s item '" + group->Buttons(i)->Caption() + "'"});
         }
         for (std::size_t j = 0; j < keyed.size(); ++j)
             for (std::size_t i = 0; i < j; ++i) {
-                const auto& [a, ka] = keyed[i];
-                const auto& [b, kb] = keyed[j];
-                if (LowerCp1252((unsigned char)ka) != LowerCp1252((unsigned char)kb) || !ShownTogether(a, b))
+                const TKeyed& a = keyed[i];
+                const TKeyed& b = keyed[j];
+                if (LowerCp1252((unsigned char)a.Key) != LowerCp1252((unsigned char)b.Key) || !ShownTogether(a.Control, b.Control))
                     continue;
-                char letter[2] = {char(LowerCp1252((unsigned char)kb)), 0};
+                char letter[2] = {char(LowerCp1252((unsigned char)b.Key)), 0};
                 if (letter[0] >= 'a' && letter[0] <= 'z')
                     letter[0] = char(letter[0] - 'a' + 'A');
-                Add("accelerator", b,
-                    FFile.NameOf(b) + " and " + Named(a) + " are shown together with the same accelerator '" + letter + "'");
+                const std::string other = a.What + " (line " + std::to_string(FFile.LineOf(a.Control)) + ")";
+                Add("accelerator", b.Control, b.What + " and " + other + " are shown together with the same accelerator '" + letter + "'");
                 break;
             }
     }
@@ -183,6 +200,8 @@ private:
         if (auto* b = dynamic_cast<TWyButton*>(c))
             return b->Glyph();
         if (auto* b = dynamic_cast<TSpeedButton*>(c))
+            return b->Glyph();
+        if (auto* b = dynamic_cast<TBitBtn*>(c))
             return b->Glyph();
         return nullptr;
     }
@@ -226,6 +245,8 @@ private:
             saved.Assign(glyph);
             if (auto* b = dynamic_cast<TSpeedButton*>(c))
                 numGlyphs = b->NumGlyphs();
+            if (auto* b = dynamic_cast<TBitBtn*>(c))
+                numGlyphs = b->NumGlyphs();
             TBitmap clear(glyph->Width(), glyph->Height());
             clear.Canvas()->Brush()->SetColor(clFuchsia);
             clear.Canvas()->FillRect(Rect(0, 0, clear.Width(), clear.Height()));
@@ -250,6 +271,8 @@ private:
         if (!saved.Empty()) {
             glyph->Assign(&saved);
             if (auto* b = dynamic_cast<TSpeedButton*>(c))
+                b->SetNumGlyphs(numGlyphs);
+            if (auto* b = dynamic_cast<TBitBtn*>(c))
                 b->SetNumGlyphs(numGlyphs);
         }
         if (autoSize)
@@ -308,6 +331,44 @@ private:
     // -----------------------------------------------------------------------------------------
     // 4. Captions and glyphs the painter would cut; a label's caption beyond its bounds.
 
+    // What a caption (with a bitmap button's glyph and spacing) needs beside what it has: a
+    // check box's or radio button's room beside its mark, a push button's inside its edges.
+    struct TNeed {
+        std::string Caption;
+        int cx, cy;
+        TSize Room;
+    };
+    static std::optional<TNeed> CaptionNeeds(TControl* c)
+    {
+        const std::string caption = PublishedCaption(c);
+        const std::string text = ParsePrefixedText(caption).Text;
+        if (text.empty())
+            return std::nullopt;
+        TBitmap probe(1, 1);
+        probe.Canvas()->Font()->Assign(c->Font());
+        TSize size = probe.Canvas()->TextExtent(text);
+        if (auto* b = dynamic_cast<TButtonControl*>(c)) {
+            const TRect mark = b->MarkRect();
+            const int left = b->Alignment() == taLeftJustify ? 1 : mark.Right + 4;
+            const int right = b->Alignment() == taLeftJustify ? mark.Left - 3 : c->Width();
+            return TNeed{caption, size.cx, size.cy, {right - left, c->Height()}};
+        }
+        if (auto* b = dynamic_cast<TBitBtn*>(c)) {
+            const TBitmap* glyph = b->Glyph();
+            const bool hasGlyph = !glyph->Empty();
+            const TSize g = hasGlyph ? TSize{glyph->Width() / b->NumGlyphs(), glyph->Height()} : TSize{};
+            const bool horizontal = b->Layout() == TButtonLayout::blGlyphLeft || b->Layout() == TButtonLayout::blGlyphRight;
+            const int spacing = hasGlyph ? std::max(0, b->Spacing()) : 0;
+            const int margin = std::max(0, b->Margin());
+            if (horizontal)
+                return TNeed{caption, margin + g.cx + spacing + size.cx, std::max(size.cy, g.cy), {c->Width() - 4, c->Height() - 4}};
+            return TNeed{caption, std::max(size.cx, g.cx), margin + g.cy + spacing + size.cy, {c->Width() - 4, c->Height() - 4}};
+        }
+        if (dynamic_cast<TButton*>(c))
+            return TNeed{caption, size.cx, size.cy, {c->Width() - 4, c->Height() - 4}};
+        return std::nullopt;
+    }
+
     void CheckCut()
     {
         for (TControl* c : FControls) {
@@ -323,6 +384,18 @@ private:
                     Add("cut", c,
                         FFile.NameOf(c) + ": the glyph does not fit the " + std::to_string(c->Width()) + "x" + std::to_string(c->Height())
                             + " face; " + std::to_string(o.Glyph) + " of its pixels are cut");
+            } else if (auto need = CaptionNeeds(c); need || dynamic_cast<TRadioGroup*>(c)) {
+                if (need && (need->cx > need->Room.cx || need->cy > need->Room.cy))
+                    Add("cut", c,
+                        FFile.NameOf(c) + ": the caption '" + need->Caption + "' needs " + std::to_string(need->cx) + "x" + std::to_string(need->cy)
+                            + " pixels, it has " + std::to_string(std::max(0, need->Room.cx)) + "x" + std::to_string(std::max(0, need->Room.cy)));
+                if (auto* group = dynamic_cast<TRadioGroup*>(c))
+                    for (int i = 0; i < group->ButtonCount(); ++i)
+                        if (auto item = CaptionNeeds(group->Buttons(i)); item && (item->cx > item->Room.cx || item->cy > item->Room.cy))
+                            Add("cut", c,
+                                FFile.NameOf(c) + ": the item '" + item->Caption + "' needs " + std::to_string(item->cx) + "x"
+                                    + std::to_string(item->cy) + " pixels, its button has " + std::to_string(std::max(0, item->Room.cx)) + "x"
+                                    + std::to_string(std::max(0, item->Room.cy)));
             } else if (auto* label = dynamic_cast<TLabel*>(c); label && !label->AutoSize() && !label->WordWrap()) {
                 TBitmap probe(1, 1);
                 probe.Canvas()->Font()->Assign(label->Font());
@@ -392,25 +465,35 @@ private:
     // -----------------------------------------------------------------------------------------
     // 6. One Default and one Cancel button a form.
 
+    // The pack's push button and the platform's (a bitmap button's kind may have set them).
+    static std::optional<std::pair<bool, bool>> DefaultAndCancel(const TControl* c)
+    {
+        if (auto* b = dynamic_cast<const TWyButton*>(c))
+            return std::pair{b->Default(), b->Cancel()};
+        if (auto* b = dynamic_cast<const TButton*>(c))
+            return std::pair{b->Default(), b->Cancel()};
+        return std::nullopt;
+    }
+
     void CheckDefaultAndCancel()
     {
-        const TWyButton* firstDefault = nullptr;
-        const TWyButton* firstCancel = nullptr;
+        const TControl* firstDefault = nullptr;
+        const TControl* firstCancel = nullptr;
         for (const TControl* c : FControls) {
-            auto* b = dynamic_cast<const TWyButton*>(c);
-            if (!b)
+            auto keys = DefaultAndCancel(c);
+            if (!keys)
                 continue;
-            if (b->Default()) {
+            if (keys->first) {
                 if (firstDefault)
-                    Add("default", b, FFile.NameOf(b) + " is a second Default button after " + Named(firstDefault) + "; Enter presses only one");
+                    Add("default", c, FFile.NameOf(c) + " is a second Default button after " + Named(firstDefault) + "; Enter presses only one");
                 else
-                    firstDefault = b;
+                    firstDefault = c;
             }
-            if (b->Cancel()) {
+            if (keys->second) {
                 if (firstCancel)
-                    Add("cancel", b, FFile.NameOf(b) + " is a second Cancel button after " + Named(firstCancel) + "; Escape presses only one");
+                    Add("cancel", c, FFile.NameOf(c) + " is a second Cancel button after " + Named(firstCancel) + "; Escape presses only one");
                 else
-                    firstCancel = b;
+                    firstCancel = c;
             }
         }
     }
