@@ -161,6 +161,8 @@ std::unique_ptr<TBackendWindow> TSdl2Backend::CreateWindow(const TWindowParams& 
 void TSdl2Backend::WindowGone(TSdl2Window* w)
 {
     FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), w), FWindows.end());
+    if (FPressWindow == w)
+        FPressWindow = nullptr;
     if (FCaptureWindow == w) {
         FCaptureWindow = nullptr;
         UpdateSystemCapture();
@@ -466,13 +468,18 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     default:
         return;
     }
+    bool down = e.type == SDL_MOUSEBUTTONDOWN;
     TSdl2Window* w = WindowOf(e.button.windowID);
     TPoint p{ToProgramPixels(e.button.x, FScale), ToProgramPixels(e.button.y, FScale)};
-    if (w)
+    // Once the pointer has left the window with nothing grabbing it but the X server's own grab
+    // of the press, SDL names no window for the release; the X server still sent it to the
+    // pressed window, in its coordinates: it ends that press.
+    if (!w && !down && (FButtons & SDL_BUTTON(e.button.button)) && FPressWindow)
+        w = FPressWindow;
+    else if (w)
         w = ThroughHint(w, p);
     if (!w)
         return;
-    bool down = e.type == SDL_MOUSEBUTTONDOWN;
     // A release whose press ended when the window lost the focus (or was never seen here).
     if (!down && !(FButtons & SDL_BUTTON(e.button.button)))
         return;
@@ -484,6 +491,10 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     // SDL counts clicks by the system's double-click time; every second one is a double click.
     bool doubleClick = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
     TSdl2Window* target = MouseTarget(w, p);
+    if (down)
+        FPressWindow = target;
+    else if (FButtons == 0)
+        FPressWindow = nullptr;
     target->FEvents->MouseButton(button, down, doubleClick, p, Shift(std::uint16_t(SDL_GetModState())));
     // A release outside the window, with nothing holding the mouse any more, leaves it.
     if (!down && Alive(target) && !FCaptureWindow && FButtons == 0) {
@@ -499,16 +510,34 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
 // another window, and SDL, still counting it held, would drop the next press. On the focus
 // loss the press ends for the controls (they get cancel mode) and SDL is told that the button
 // came up; when the focus or the pointer comes back, buttons no longer really held are let go
-// the same way.
+// the same way. The pointer's state is read from the X server as it is now, ahead of the
+// events still to be handled: a button whose release is among them is let go by that release,
+// which ends the press for the controls too.
 void TSdl2Backend::ReleaseButtons(TSdl2Window* w, bool all)
 {
-    Uint32 held = all ? 0 : SDL_GetGlobalMouseState(nullptr, nullptr);
+    Uint32 held = all ? 0 : SDL_GetGlobalMouseState(nullptr, nullptr) | QueuedReleases();
     Uint32 stale = SDL_GetMouseState(nullptr, nullptr) & ~held;
     for (int b : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT})
         if (stale & SDL_BUTTON(b))
             SendButtonRelease(w->FWindow, b);
     FButtons &= held;
+    if (FButtons == 0)
+        FPressWindow = nullptr;
     UpdateSystemCapture();
+}
+
+// The buttons whose release is among the events not handled yet. The query of the pointer's
+// state came back after every event the X server sent before it, so pumping now brings in the
+// releases it already counts.
+std::uint32_t TSdl2Backend::QueuedReleases()
+{
+    SDL_PumpEvents();
+    std::uint32_t buttons = 0;
+    SDL_Event queued[64];
+    int n = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP);
+    for (int i = 0; i < n; ++i)
+        buttons |= SDL_BUTTON(queued[i].button.button);
+    return buttons;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,12 +68,15 @@ private:
     // Brings the held buttons up to date, SDL's count of them too: every one (`all`, the window
     // lost the focus), or those no longer held.
     void ReleaseButtons(TSdl2Window* w, bool all);
+    static std::uint32_t QueuedReleases();
     TShiftState Shift(std::uint16_t mod) const;
     bool Alive(const TSdl2Window* w) const;
     void WindowGone(TSdl2Window* w);
 
     std::vector<TSdl2Window*> FWindows;
     TSdl2Window* FCaptureWindow = nullptr;
+    // The window that got the press of the buttons held.
+    TSdl2Window* FPressWindow = nullptr;
     std::uint32_t FWakeEvent = 0;
     int FScale = 1;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
