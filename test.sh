@@ -159,9 +159,59 @@ stage_package() {
     rm -rf "$out"
     mkdir -p "$out"
     cmake --install build/test --prefix "$prefix" >"$out/install.log" 2>&1 || { cat "$out/install.log"; return 1; }
+    # The example's CMakeLists.txt is the README's lines exactly (below its opening comment).
+    if ! diff -u <(sed -n '/^## Using the pack/,/^## /{/^```cmake$/,/^```$/p}' README.md | sed '1d;$d') \
+        <(sed '/^#/d' examples/hello-dialog/CMakeLists.txt); then
+        echo "the README's CMake lines and examples/hello-dialog/CMakeLists.txt differ"
+        return 1
+    fi
     cmake -S examples/hello-dialog -B "$out/hello-dialog" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=$prefix" \
         -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF || return 1
     cmake --build "$out/hello-dialog" -j "$jobs" || return 1
+
+    # The form class wy_add_form wrote, and what the installed wyform writes, are the stored copy.
+    diff -u tests/formclass/HelloDialog.form.h "$out/hello-dialog/wy_forms/hello-dialog/HelloDialog.form.h" \
+        || { echo "the example's generated header differs from tests/formclass/HelloDialog.form.h"; return 1; }
+    diff -u tests/formclass/HelloDialog.form.h <("$wyform" header examples/hello-dialog/HelloDialog.dfm) \
+        || { echo "wyform header of the example differs from tests/formclass/HelloDialog.form.h"; return 1; }
+    echo "wyform header of the example: the stored copy"
+
+    # Consumers whose description has a fault: the build stops at the description's FILE:LINE.
+    consumer_fails() {
+        local name="$1" expected="$2" edit="$3"
+        shift 3
+        local dir="$out/$name"
+        mkdir -p "$dir"
+        cp -r examples/hello-dialog "$dir/src"
+        sed -i "$edit" "$dir/src/HelloDialog.dfm"
+        local line
+        line="$(grep -n "$expected" "$dir/src/HelloDialog.dfm" | head -n 1 | cut -d: -f1)"
+        cmake -S "$dir/src" -B "$dir/build" -G Ninja "-DCMAKE_PREFIX_PATH=$prefix" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" \
+            >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; return 1; }
+        cmake --build "$dir/build" >"$dir/build.log" 2>&1
+        echo "$dir/src/HelloDialog.dfm:$line"
+    }
+    local at
+    at="$(consumer_fails broken-form Captoin 's/^    Caption = .&More.$/    Captoin = '"'"'\&More'"'"'/')" || return 1
+    if ! grep -qF "$at: error: TWySpeedButton has no property 'Captoin'" "$out/broken-form/build.log" \
+        || [[ -x "$out/broken-form/build/hello-dialog" ]]; then
+        cat "$out/broken-form/build.log"
+        echo "a misspelt property did not stop the build at $at"
+        return 1
+    fi
+    echo "a misspelt property stops the build: $(grep -F "$at: error:" "$out/broken-form/build.log")"
+    at="$(consumer_fails shared-accelerator "Caption = '&English'" '0,/&Deutsch/s//\&English/')" || return 1
+    if ! grep -q "HelloDialog.dfm:[0-9]*: error: .*accelerator" "$out/shared-accelerator/build.log" \
+        || [[ -x "$out/shared-accelerator/build/hello-dialog" ]]; then
+        cat "$out/shared-accelerator/build.log"
+        echo "a finding of wyform check did not stop the build"
+        return 1
+    fi
+    cmake -S "$out/shared-accelerator/src" -B "$out/shared-accelerator/build" -DWY_FORM_FINDINGS_AS_WARNINGS=ON >/dev/null \
+        && cmake --build "$out/shared-accelerator/build" >"$out/shared-accelerator/warned.log" 2>&1 \
+        && grep -q "HelloDialog.dfm:[0-9]*: warning: .*accelerator" "$out/shared-accelerator/warned.log" \
+        || { cat "$out/shared-accelerator/warned.log"; echo "WY_FORM_FINDINGS_AS_WARNINGS did not make the finding a warning"; return 1; }
+    echo "a finding stops the build, and with WY_FORM_FINDINGS_AS_WARNINGS=ON is a warning: ok"
 
     # A description embedded under another name than its class's is refused at configure time.
     local misnamed="$out/misnamed"

@@ -53,7 +53,9 @@ install(TARGETS ${wy_installed_libraries} wy_pack_resources_archive wy_all EXPOR
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 install(TARGETS rescomp EXPORT WyButtonsTargets RUNTIME DESTINATION "${CMAKE_INSTALL_LIBEXECDIR}/wybuttons")
 if(TARGET wyform)
-    install(TARGETS wyform RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    # wy_add_form runs it as WyButtons::wyform.
+    set_target_properties(wyform PROPERTIES EXPORT_NAME wyform)
+    install(TARGETS wyform EXPORT WyButtonsTargets RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endif()
 
 set(wy_header_dirs platform/core platform/graphics platform/controls platform/stdctrls platform/forms platform/streaming
@@ -79,4 +81,4 @@ configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/WyButtonsConfig.cmake
 write_basic_package_version_file("${PROJECT_BINARY_DIR}/WyButtonsConfigVersion.cmake"
     VERSION "${PROJECT_VERSION}" COMPATIBILITY SameMajorVersion)
 install(FILES "${PROJECT_BINARY_DIR}/WyButtonsConfig.cmake" "${PROJECT_BINARY_DIR}/WyButtonsConfigVersion.cmake"
-    "${PROJECT_SOURCE_DIR}/cmake/Resources.cmake" DESTINATION "${wy_config_dir}")
+    "${PROJECT_SOURCE_DIR}/cmake/Resources.cmake" "${PROJECT_SOURCE_DIR}/cmake/Forms.cmake" DESTINATION "${wy_config_dir}")

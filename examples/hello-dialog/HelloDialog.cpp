@@ -1,52 +1,27 @@
-// HelloDialog: THelloDialog's published interface, its loading and its handlers.
-#include "HelloDialog.h"
+// HelloDialog: the handlers of THelloDialog, whose class wy_add_form declares from
+// HelloDialog.dfm. Three grouped speed buttons pick the language of the greeting, a menu
+// button offers a few more, OK and Cancel end the dialog.
+#include "HelloDialog.form.h"
 
 #include <array>
 
-void RegisterHelloDialog()
+// OnCreate: the description is read and the fields are filled. Menu items are made in code;
+// the description only names the menu.
+void THelloDialog::FormCreate(TObject*)
 {
-    static const bool registered = [] {
-        RegisterPlatformClasses();
-        RegisterStdControls();
-        RegisterPackClasses();
-        RegisterClass<THelloDialog, TForm>("THelloDialog")
-            .Field("Greeting", &THelloDialog::Greeting)
-            .Field("EnglishButton", &THelloDialog::EnglishButton)
-            .Field("GermanButton", &THelloDialog::GermanButton)
-            .Field("FrenchButton", &THelloDialog::FrenchButton)
-            .Field("MoreButton", &THelloDialog::MoreButton)
-            .Field("MoreMenu", &THelloDialog::MoreMenu)
-            .Field("OkButton", &THelloDialog::OkButton)
-            .Field("CancelButton", &THelloDialog::CancelButton)
-            .Method("LanguageClick", &THelloDialog::LanguageClick);
-        return true;
-    }();
-    (void)registered;
+    for (const char* caption : {"Good morning!", "Good evening!", "Good night!"}) {
+        auto* item = new TMenuItem(MoreMenu);
+        item->SetCaption(caption);
+        item->OnClick = [this, text = std::string(caption)](TObject*) { Greeting->SetCaption(text); };
+        MoreMenu->Items()->Add(item);
+    }
 }
 
-THelloDialog::THelloDialog(TComponent* AOwner)
-    : TForm(AOwner)
-{
-    RegisterHelloDialog();
-    ReadComponentResource(this);
-    // Menu items are made in code; the description only names the menu.
-    AddMenuItem("Good morning!");
-    AddMenuItem("Good evening!");
-    AddMenuItem("Good night!");
-}
-
+// The greeting in the language of the button's Tag.
 void THelloDialog::LanguageClick(TObject* Sender)
 {
     static const std::array<const char*, 3> greetings = {"Hello, world!", "Hallo, Welt!", "Bonjour, le monde !"};
     const auto tag = CheckedCast<TComponent>(Sender)->Tag();
     if (tag >= 0 && std::size_t(tag) < greetings.size())
         Greeting->SetCaption(greetings[std::size_t(tag)]);
-}
-
-void THelloDialog::AddMenuItem(const std::string& caption)
-{
-    auto* item = new TMenuItem(MoreMenu);
-    item->SetCaption(caption);
-    item->OnClick = [this, caption](TObject*) { Greeting->SetCaption(caption); };
-    MoreMenu->Items()->Add(item);
 }

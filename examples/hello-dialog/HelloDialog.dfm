@@ -11,6 +11,7 @@ object HelloDialog: THelloDialog
   Position = poScreenCenter
   PixelsPerInch = 96
   TextHeight = 13
+  OnCreate = FormCreate
   object Greeting: TLabel
     Left = 16
     Top = 16

@@ -1,5 +1,5 @@
 // hello-dialog: shows THelloDialog modally and prints how it ended.
-#include "HelloDialog.h"
+#include "HelloDialog.form.h"
 
 #include <cstdio>
 

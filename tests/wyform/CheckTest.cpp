@@ -136,6 +136,13 @@ const TCheckCase Cases[] = {
         "  object B2: TButton\n    Left = 90\n    Top = 8\n    Width = 40\n    Height = 25\n    Caption = 'Apply changes'\n"
         "    Default = True\n  end\n",
         {{"cut", 14}, {"default", 14}}},
+    {"a glyph without NumGlyphs is never drawn",
+        "  object B1: TWySpeedButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n  end\n"
+        "  object B2: TWyButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n  end\n"
+        "  object B3: TWyButton\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n"
+        "    NumGlyphs = 2\n  end\n"
+        "  object B4: TWyButton\n    Left = 90\n    Top = 40\n    Width = 75\n    Height = 25\n    Kind = bkOK\n  end\n",
+        {{"glyph", 7}, {"glyph", 14}}},
 };
 
 void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.Name; }

@@ -1,5 +1,5 @@
 // FormCheck. Sections: 1. what is shown together  2. accelerators  3. contrast  4. cut
-// captions and glyphs  5. geometry  6. Default and Cancel.
+// captions and glyphs  5. geometry  6. Default and Cancel  7. glyphs never drawn.
 #include "FormCheck.h"
 
 #include "ButtonFace.h"
@@ -65,6 +65,7 @@ public:
         CheckCut();
         CheckGeometry();
         CheckDefaultAndCancel();
+        CheckUndrawnGlyphs();
         FScreen = nullptr;
         const auto byLine = [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; };
         std::stable_sort(FReport.Findings.begin(), FReport.Findings.end(), byLine);
@@ -495,6 +496,28 @@ private:
                 else
                     firstCancel = c;
             }
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 7. A picture in a glyph strip of NumGlyphs 0 is never drawn; the stream leaves a 0 out,
+    // so a description that gives a Glyph without NumGlyphs shows none. Any class that
+    // publishes both is looked at.
+
+    void CheckUndrawnGlyphs()
+    {
+        for (TControl* c : FControls) {
+            const TClassInfo* cls = FindClassOf(*c);
+            const TPropInfo* glyph = cls ? cls->FindProperty("Glyph") : nullptr;
+            const TPropInfo* count = cls ? cls->FindProperty("NumGlyphs") : nullptr;
+            if (!glyph || !count || glyph->Kind != TTypeKind::Class || !count->GetOrdinal)
+                continue;
+            const auto* bitmap = dynamic_cast<const TBitmap*>(glyph->GetObject(*c));
+            if (!bitmap || bitmap->Empty() || count->GetOrdinal(*c) != 0)
+                continue;
+            Add("glyph", c,
+                FFile.NameOf(c) + ": the " + std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height())
+                    + " glyph is never drawn: NumGlyphs is 0; give NumGlyphs the number of pictures in the strip (1 to 4)");
         }
     }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 struct TFinding {
-    std::string Kind; // accelerator, contrast, cut, outside, overlap, default, cancel
+    std::string Kind; // accelerator, contrast, cut, outside, overlap, default, cancel, glyph
     std::string Control;
     int Line = 0;
     std::string Message;

@@ -41,11 +41,11 @@ std::string JsonString(const std::string& text)
     return out + "\"";
 }
 
-std::string ReportText(const TFormFile& file, const TCheckReport& report)
+std::string ReportText(const TFormFile& file, const TCheckReport& report, const std::string& severity)
 {
     std::string out;
     for (const TFinding& f : report.Findings)
-        out += file.Path() + ":" + std::to_string(f.Line) + ": warning: " + f.Message + "\n";
+        out += file.Path() + ":" + std::to_string(f.Line) + ": " + severity + ": " + f.Message + "\n";
     return out;
 }
 

@@ -7,7 +7,8 @@
 
 #include <string>
 
-std::string ReportText(const TFormFile& file, const TCheckReport& report);
+// `severity` is the word after FORM:LINE: (warning, or error for builds).
+std::string ReportText(const TFormFile& file, const TCheckReport& report, const std::string& severity = "warning");
 // A lenient reading's warnings, FORM:LINE: warning: ... one a line.
 std::string ReadingWarningsText(const TFormFile& file);
 std::string ReportJson(const TFormFile& file, const TCheckReport& report);

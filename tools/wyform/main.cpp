@@ -3,6 +3,7 @@
 // classes; its event bindings are kept by name.
 #include "FormCheck.h"
 #include "FormFile.h"
+#include "FormHeader.h"
 #include "FormScreen.h"
 #include "Placeholders.h"
 #include "Report.h"
@@ -12,6 +13,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,8 @@ namespace {
 
 const char* const Help =
     "usage: wyform snap FORM -o OUT.png [options]\n"
-    "       wyform check FORM [--json] [--lenient]\n"
+    "       wyform check FORM [--json] [--lenient] [--findings error|warning]\n"
+    "       wyform header FORM [-o OUT.h]\n"
     "\n"
     "FORM is a form description (.dfm text). Its root may name a class wyform does not know: the\n"
     "form loads as a plain TForm of the stock and the pack's controls, its events unbound.\n"
@@ -48,13 +52,26 @@ const char* const Help =
     "  a caption or glyph that does not fit the control, so that the painter cuts it;\n"
     "  a control partly or wholly outside its parent's client area;\n"
     "  siblings shown together that overlap where neither is transparent;\n"
-    "  more than one Default or more than one Cancel button on the form.\n"
+    "  more than one Default or more than one Cancel button on the form;\n"
+    "  a glyph that is never drawn because its NumGlyphs is 0.\n"
     "  --json                     one JSON document instead: findings (file, line, control, kind,\n"
     "                             message), notes (a pack button's weak contrast when hot or\n"
     "                             pressed) and the form's event bindings with their methods\n"
     "  --lenient                  reads what it can, as for snap; the reading's warnings go to\n"
     "                             stderr (with --json: into \"reading\") and the checks see the\n"
     "                             controls read\n"
+    "  --findings error           for builds: each finding as FORM:LINE: error: ..., exit 1\n"
+    "  --findings warning         each as FORM:LINE: warning: ..., exit 0 (only a reading\n"
+    "                             error fails)\n"
+    "\n"
+    "header: writes the C++ declaration of the form class the description names (to OUT.h, or to\n"
+    "  standard output): one field per named component, of its class; one method per handler\n"
+    "  the description binds, with its event's signature; the class's registration and a\n"
+    "  constructor that reads the description from its resource (the class in upper case). The\n"
+    "  program defines the handlers. The header includes wybuttons.h.\n"
+    "  -o OUT.h                   the header to write (written only when all went well)\n"
+    "\n"
+    "A description the reader refuses is reported as FORM:LINE: error: ..., as a compiler would.\n"
     "\n"
     "exit status: 0 done (check: nothing found), 1 check found something,\n"
     "             2 bad arguments or a description the reader refuses (its message names the line)\n";
@@ -137,11 +154,18 @@ int Check(const std::vector<std::string>& args)
     std::string form;
     bool json = false;
     bool lenient = false;
-    for (const std::string& a : args) {
+    std::string findings; // "", "error" or "warning"
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--json")
             json = true;
         else if (a == "--lenient")
             lenient = true;
+        else if (a == "--findings") {
+            if (i + 1 >= args.size() || (args[i + 1] != "error" && args[i + 1] != "warning"))
+                throw TUsageError{"--findings takes error or warning"};
+            findings = args[++i];
+        }
         else if (!a.empty() && a[0] == '-')
             throw TUsageError{"unknown option for check: '" + a + "'"};
         else if (form.empty())
@@ -157,9 +181,64 @@ int Check(const std::vector<std::string>& args)
         std::fwrite(warnings.data(), 1, warnings.size(), stderr);
     }
     const TCheckReport report = CheckForm(file);
-    const std::string text = json ? ReportJson(file, report) : ReportText(file, report);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return report.Findings.empty() ? 0 : 1;
+    const std::string text = json ? ReportJson(file, report) : ReportText(file, report, findings == "error" ? "error" : "warning");
+    // A build shows the findings among the compiler's messages, on stderr.
+    std::fwrite(text.data(), 1, text.size(), findings.empty() ? stdout : stderr);
+    return report.Findings.empty() || findings == "warning" ? 0 : 1;
+}
+
+int Header(const std::vector<std::string>& args)
+{
+    std::string form, out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o") {
+            if (i + 1 >= args.size() || IsOption(args[i + 1]))
+                throw TUsageError{"-o needs a file name"};
+            out = args[++i];
+        } else if (!a.empty() && a[0] == '-')
+            throw TUsageError{"unknown option for header: '" + a + "'"};
+        else if (form.empty())
+            form = a;
+        else
+            throw TUsageError{"one form at a time: '" + a + "'"};
+    }
+    if (form.empty())
+        throw TUsageError{"header needs a form description"};
+    TFormFile file(form);
+    const std::string name = std::filesystem::path(out.empty() ? std::filesystem::path(form).stem().string() + ".form.h" : out).filename().string();
+    const std::string text = FormHeader(file, name);
+    if (out.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    // Written whole or not at all: a build never sees half a header.
+    const std::string temporary = out + ".tmp";
+    {
+        std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
+        f.write(text.data(), std::streamsize(text.size()));
+        if (!f.flush())
+            throw Exception("cannot write " + temporary);
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, out, ec);
+    if (ec)
+        throw Exception("cannot write " + out + ": " + ec.message());
+    return 0;
+}
+
+// "line 40: what" of the reader as a compiler's message: FORM:40: error: what.
+void ReportReadError(const std::string& form, const std::string& message)
+{
+    if (message.rfind("line ", 0) == 0) {
+        const std::size_t colon = message.find(": ");
+        const std::string number = message.substr(5, colon == std::string::npos ? 0 : colon - 5);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
+            std::fprintf(stderr, "%s:%s: error: %s\n", form.c_str(), number.c_str(), message.c_str() + colon + 2);
+            return;
+        }
+    }
+    std::fprintf(stderr, "%s: error: %s\n", form.c_str(), message.c_str());
 }
 
 }
@@ -175,7 +254,7 @@ int main(int argc, char** argv)
     std::string form;
     try {
         if (args.empty())
-            throw TUsageError{"say snap or check"};
+            throw TUsageError{"say snap, check or header"};
         const std::string command = args.front();
         args.erase(args.begin());
         for (const std::string& a : args)
@@ -187,12 +266,16 @@ int main(int argc, char** argv)
             return Snap(args);
         if (command == "check")
             return Check(args);
+        if (command == "header")
+            return Header(args);
         throw TUsageError{"unknown command '" + command + "'"};
     } catch (const TUsageError& e) {
-        std::fprintf(stderr, "wyform: %s\nusage: wyform snap FORM -o OUT.png [options] | wyform check FORM [--json] [--lenient]  (wyform --help)\n",
+        std::fprintf(stderr,
+            "wyform: %s\nusage: wyform snap FORM -o OUT.png [options] | wyform check FORM [options] | wyform header FORM [-o OUT.h]"
+            "  (wyform --help)\n",
             e.Message.c_str());
     } catch (const EReadError& e) {
-        std::fprintf(stderr, "wyform: %s: %s\n", form.c_str(), e.Message().c_str());
+        ReportReadError(form, e.Message());
     } catch (const Exception& e) {
         std::fprintf(stderr, "wyform: %s\n", e.Message().c_str());
     } catch (const std::exception& e) {
