@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// How a top-level window stands on the desktop.
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+
 struct TWindowParams {
     std::string Caption;
     TRect ClientBounds;     // client area in screen coordinates
@@ -23,6 +26,16 @@ struct TWindowParams {
     // pointer acts on the window below it).
     bool Hint = false;
     bool CenterOnScreen = false;
+    // The frame's buttons; a dialog's frame has the close box only.
+    bool CloseBox = true;
+    bool MinimizeBox = true;
+    bool MaximizeBox = true;
+    bool StayOnTop = false;
+    TWindowState WindowState = wsNormal;
+    // Files dropped on the window from the desktop are reported (FilesDropped).
+    bool AcceptFiles = false;
+    // The window's icon for the desktop; empty for the desktop's own.
+    TSurface Icon;
 };
 
 // What a window reports to the control layer. Points are client coordinates of the window.
@@ -44,6 +57,8 @@ public:
     virtual void CloseRequested() = 0;
     virtual void Exposed(const TRect& r) = 0;
     virtual void Resized(int clientWidth, int clientHeight) = 0;
+    // Files dropped on a window that accepts them, as full paths in UTF-8.
+    virtual void FilesDropped(const std::vector<std::string>& paths) { (void)paths; }
 };
 
 class TBackendWindow {
@@ -58,6 +73,8 @@ public:
     // Keeps mouse events coming while a button is held outside the window.
     virtual void SetCapture(bool capture) = 0;
     virtual void Activate() = 0;
+    virtual void SetWindowState(TWindowState state) { (void)state; }
+    virtual void SetIcon(const TSurface& icon) { (void)icon; }
 };
 
 // Milliseconds of a steady clock, counted from its first use.

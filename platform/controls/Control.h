@@ -15,9 +15,12 @@
 #include "platform/graphics/Colors.h"
 #include "platform/graphics/Font.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 class TWinControl;
 class TPopupMenu;
@@ -40,6 +43,8 @@ enum TControlStateFlag : std::uint8_t { csClicked };
 using TControlState = TSet<TControlStateFlag>;
 
 using THelpContext = int;
+enum THelpType : std::uint8_t { htKeyword, htContext };
+inline constexpr std::array<std::pair<THelpType, std::string_view>, 2> HelpTypeNames = {{{htKeyword, "htKeyword"}, {htContext, "htContext"}}};
 
 using TCaption = std::string;
 
@@ -123,6 +128,11 @@ public:
     // own, asks the application's help for this context.
     THelpContext HelpContext() const { return FHelpContext; }
     void SetHelpContext(THelpContext value) { FHelpContext = value; }
+    // htKeyword asks for the topic of HelpKeyword instead, when there is one.
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType value) { FHelpType = value; }
+    const std::string& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const std::string& value) { FHelpKeyword = value; }
 
     // Dragging. dmAutomatic begins a drag on a left press once the pointer has moved past the
     // threshold; dmManual leaves BeginDrag to the program. DragCursor shows over a target that
@@ -271,6 +281,8 @@ private:
     // The wheel's turn short of a whole notch.
     int FWheelAccumulator = 0;
     THelpContext FHelpContext = 0;
+    THelpType FHelpType = htContext;
+    std::string FHelpKeyword;
     TDragMode FDragMode = dmManual;
     TDragKind FDragKind = dkDrag;
     TCursor FDragCursor = crDrag;

@@ -6,9 +6,14 @@
 
 #include <functional>
 
+#include <string>
+
 using THelpHandler = std::function<bool(THelpContext Context)>;
+using THelpKeywordHandler = std::function<bool(const std::string& Keyword)>;
 
 void SetHelpHandler(THelpHandler handler);
-// The first non-zero HelpContext of `control` and its parents goes to the handler; false when
-// there is none, no handler, or the handler did not show help.
+void SetHelpKeywordHandler(THelpKeywordHandler handler);
+// The nearest of `control` and its parents that names help (a non-empty HelpKeyword with
+// HelpType htKeyword, else a non-zero HelpContext) asks its handler; false when there is none,
+// no handler, or the handler did not show help.
 bool RequestHelp(const TControl* control);

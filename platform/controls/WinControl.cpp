@@ -413,8 +413,14 @@ void TWinControl::CNChar(TMessage& Message)
 void TWinControl::WMKeyDown(TMessage& Message)
 {
     int key = int(Message.WParam);
+    const TShiftState shift = KeyDataToShiftState(Message.LParam);
     TComponentGuard alive(this);
-    KeyDown(key, KeyDataToShiftState(Message.LParam));
+    if (TWinControl* top = GetParentWindow(this); top && top != this) {
+        top->PreviewKeyDown(key, shift);
+        if (key == 0 || !alive.Alive())
+            return;
+    }
+    KeyDown(key, shift);
     if (key == VK_F1 && alive.Alive())
         RequestHelp(this);
 }
@@ -422,12 +428,25 @@ void TWinControl::WMKeyDown(TMessage& Message)
 void TWinControl::WMKeyUp(TMessage& Message)
 {
     int key = int(Message.WParam);
-    KeyUp(key, KeyDataToShiftState(Message.LParam));
+    const TShiftState shift = KeyDataToShiftState(Message.LParam);
+    TComponentGuard alive(this);
+    if (TWinControl* top = GetParentWindow(this); top && top != this) {
+        top->PreviewKeyUp(key, shift);
+        if (key == 0 || !alive.Alive())
+            return;
+    }
+    KeyUp(key, shift);
 }
 
 void TWinControl::WMChar(TMessage& Message)
 {
     char c = char(Message.WParam);
+    TComponentGuard alive(this);
+    if (TWinControl* top = GetParentWindow(this); top && top != this) {
+        top->PreviewKeyPress(c);
+        if (c == 0 || !alive.Alive())
+            return;
+    }
     KeyPress(c);
 }
 

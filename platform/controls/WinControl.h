@@ -99,6 +99,14 @@ public:
     virtual void DoEnter();
     virtual void DoExit();
 
+    // The top-level window sees each key of its focused control first (a form's KeyPreview);
+    // setting the key to 0 keeps it from the control.
+    virtual void PreviewKeyDown(int& key, TShiftState shift) { (void)key, (void)shift; }
+    virtual void PreviewKeyUp(int& key, TShiftState shift) { (void)key, (void)shift; }
+    virtual void PreviewKeyPress(char& key) { (void)key; }
+    // Files dropped on the top-level window from the desktop (full paths, UTF-8).
+    virtual void DropFiles(const std::vector<std::string>& fileNames) { (void)fileNames; }
+
 protected:
     virtual void KeyDown(int& Key, TShiftState Shift);
     virtual void KeyUp(int& Key, TShiftState Shift);

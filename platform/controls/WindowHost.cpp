@@ -407,6 +407,11 @@ void TWindowHost::Resized(int clientWidth, int clientHeight)
     FControl->SetBounds(FControl->Left(), FControl->Top(), CoordAdd(CoordAdd(clientWidth, b.Left), b.Right), CoordAdd(CoordAdd(clientHeight, b.Top), b.Bottom));
 }
 
+void TWindowHost::FilesDropped(const std::vector<std::string>& paths)
+{
+    GuardedDispatch([&] { FControl->DropFiles(paths); });
+}
+
 const std::vector<TWindowHost*>& TWindowHost::All()
 {
     return Hosts();

@@ -72,6 +72,7 @@ public:
     void CloseRequested() override;
     void Exposed(const TRect& r) override;
     void Resized(int clientWidth, int clientHeight) override;
+    void FilesDropped(const std::vector<std::string>& paths) override;
 
     static const std::vector<TWindowHost*>& All();
     // True while `host` exists (a handler may have freed it).

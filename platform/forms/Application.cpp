@@ -71,6 +71,7 @@ TApplication::TApplication(TComponent* AOwner)
     FHints = std::make_unique<THintController>(this);
     // F1 reaches whichever object is the application then.
     SetHelpHandler([](THelpContext context) { return Application && Application->HelpContext(context); });
+    SetHelpKeywordHandler([](const std::string& keyword) { return Application && Application->HelpKeyword(keyword); });
 }
 
 TApplication::~TApplication()
@@ -258,6 +259,12 @@ bool TApplication::HelpContext(THelpContext Context)
 {
     bool callHelp = true;
     return OnHelp && OnHelp(HELP_CONTEXT, Context, callHelp);
+}
+
+bool TApplication::HelpKeyword(const std::string& Keyword)
+{
+    bool callHelp = true;
+    return OnHelp && OnHelp(HELP_COMMAND, reinterpret_cast<std::intptr_t>(Keyword.c_str()), callHelp);
 }
 
 // ---------------------------------------------------------------------------------------------

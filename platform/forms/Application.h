@@ -19,6 +19,8 @@ using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
 // whether help was shown; CallHelp false means the handler took care of it.
 using THelpEvent = TEvent<bool(std::uint16_t Command, std::intptr_t Data, bool& CallHelp)>;
 constexpr std::uint16_t HELP_CONTEXT = 1;
+// Data points to the keyword, a NUL-terminated string.
+constexpr std::uint16_t HELP_COMMAND = 0x0102;
 
 class THintController;
 class THintWindow;
@@ -79,6 +81,8 @@ public:
     // here). There is no help viewer of the platform's own, so without a handler that shows
     // the topic the answer is false.
     bool HelpContext(THelpContext Context);
+    // The same for a keyword (HELP_COMMAND; F1 on a control whose HelpType is htKeyword).
+    bool HelpKeyword(const std::string& Keyword);
 
     // Hints: a control's hint shows HintPause milliseconds after the pointer came to it, for
     // HintHidePause milliseconds (see THintController). ShowHint off shows none. Negative

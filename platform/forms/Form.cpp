@@ -54,8 +54,14 @@ void TCustomForm::AfterConstruction()
     if (FCreated)
         return;
     FCreated = true;
+    TComponentGuard alive(this);
     if (OnCreate)
         OnCreate(this);
+    // A description that stored Visible = True shows the form once it is made.
+    if (alive.Alive() && FVisibleOnCreate) {
+        FVisibleOnCreate = false;
+        Show();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -74,6 +80,14 @@ void TCustomForm::CreateParams(TWindowParams& params) const
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     params.Dialog = FBorderStyle == bsDialog;
     params.Popup = false;
+    // A dialog's or a tool window's frame has no minimise and maximise; a fixed frame no maximise.
+    const bool smallFrame = params.Dialog || FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+    params.CloseBox = FBorderIcons.Contains(biSystemMenu);
+    params.MinimizeBox = params.CloseBox && !smallFrame && FBorderIcons.Contains(biMinimize);
+    params.MaximizeBox = params.CloseBox && !smallFrame && params.Sizeable && FBorderIcons.Contains(biMaximize);
+    params.StayOnTop = FFormStyle == fsStayOnTop;
+    params.WindowState = FWindowState;
+    params.AcceptFiles = FAllowDropFiles;
     TRect& b = params.ClientBounds;
     switch (FPosition) {
     case poScreenCenter:
@@ -124,8 +138,27 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         host->SetScreenOrigin({Left(), Top()});
 }
 
+void TCustomForm::SetWindowState(TWindowState value)
+{
+    FWindowState = value;
+    if (TWindowHost* host = Parent() ? nullptr : OwnHost())
+        if (host->Window())
+            host->Window()->SetWindowState(value);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Showing
+
+void TCustomForm::SetVisibleOnCreate(bool value)
+{
+    // Read from a description: the form shows once it is made, not while it is read.
+    if (ComponentState().Contains(csLoading)) {
+        FVisibleOnCreate = value;
+        return;
+    }
+    FVisibleOnCreate = false;
+    SetVisible(value);
+}
 
 namespace {
 
@@ -336,6 +369,33 @@ void TCustomForm::Release()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Keys and files
+
+void TCustomForm::PreviewKeyDown(int& key, TShiftState shift)
+{
+    if (FKeyPreview)
+        KeyDown(key, shift);
+}
+
+void TCustomForm::PreviewKeyUp(int& key, TShiftState shift)
+{
+    if (FKeyPreview)
+        KeyUp(key, shift);
+}
+
+void TCustomForm::PreviewKeyPress(char& key)
+{
+    if (FKeyPreview)
+        KeyPress(key);
+}
+
+void TCustomForm::DropFiles(const std::vector<std::string>& fileNames)
+{
+    if (FAllowDropFiles && OnDropFiles && !fileNames.empty())
+        OnDropFiles(this, fileNames);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Focus
 
 void TCustomForm::SetActiveControl(TWinControl* control)
@@ -384,15 +444,27 @@ int TCustomForm::MeasuredTextHeight() const
     return measure.TextHeight("0");
 }
 
+namespace {
+int ScaledFontHeight(TComponent* component, int height, int M, int D);
+}
+
 void TCustomForm::Loaded()
 {
     TWinControl::Loaded();
+    if (FScaled && FPixelsPerInch > 0 && FPixelsPerInch != ScreenPixelsPerInch) {
+        // Made at another density: with its text height, the form's font is taken to ours and
+        // the text height scales the rest below; without one, everything scales by the densities.
+        if (FTextHeightGiven)
+            Font()->SetHeight(ScaledFontHeight(this, Font()->Height(), ScreenPixelsPerInch, FPixelsPerInch));
+        else
+            ScaleContents(ScreenPixelsPerInch, FPixelsPerInch, true);
+        FPixelsPerInch = ScreenPixelsPerInch;
+    }
     int now = MeasuredTextHeight();
     // The form's own font is the one measured, so it stays; the layout and the fonts of
-    // its controls follow it.
-    // A layout stored without its text height was made at the metrics it finds, and is
-    // written with them from now on.
-    if (FTextHeightGiven && FTextHeight > 0 && now != FTextHeight)
+    // its controls follow it. A layout stored without its text height was made at the
+    // metrics it finds, and is written with them from now on.
+    if (FScaled && FTextHeightGiven && FTextHeight > 0 && now != FTextHeight)
         ScaleContents(now, FTextHeight, false);
     FTextHeight = now;
 }
@@ -490,8 +562,8 @@ void TCustomForm::ScaleContents(int M, int D, bool ownFont)
     int fontHeight = ownFont ? ScaledFontHeight(this, Font()->Height(), M, D) : 0;
     for (TControl* c : ControlList())
         CheckScaling(c, M, D);
-    int clientWidth = Scaled(this, "ClientWidth", ClientWidth(), M, D, MinLayoutCoord, MaxLayoutCoord);
-    int clientHeight = Scaled(this, "ClientHeight", ClientHeight(), M, D, MinLayoutCoord, MaxLayoutCoord);
+    int clientWidth = ::Scaled(this, "ClientWidth", ClientWidth(), M, D, MinLayoutCoord, MaxLayoutCoord);
+    int clientHeight = ::Scaled(this, "ClientHeight", ClientHeight(), M, D, MinLayoutCoord, MaxLayoutCoord);
 
     TAlignLock lock(this);
     if (ownFont)

@@ -39,6 +39,24 @@ enum TPosition : std::uint8_t {
     poOwnerFormCenter,
 };
 
+// The buttons of a form's frame.
+enum TBorderIcon : std::uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+inline constexpr std::array<std::pair<TBorderIcon, std::string_view>, 4> BorderIconNames = {{
+    {biSystemMenu, "biSystemMenu"}, {biMinimize, "biMinimize"}, {biMaximize, "biMaximize"}, {biHelp, "biHelp"},
+}};
+
+// fsStayOnTop keeps the window above others; the two multiple-document styles are read and
+// kept, and show as a normal window.
+enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+inline constexpr std::array<std::pair<TFormStyle, std::string_view>, 4> FormStyleNames = {{
+    {fsNormal, "fsNormal"}, {fsMDIChild, "fsMDIChild"}, {fsMDIForm, "fsMDIForm"}, {fsStayOnTop, "fsStayOnTop"},
+}};
+
+inline constexpr std::array<std::pair<TWindowState, std::string_view>, 3> WindowStateNames = {{
+    {wsNormal, "wsNormal"}, {wsMinimized, "wsMinimized"}, {wsMaximized, "wsMaximized"},
+}};
+
 // What Close does with a form after OnClose.
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 
@@ -65,7 +83,11 @@ private:
 };
 
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+using TDropFilesEvent = TEvent<void(TObject* Sender, const std::vector<std::string>& FileNames)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
+
+// The density of the program's pixels; a desktop at a higher one enlarges the whole window.
+constexpr int ScreenPixelsPerInch = 96;
 
 class TCustomForm : public TWinControl {
 public:
@@ -101,6 +123,40 @@ public:
     void ScaleBy(int M, int D);
     // The text height of the form's font as measured now (the height of "0").
     int MeasuredTextHeight() const;
+
+    // The frame's buttons, told to the desktop when the window is made (a dialog's frame
+    // has the close box only, without biSystemMenu none).
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons value) { FBorderIcons = value; }
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle value) { FFormStyle = value; }
+    // Minimised or maximised by the desktop; follows the window's state as the user changes it.
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState value);
+    // With KeyPreview, the form's OnKeyDown, OnKeyPress and OnKeyUp see every key before the
+    // focused control does; a handler that sets the key to 0 keeps it from the control.
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool value) { FKeyPreview = value; }
+    void PreviewKeyDown(int& key, TShiftState shift) override;
+    void PreviewKeyUp(int& key, TShiftState shift) override;
+    void PreviewKeyPress(char& key) override;
+    // Files dropped on the window from the desktop reach OnDropFiles while AllowDropFiles.
+    bool AllowDropFiles() const { return FAllowDropFiles; }
+    void SetAllowDropFiles(bool value) { FAllowDropFiles = value; }
+    TDropFilesEvent OnDropFiles;
+    void DropFiles(const std::vector<std::string>& fileNames) override;
+    // Off: the layout is used as stored, at any density or font metrics.
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool value) { FScaled = value; }
+    // The form shows as soon as Application->CreateForm has made it.
+    bool VisibleOnCreate() const { return FVisibleOnCreate || Visible(); }
+    void SetVisibleOnCreate(bool value);
+    // Kept for descriptions; a form does not scroll its controls.
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool value) { FAutoScroll = value; }
+    // The help a form's controls ask for with F1 comes from this file.
+    const std::string& HelpFile() const { return FHelpFile; }
+    void SetHelpFile(const std::string& value) { FHelpFile = value; }
 
     // The focused control of the form; setting it focuses the control when the form is
     // showing, or when it is shown next.
@@ -160,6 +216,15 @@ private:
     void TrackActiveControl(TWinControl* control);
 
     TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TFormStyle FFormStyle = fsNormal;
+    TWindowState FWindowState = wsNormal;
+    bool FKeyPreview = false;
+    bool FAllowDropFiles = false;
+    bool FScaled = true;
+    bool FVisibleOnCreate = false;
+    bool FAutoScroll = true;
+    std::string FHelpFile;
     TPosition FPosition = poDesigned;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;

@@ -86,6 +86,7 @@ void RegisterControls()
 {
     RegisterClass<TComponent>("TComponent");
 
+    static const TTypeInfo& helpType = EnumType("THelpType", HelpTypeNames);
     RegisterClass<TControl, TComponent>("TControl")
         .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Integer("Left", &TControl::Left, &TControl::SetLeft, 0)
@@ -120,6 +121,8 @@ void RegisterControls()
         .Object("Font", [](TControl& c) { return c.Font(); })
         .StoredIf([](const TControl& c) { return !c.ParentFont(); })
         .Integer("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0)
+        .String("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword)
+        .Ordinal("HelpType", &TControl::HelpType, &TControl::SetHelpType, helpType, htContext)
         .Boolean("ParentColor", &TControl::ParentColor, &TControl::SetParentColor, true)
         .Boolean("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true)
         .Boolean("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true)
@@ -178,9 +181,16 @@ void RegisterForms()
 {
     static const TTypeInfo& borderStyle = EnumType("TFormBorderStyle", FormBorderStyleNames);
     static const TTypeInfo& position = EnumType("TPosition", PositionNames);
+    static const TTypeInfo& borderIcons = SetType("TBorderIcons", EnumType("TBorderIcon", BorderIconNames));
+    static const TTypeInfo& formStyle = EnumType("TFormStyle", FormStyleNames);
+    static const TTypeInfo& windowState = EnumType("TWindowState", WindowStateNames);
     RegisterClass<TCustomForm, TWinControl>("TCustomForm");
     using F = TForm;
     RegisterClass<F, TCustomForm>("TForm")
+        .Reference("ActiveControl", &F::ActiveControl, &F::SetActiveControl)
+        .Boolean("AllowDropFiles", &F::AllowDropFiles, &F::SetAllowDropFiles, false)
+        .Boolean("AutoScroll", &F::AutoScroll, &F::SetAutoScroll, true)
+        .Ordinal("BorderIcons", &F::BorderIcons, &F::SetBorderIcons, borderIcons, TBorderIcons{biSystemMenu, biMinimize, biMaximize})
         .Ordinal("BorderStyle", &F::BorderStyle, &F::SetBorderStyle, borderStyle, bsSizeable)
         .Publish("Caption")
         .Publish("ClientHeight")
@@ -188,9 +198,21 @@ void RegisterForms()
         .Publish("Color")
         .Default(clBtnFace)
         .Publish("Font")
+        .Ordinal("FormStyle", &F::FormStyle, &F::SetFormStyle, formStyle, fsNormal)
+        .Publish("HelpContext")
+        .String("HelpFile", &F::HelpFile, &F::SetHelpFile)
+        .Publish("HelpKeyword")
+        .Publish("HelpType")
+        .Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false)
         .Ordinal("Position", &F::Position, &F::SetPosition, position, poDesigned)
+        .Boolean("Scaled", &F::Scaled, &F::SetScaled, true)
+        .Boolean("Visible", &F::VisibleOnCreate, &F::SetVisibleOnCreate, false)
+        .Ordinal("WindowState", &F::WindowState, &F::SetWindowState, windowState, wsNormal)
         .Integer("PixelsPerInch", &F::PixelsPerInch, &F::SetPixelsPerInch, 96)
         .Always()
+        // The density a newer designer stored the layout at; it is the one that counts.
+        .Integer("DesignTimePPI", &F::PixelsPerInch, &F::SetPixelsPerInch, 96)
+        .Never()
         .Integer("TextHeight", &F::TextHeight, &F::SetTextHeight, 13)
         .Always()
         .Event("OnActivate", &F::OnActivate)
@@ -200,6 +222,7 @@ void RegisterForms()
         .Event("OnCreate", &F::OnCreate)
         .Event("OnDeactivate", &F::OnDeactivate)
         .Event("OnDestroy", &F::OnDestroy)
+        .Event("OnDropFiles", &F::OnDropFiles)
         .Event("OnHide", &F::OnHide)
         .Publish("OnKeyDown")
         .Publish("OnKeyPress")

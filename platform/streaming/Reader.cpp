@@ -137,6 +137,23 @@ std::optional<std::int64_t> IntegerProperty(const TObjectNode& node, const char*
     return std::nullopt;
 }
 
+// What designers store that means nothing once a form runs: read and dropped.
+bool IsDesignStamp(std::string_view name)
+{
+    static constexpr std::string_view stamps[] = {"OldCreateOrder", "LCLVersion", "ExplicitLeft", "ExplicitTop", "ExplicitWidth",
+        "ExplicitHeight", "DesignSize"};
+    return std::any_of(std::begin(stamps), std::end(stamps), [&](std::string_view s) { return SameIdent(s, name); });
+}
+
+// The other dialect's layout: controls placed against their siblings' sides and spaced by
+// borders (AnchorSideLeft.Control, BorderSpacing.Around, ChildSizing.Layout).
+bool IsSideAnchorLayout(std::string_view name)
+{
+    constexpr std::string_view side = "AnchorSide";
+    return (name.size() > side.size() && SameIdent(name.substr(0, side.size()), side)) || SameIdent(name, "BorderSpacing")
+        || SameIdent(name, "ChildSizing");
+}
+
 std::size_t Descendants(const TObjectNode& node)
 {
     std::size_t n = node.Children.size();
@@ -487,6 +504,18 @@ void TReader::Apply(TObject& object, const TClassInfo& cls, const std::vector<TA
     for (const TAssignment& a : assignments) {
         const std::string& name = a.Node->Path[a.Depth];
         int index = cls.IndexOfProperty(name);
+        if (index < 0 && a.Depth == 0 && IsDesignStamp(name))
+            continue;
+        if (index < 0 && a.Depth == 0 && IsSideAnchorLayout(name)) {
+            const std::string message = JoinedPath(*a.Node) + " belongs to a layout by side anchors and border spacing, which is not "
+                                        "supported: controls are placed by Left, Top, Width and Height";
+            if (!FOptions.Lenient)
+                Fail(a.Node->Line, message + " (a lenient reading ignores it)");
+            if (!FSideLayoutNoted)
+                Warn(a.Node->Line, "layout by side anchors and border spacing ignored: controls are placed by Left, Top, Width and Height");
+            FSideLayoutNoted = true;
+            continue;
+        }
         if (index < 0) {
             Attempt([&] {
                 bool leaf = a.Depth + 1 == a.Node->Path.size();

@@ -107,6 +107,7 @@ private:
     std::vector<TFixup> FFixups;
     std::vector<TReadWarning> FWarnings;
     std::set<int> FWarnedLines;
+    bool FSideLayoutNoted = false;
     std::vector<TSkippedControl> FSkipped;
     std::vector<std::pair<std::string, int>> FSkippedNames;
 };

@@ -69,3 +69,102 @@ TEST_F(ForeignFormTest, SizesAreTakenAsStored)
     for (const TFormCase& c : cases)
         Run(c);
 }
+
+namespace {
+
+TWindowParams ParamsOf(const TForm& form)
+{
+    TWindowParams params;
+    form.CreateParams(params);
+    return params;
+}
+
+}
+
+// The form's own properties as other programs store them: read strictly, in effect, written
+// back.
+TEST_F(ForeignFormTest, TheFormsOwnProperties)
+{
+    const std::string panel = "  object P: TPanel\n    Left = 30\n    Top = 60\n    Width = 90\n    Height = 30\n  end\n";
+    const TFormCase cases[] = {
+        {"ActiveControl", "  ActiveControl = P\n" + panel, [](TForm& f) { EXPECT_EQ(f.ActiveControl(), f.FindComponent("P")); }},
+        {"BorderIcons without maximise", "  BorderIcons = [biSystemMenu, biMinimize]\n",
+            [](TForm& f) {
+                const TWindowParams p = ParamsOf(f);
+                EXPECT_TRUE(p.CloseBox);
+                EXPECT_TRUE(p.MinimizeBox);
+                EXPECT_FALSE(p.MaximizeBox);
+            }},
+        {"BorderIcons empty", "  BorderIcons = []\n",
+            [](TForm& f) {
+                const TWindowParams p = ParamsOf(f);
+                EXPECT_FALSE(p.CloseBox || p.MinimizeBox || p.MaximizeBox);
+            }},
+        {"BorderIcons of a dialog", "  BorderIcons = [biSystemMenu, biMinimize, biMaximize, biHelp]\n  BorderStyle = bsDialog\n",
+            [](TForm& f) {
+                const TWindowParams p = ParamsOf(f);
+                EXPECT_TRUE(p.CloseBox);
+                EXPECT_FALSE(p.MinimizeBox || p.MaximizeBox) << "a dialog's frame has the close box only";
+            }},
+        {"FormStyle stays on top", "  FormStyle = fsStayOnTop\n", [](TForm& f) { EXPECT_TRUE(ParamsOf(f).StayOnTop); }},
+        {"FormStyle of several documents", "  FormStyle = fsMDIForm\n",
+            [](TForm& f) {
+                EXPECT_EQ(f.FormStyle(), fsMDIForm);
+                EXPECT_FALSE(ParamsOf(f).StayOnTop);
+            }},
+        {"WindowState", "  WindowState = wsMaximized\n", [](TForm& f) { EXPECT_EQ(ParamsOf(f).WindowState, wsMaximized); }},
+        {"KeyPreview", "  KeyPreview = True\n", [](TForm& f) { EXPECT_TRUE(f.KeyPreview()); }},
+        {"AllowDropFiles", "  AllowDropFiles = True\n", [](TForm& f) { EXPECT_TRUE(ParamsOf(f).AcceptFiles); }},
+        {"Visible", "  Visible = True\n",
+            [](TForm& f) {
+                EXPECT_TRUE(f.VisibleOnCreate());
+                EXPECT_FALSE(f.Visible()) << "not while it is read";
+            }},
+        {"AutoScroll", "  AutoScroll = False\n", [](TForm& f) { EXPECT_FALSE(f.AutoScroll()); }},
+        {"help by keyword", "  HelpFile = 'manual.chm'\n  HelpKeyword = 'settings'\n  HelpType = htKeyword\n",
+            [](TForm& f) {
+                EXPECT_EQ(f.HelpFile(), "manual.chm");
+                EXPECT_EQ(f.HelpKeyword(), "settings");
+                EXPECT_EQ(f.HelpType(), htKeyword);
+            }},
+        {"Scaled off keeps a layout made at other metrics",
+            "  ClientWidth = 400\n  ClientHeight = 200\n  Scaled = False\n  PixelsPerInch = 144\n  TextHeight = 26\n" + panel,
+            [](TForm& f) {
+                EXPECT_EQ(f.ClientWidth(), 400);
+                EXPECT_EQ(f.Controls(0)->BoundsRect(), Bounds(30, 60, 90, 30));
+            }},
+        {"a density without a text height", "  ClientWidth = 300\n  ClientHeight = 150\n  PixelsPerInch = 144\n" + panel,
+            [](TForm& f) {
+                EXPECT_EQ(f.ClientWidth(), 200);
+                EXPECT_EQ(f.Controls(0)->BoundsRect(), Bounds(20, 40, 60, 20));
+                EXPECT_EQ(f.PixelsPerInch(), 96);
+            }},
+    };
+    for (const TFormCase& c : cases)
+        Run(c);
+}
+
+// What designers leave in a description for themselves is read without a word and not
+// written back; a newer designer's density stands for PixelsPerInch.
+TEST_F(ForeignFormTest, DesignTimeStampsAreReadAndDropped)
+{
+    const TFormCase cases[] = {
+        {"stamps of the form", "  OldCreateOrder = False\n  LCLVersion = '2.2.0.4'\n", [](TForm&) { }},
+        {"stamps of a control",
+            "  object P: TPanel\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n    ExplicitLeft = 2\n    ExplicitTop = 3\n"
+            "    ExplicitWidth = 90\n    ExplicitHeight = 40\n    DesignSize = (\n      100\n      50)\n  end\n",
+            [](TForm& f) { EXPECT_EQ(f.Controls(0)->BoundsRect(), Bounds(8, 8, 100, 50)); }},
+        {"a newer designer's density", "  ClientWidth = 300\n  ClientHeight = 150\n  PixelsPerInch = 96\n  DesignTimePPI = 144\n",
+            [](TForm& f) { EXPECT_EQ(f.ClientWidth(), 200); }},
+    };
+    for (const TFormCase& c : cases) {
+        Run(c);
+        TForm form(nullptr);
+        TReader reader(&form, {.Lenient = true});
+        reader.Read(FormText(c.Properties));
+        EXPECT_TRUE(reader.Warnings().empty()) << c.Name << ": " << reader.Warnings().front().Message;
+        const std::string written = WriteComponent(&form);
+        for (const char* stamp : {"OldCreateOrder", "LCLVersion", "Explicit", "DesignSize", "DesignTimePPI"})
+            EXPECT_EQ(written.find(stamp), std::string::npos) << c.Name << ": " << stamp;
+    }
+}

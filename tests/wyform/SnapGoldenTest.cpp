@@ -74,13 +74,13 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
         TFormFile strict(path);
         ADD_FAILURE() << "the strict reading took a form of unknown properties";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "line 14: TForm has no property 'OldCreateOrder'");
+        EXPECT_EQ(e.Message(), "line 25: TLabel has no property 'FocusControl'");
     }
     TFormFile file(path, {}, true);
     std::string expected;
-    for (const char* w : {"14: warning: unknown property TForm.OldCreateOrder", "16: warning: event OnCreate not bound (FormCreate)",
+    for (const char* w : {"16: warning: event OnCreate not bound (FormCreate)",
              "25: warning: unknown property TLabel.FocusControl", "27: warning: unknown class TEdit, skipped",
-             "42: warning: unknown class TComboBox, skipped", "61: warning: unknown property TGroupBox.DesignSize",
+             "42: warning: unknown class TComboBox, skipped",
              "89: warning: unknown class TSpinEdit, skipped",
              "132: warning: event OnClick not bound (OkButtonClick)",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})

@@ -408,3 +408,10 @@ void THeadlessBackend::Idle()
     else
         ProcessIdle();
 }
+
+void THeadlessWindow::DropFiles(const std::vector<std::string>& paths)
+{
+    if (FParams.AcceptFiles && FEvents)
+        FEvents->FilesDropped(paths);
+    FBackend->Idle();
+}

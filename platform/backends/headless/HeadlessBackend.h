@@ -119,6 +119,12 @@ public:
     void Present(const TSurface& surface, const std::vector<TRect>& rects) override;
     void SetCapture(bool capture) override;
     void Activate() override;
+    // Kept in the parameters, where tests read them.
+    void SetWindowState(TWindowState state) override { FParams.WindowState = state; }
+    void SetIcon(const TSurface& icon) override { FParams.Icon = icon; }
+    // Files dropped on the window from the desktop; a window that does not accept files
+    // ignores them, as the desktop would.
+    void DropFiles(const std::vector<std::string>& paths);
 
     const std::string& Caption() const { return FParams.Caption; }
     const TWindowParams& Params() const { return FParams; }
