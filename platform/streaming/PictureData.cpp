@@ -87,3 +87,25 @@ void LoadPictureData(TPicture& picture, std::span<const std::uint8_t> bytes)
     }
     throw EInvalidGraphic("a " + name + " picture cannot be read (bitmaps and PNG pictures only)");
 }
+
+std::vector<std::uint8_t> BitmapData(const TBitmap& bitmap)
+{
+    if (bitmap.Empty())
+        return {};
+    std::vector<std::uint8_t> file = bitmap.SaveToBytes();
+    const auto n = std::uint32_t(file.size());
+    file.insert(file.begin(), {std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16), std::uint8_t(n >> 24)});
+    return file;
+}
+
+std::vector<std::uint8_t> PictureData(const TPicture& picture)
+{
+    const TGraphic* graphic = picture.Graphic();
+    if (!graphic || graphic->Empty())
+        return {};
+    std::vector<std::uint8_t> data = graphic->SaveToBytes();
+    const std::string name = graphic->ClassName();
+    data.insert(data.begin(), name.begin(), name.end());
+    data.insert(data.begin(), std::uint8_t(name.size()));
+    return data;
+}

@@ -52,7 +52,7 @@ void RegisterGraphics()
     // framings of the data read too (PictureData.h).
     RegisterClass<TBitmap>("TBitmap")
         .Binary(
-            "Data", [](const TBitmap& b) { return b.Empty() ? std::vector<std::uint8_t>() : b.SaveToBytes(); },
+            "Data", [](const TBitmap& b) { return BitmapData(b); },
             [](TBitmap& b, std::span<const std::uint8_t> bytes) { LoadBitmapData(b, bytes); })
         .StoredIf([](const TBitmap& b) { return !b.Empty() && b.ResourceName().empty(); })
         .String(
@@ -61,11 +61,7 @@ void RegisterGraphics()
 
     RegisterClass<TPicture>("TPicture")
         .Binary(
-            "Data",
-            [](const TPicture& p) {
-                TGraphic* g = p.Graphic();
-                return g && !g->Empty() ? g->SaveToBytes() : std::vector<std::uint8_t>();
-            },
+            "Data", [](const TPicture& p) { return PictureData(p); },
             [](TPicture& p, std::span<const std::uint8_t> bytes) { LoadPictureData(p, bytes); })
         .StoredIf([](const TPicture& p) { return p.Graphic() && !p.Graphic()->Empty() && ResourceNameOf(p.Graphic()).empty(); })
         .String(

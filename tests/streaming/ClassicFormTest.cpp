@@ -209,18 +209,29 @@ TEST_F(ClassicFormTest, EveryConstructReadsStrictlyAndLenientlyAndWritesBackToIt
 }
 
 // Our writer keeps to its own form: character codes for what is not ASCII, collections item by
-// item, numbers that read back as the same double, pictures as plain BMP files.
+// item, numbers that read back as the same double; pictures in the classic framings, so that
+// other programs read them: a glyph's BMP file after its size, a picture's data after its
+// class name, whatever framing they were read in.
 TEST_F(ClassicFormTest, WhatIsWrittenStaysInOurOwnForm)
 {
-    TForm form(nullptr);
-    ReadComponent(&form, "object F: TForm\n  Caption = 'Gr\xC3\xBC\xC3\x9F" "e'\n"
-                         "  object S: TFixtureControl\n    Columns = <item Width = 50 end item end>\n    Ratio = 0.1\n"
-                         "    Picture.Data = {" + Hex(SizeFramed(SmallPicture().SaveToBytes())) + "}\n  end\nend\n");
-    const std::string written = WriteComponent(&form);
-    EXPECT_NE(written.find("  Caption = 'Gr'#252#223'e'\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    Columns = <\n      item\n        Width = 50\n      end\n      item\n      end>\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    Ratio = 0.1\n"), std::string::npos) << written;
-    EXPECT_NE(written.find("    Picture.Data = {\n      424D"), std::string::npos) << written;
+    const std::string file = Hex(SmallPicture().SaveToBytes());
+    for (const std::string& data : {file, Hex(SizeFramed(SmallPicture().SaveToBytes())), Hex(ClassFramed("TBitmap", SmallPicture().SaveToBytes()))}) {
+        TForm form(nullptr);
+        ReadComponent(&form, "object F: TForm\n  Caption = 'Gr\xC3\xBC\xC3\x9F" "e'\n"
+                             "  object S: TFixtureControl\n    Columns = <item Width = 50 end item end>\n    Ratio = 0.1\n"
+                             "    Picture.Data = {" + (data == file ? file : Hex(SizeFramed(SmallPicture().SaveToBytes()))) + "}\n  end\n"
+                             "  object I: TImage\n    Picture.Data = {" + data + "}\n  end\nend\n");
+        const std::string written = WriteComponent(&form);
+        EXPECT_NE(written.find("  Caption = 'Gr'#252#223'e'\n"), std::string::npos) << written;
+        EXPECT_NE(written.find("    Columns = <\n      item\n        Width = 50\n      end\n      item\n      end>\n"), std::string::npos) << written;
+        EXPECT_NE(written.find("    Ratio = 0.1\n"), std::string::npos) << written;
+        EXPECT_NE(written.find("    Picture.Data = {\n      " + Hex(SizeFramed(SmallPicture().SaveToBytes())).substr(0, 12)), std::string::npos) << written;
+        EXPECT_NE(written.find("    Picture.Data = {\n      07544269746D6170424D"), std::string::npos) << "\\x07TBitmap, then the file: " << written;
+        TForm again(nullptr);
+        ReadComponent(&again, written);
+        EXPECT_TRUE(IsSmallPicture(*Get<TImage>(again, "I")->Picture()->Bitmap()));
+        EXPECT_EQ(WriteComponent(&again), written);
+    }
 }
 
 TEST_F(ClassicFormTest, AComponentOfAnotherFormIsFoundThroughTheFormsOwner)

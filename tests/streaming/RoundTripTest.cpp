@@ -7,6 +7,7 @@
 namespace {
 
 // A 3 x 2 picture with a distinct colour per pixel, as the hex lines of its BMP file.
+// A glyph's data as the classic writers store it: its BMP file's size, then the file.
 std::vector<std::uint8_t> PictureBytes()
 {
     TBitmap b(3, 2);
@@ -14,7 +15,10 @@ std::vector<std::uint8_t> PictureBytes()
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             b.Surface().At(x, y) = ColorToPixel(RGB(40 * x, 100 * y, 7));
-    return b.SaveToBytes();
+    std::vector<std::uint8_t> data = b.SaveToBytes();
+    const auto n = std::uint32_t(data.size());
+    data.insert(data.begin(), {std::uint8_t(n), std::uint8_t(n >> 8), std::uint8_t(n >> 16), std::uint8_t(n >> 24)});
+    return data;
 }
 
 // Binary data as the writer lays it out: 32 bytes per line under the property.
