@@ -246,6 +246,23 @@ stage_package() {
         fi
     fi
 
+    # The second example: a settings dialog of the platform's input controls.
+    cmake -S examples/print-settings -B "$out/print-settings" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_PREFIX_PATH=$prefix" \
+        -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF || return 1
+    cmake --build "$out/print-settings" -j "$jobs" || return 1
+    echo "wyform check examples/print-settings/PrintSettings.dfm"
+    "$wyform" check examples/print-settings/PrintSettings.dfm || { echo "the settings example's form has findings"; return 1; }
+    "$wyform" snap examples/print-settings/PrintSettings.dfm -o "$out/print_settings.png" || return 1
+    if ! cmp -s "$out/print_settings.png" tests/golden/print_settings.png; then
+        if [[ "${WY_UPDATE_GOLDENS:-}" == 1 ]]; then
+            cp "$out/print_settings.png" tests/golden/print_settings.png
+            echo "rewrote tests/golden/print_settings.png"
+        else
+            echo "wyform snap of the settings example differs from tests/golden/print_settings.png: see $out/print_settings.png"
+            return 1
+        fi
+    fi
+
     echo "wyform check demo/Sample.dfm"
     local rc=0
     "$wyform" check demo/Sample.dfm >"$out/demo-check.txt" || rc=$?
@@ -265,6 +282,15 @@ stage_package() {
             wait $pid' _ "$out/hello-dialog/hello-dialog")"
         echo "hello-dialog: $result"
         [[ "$result" == "modal result: 2 (Cancel)" ]] || return 1
+        # Space toggles the focused check box (Duplex), Enter takes the Default button.
+        result="$(timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+            "$1" & pid=$!
+            xdotool search --sync --name "^Print settings$" windowactivate --sync >/dev/null 2>&1
+            xdotool key space Return
+            wait $pid' _ "$out/print-settings/print-settings" | tr '\n' ';')"
+        echo "print-settings: $result"
+        [[ "$result" == "modal result: 1 (OK);printer: none;orientation: Portrait;duplex: yes;collate: yes;colour: as the printer likes;pages: all;" ]] \
+            || return 1
     fi
 }
 

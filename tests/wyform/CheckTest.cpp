@@ -117,6 +117,12 @@ const TCheckCase Cases[] = {
         "  object G1: TRadioGroup\n    Left = 120\n    Top = 8\n    Width = 110\n    Height = 70\n    Caption = '&Quality'\n"
         "    Items.Strings = (\n      '&Fine'\n      'D&raft')\n  end\n",
         {}},
+    {"a group box's caption measured without the captions inside it",
+        "  object G1: TGroupBox\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 60\n    Caption = 'Options'\n"
+        "    object C1: TCheckBox\n      Left = 12\n      Top = 20\n      Width = 150\n      Height = 17\n      Caption = '&Duplex'\n    end\n"
+        "    object C2: TCheckBox\n      Left = 12\n      Top = 38\n      Width = 150\n      Height = 17\n      Caption = '&Collate copies'\n"
+        "    end\n  end\n",
+        {}},
     {"a check box and a radio group's item share an accelerator",
         "  object C1: TCheckBox\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 17\n    Caption = '&Duplex'\n  end\n"
         "  object G1: TRadioGroup\n    Left = 120\n    Top = 8\n    Width = 110\n    Height = 70\n    Caption = 'Quality'\n"

@@ -259,6 +259,15 @@ private:
             label->SetAutoSize(false);
         const bool parentFont = c->ParentFont();
         const TColor fontColor = c->Font()->Color();
+        // The controls inside keep their font while the caption's colour changes, so that
+        // only the caption's pixels differ.
+        std::vector<TControl*> following;
+        if (auto* container = dynamic_cast<TWinControl*>(c))
+            for (int i = 0; i < container->ControlCount(); ++i)
+                if (TControl* child = container->Controls(i); child->ParentFont()) {
+                    child->SetParentFont(false);
+                    following.push_back(child);
+                }
         const auto setCaption = [c](const std::string& text) { SetProperty(c, "Caption", [&](const TPropInfo& p) { p.SetString(*c, text); }); };
         const auto paint = [&](TColor color, const std::string& text) {
             c->Font()->SetColor(color);
@@ -280,6 +289,8 @@ private:
             label->SetAutoSize(true);
         c->Font()->SetColor(fontColor);
         c->SetParentFont(parentFont);
+        for (TControl* child : following)
+            child->SetParentFont(true);
         setCaption(caption);
         c->Invalidate();
         FScreen->Capture();
