@@ -3,6 +3,7 @@
 #include "Sdl2Backend.h"
 
 #include "Sdl2Window.h"
+#include "WaylandSurface.h"
 #include "WindowScale.h"
 #include "X11Window.h"
 #include "platform/core/CodePage.h"
@@ -109,7 +110,10 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     // itself SDL would probe OpenGL first to choose that path, and on a machine without a GPU
     // the probe alone leaves a software renderer's threads and some 90 MB behind.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    FilterX11Errors();
+    // SDL opens X11 when it may, else Wayland: the X error filter only where X11 can be it.
+    const std::string forced = Env("SDL_VIDEODRIVER");
+    if (!Env("DISPLAY").empty() && (forced.empty() || forced == "x11"))
+        FilterX11Errors();
     TQuietStderr quiet;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = NoDisplayReason("", SDL_GetError());
@@ -126,7 +130,14 @@ std::unique_ptr<TSdl2Backend> TSdl2Backend::Open(std::string& error)
     }
     std::unique_ptr<TSdl2Backend> backend(new TSdl2Backend());
     backend->FWakeEvent = SDL_RegisterEvents(1);
-    if (scale) {
+    backend->FWayland = std::string(driver) == "wayland";
+    if (backend->FWayland) {
+        // The compositor scales a surface by a whole number per output; the buffers come at
+        // that scale when the program's factor is a multiple of it, else at 1.
+        int output = std::clamp(TWaylandSurface::OutputScale(), 1, MaxWindowScale);
+        backend->FScale = scale ? *scale : output;
+        backend->FBufferScale = backend->FScale % output == 0 ? output : 1;
+    } else if (scale) {
         backend->FScale = *scale;
     } else {
         float dpi = 0;
@@ -143,8 +154,11 @@ TSdl2Backend::TSdl2Backend() = default;
 
 TSdl2Backend::~TSdl2Backend()
 {
-    for (TSdl2Window* w : FWindows)
+    // The buffers of Wayland windows go with their connection.
+    for (TSdl2Window* w : FWindows) {
+        w->FWayland.reset();
         w->FBackend = nullptr;
+    }
     FWindows.clear();
     for (SDL_Cursor* c : FCursors)
         if (c)
@@ -163,6 +177,11 @@ void TSdl2Backend::WindowGone(TSdl2Window* w)
     FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), w), FWindows.end());
     if (FPressWindow == w)
         FPressWindow = nullptr;
+    for (TSdl2Window* inset : w->FInsets)
+        inset->FOwner = nullptr;
+    w->FInsets.clear();
+    if (FPointerWindow == w)
+        FPointerWindow = nullptr;
     if (FCaptureWindow == w) {
         FCaptureWindow = nullptr;
         UpdateSystemCapture();
@@ -177,7 +196,7 @@ bool TSdl2Backend::Alive(const TSdl2Window* w) const
 TSdl2Window* TSdl2Backend::WindowOf(std::uint32_t id) const
 {
     for (TSdl2Window* w : FWindows)
-        if (w->Id() == id)
+        if (w->Id() == id && !w->FInset)
             return w;
     return nullptr;
 }
@@ -190,7 +209,7 @@ TSize TSdl2Backend::ScreenSize() const
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
         return {1024, 768};
-    return {mode.w / FScale, mode.h / FScale};
+    return {mode.w / Units(), mode.h / Units()};
 }
 
 int TSdl2Backend::ScreenBitsPerPixel() const
@@ -204,8 +223,16 @@ int TSdl2Backend::ScreenBitsPerPixel() const
 TPoint TSdl2Backend::CursorPos() const
 {
     int x = 0, y = 0;
+    if (FWayland) {
+        // Wayland tells a client the pointer only over its own windows, in their units.
+        SDL_Window* focus = SDL_GetMouseFocus();
+        TSdl2Window* w = focus ? WindowOf(SDL_GetWindowID(focus)) : nullptr;
+        SDL_GetMouseState(&x, &y);
+        TRect origin = w ? w->ClientBounds() : TRect{};
+        return {origin.Left + ToProgramPixels(x, Units()), origin.Top + ToProgramPixels(y, Units())};
+    }
     SDL_GetGlobalMouseState(&x, &y);
-    return {ToProgramPixels(x, FScale), ToProgramPixels(y, FScale)};
+    return {ToProgramPixels(x, Units()), ToProgramPixels(y, Units())};
 }
 
 // The system's cursors by shape; where SDL has none of a shape, the nearest one it has.
@@ -352,11 +379,11 @@ void TSdl2Backend::HandleWheel(const SDL_Event& e)
     if (!w)
         return;
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-    TPoint p{ToProgramPixels(e.wheel.mouseX, FScale), ToProgramPixels(e.wheel.mouseY, FScale)};
+    TPoint p{ToProgramPixels(e.wheel.mouseX, Units()), ToProgramPixels(e.wheel.mouseY, Units())};
 #else
     int mx = 0, my = 0;
     SDL_GetMouseState(&mx, &my);
-    TPoint p{ToProgramPixels(mx, FScale), ToProgramPixels(my, FScale)};
+    TPoint p{ToProgramPixels(mx, Units()), ToProgramPixels(my, Units())};
 #endif
 #if SDL_VERSION_ATLEAST(2, 0, 18)
     int delta = int(std::lround(double(e.wheel.preciseY) * WHEEL_DELTA));
@@ -370,6 +397,7 @@ void TSdl2Backend::HandleWheel(const SDL_Event& e)
     w = ThroughHint(w, p);
     if (!w)
         return;
+    w = IntoInset(w, p);
     TSdl2Window* target = MouseTarget(w, p);
     target->FEvents->MouseWheel(delta, p, Shift(std::uint16_t(SDL_GetModState())));
 }
@@ -424,21 +452,62 @@ bool TSdl2Backend::PointerOverHint() const
 {
     TPoint screen = CursorPos();
     for (TSdl2Window* w : FWindows)
-        if (w->FHint && w->FVisible && w->ClientBounds().Contains(screen))
+        if (w->FHint && !w->FInset && w->FVisible && w->ClientBounds().Contains(screen))
             return true;
     return false;
+}
+
+TSdl2Window* TSdl2Backend::IntoInset(TSdl2Window* w, TPoint& p) const
+{
+    for (auto it = w->FInsets.rbegin(); it != w->FInsets.rend(); ++it) {
+        TSdl2Window* inset = *it;
+        TRect place = inset->PlaceInOwner();
+        if (inset->FHint || !place.Contains(p))
+            continue;
+        p = {p.X - place.Left, p.Y - place.Top};
+        return inset;
+    }
+    return w;
+}
+
+TSdl2Window* TSdl2Backend::InsetOwner() const
+{
+    TSdl2Window* last = nullptr;
+    for (SDL_Window* focus : {SDL_GetKeyboardFocus(), SDL_GetMouseFocus()})
+        if (TSdl2Window* w = focus ? WindowOf(SDL_GetWindowID(focus)) : nullptr; w && w->FVisible && w->FWayland)
+            return w;
+    for (TSdl2Window* w : FWindows)
+        if (w->FVisible && w->FWayland)
+            last = w;
+    return last;
+}
+
+void TSdl2Backend::PointerNowIn(TSdl2Window* w)
+{
+    TSdl2Window* before = FPointerWindow;
+    FPointerWindow = w && (w->FInset || !w->FInsets.empty()) ? w : nullptr;
+    if (!before || before == w || !Alive(before) || !before->FPointerInside || !(before->FInset || w->FInset))
+        return;
+    before->FPointerInside = false;
+    before->FEvents->MouseLeftWindow();
 }
 
 void TSdl2Backend::HandleMouse(const SDL_Event& e)
 {
     if (e.type == SDL_MOUSEMOTION) {
         TSdl2Window* w = WindowOf(e.motion.windowID);
-        TPoint p{ToProgramPixels(e.motion.x, FScale), ToProgramPixels(e.motion.y, FScale)};
+        TPoint p{ToProgramPixels(e.motion.x, Units()), ToProgramPixels(e.motion.y, Units())};
         if (w)
             w = ThroughHint(w, p);
         if (!w)
             return;
+        w = IntoInset(w, p);
         TSdl2Window* target = MouseTarget(w, p);
+        if (!FCaptureWindow) {
+            PointerNowIn(target);
+            if (!Alive(target))
+                return;
+        }
         // Under the capture SDL keeps reporting moves outside and may hold back its leave
         // event until the release: the move that goes off the client area is the leave.
         TRect c = target->ClientBounds();
@@ -470,14 +539,14 @@ void TSdl2Backend::HandleMouse(const SDL_Event& e)
     }
     bool down = e.type == SDL_MOUSEBUTTONDOWN;
     TSdl2Window* w = WindowOf(e.button.windowID);
-    TPoint p{ToProgramPixels(e.button.x, FScale), ToProgramPixels(e.button.y, FScale)};
+    TPoint p{ToProgramPixels(e.button.x, Units()), ToProgramPixels(e.button.y, Units())};
     // Once the pointer has left the window with nothing grabbing it but the X server's own grab
     // of the press, SDL names no window for the release; the X server still sent it to the
     // pressed window, in its coordinates: it ends that press.
     if (!w && !down && (FButtons & SDL_BUTTON(e.button.button)) && FPressWindow)
         w = FPressWindow;
-    else if (w)
-        w = ThroughHint(w, p);
+    else if (w && (w = ThroughHint(w, p)))
+        w = IntoInset(w, p);
     if (!w)
         return;
     // A release whose press ended when the window lost the focus (or was never seen here).
@@ -518,7 +587,7 @@ void TSdl2Backend::ReleaseButtons(TSdl2Window* w, bool all)
     Uint32 held = all ? 0 : SDL_GetGlobalMouseState(nullptr, nullptr) | QueuedReleases();
     Uint32 stale = SDL_GetMouseState(nullptr, nullptr) & ~held;
     for (int b : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT})
-        if (stale & SDL_BUTTON(b))
+        if ((stale & SDL_BUTTON(b)) && !FWayland)
             SendButtonRelease(w->FWindow, b);
     FButtons &= held;
     if (FButtons == 0)
@@ -614,6 +683,13 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
         }
         if (PointerOverHint())
             break;
+        for (TSdl2Window* inset : std::vector<TSdl2Window*>(w->FInsets))
+            if (Alive(inset) && inset->FPointerInside) {
+                inset->FPointerInside = false;
+                inset->FEvents->MouseLeftWindow();
+            }
+        if (!Alive(w))
+            break;
         w->FPointerInside = false;
         events->MouseLeftWindow();
         break;
@@ -651,11 +727,11 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
     case SDL_WINDOWEVENT_EXPOSED: {
         int cw = 0, ch = 0;
         SDL_GetWindowSize(w->FWindow, &cw, &ch);
-        events->Exposed({0, 0, ToProgramLength(cw, FScale), ToProgramLength(ch, FScale)});
+        events->Exposed({0, 0, ToProgramLength(cw, Units()), ToProgramLength(ch, Units())});
         break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        events->Resized(ToProgramLength(e.window.data1, FScale), ToProgramLength(e.window.data2, FScale));
+        events->Resized(ToProgramLength(e.window.data1, Units()), ToProgramLength(e.window.data2, Units()));
         break;
     default:
         break;

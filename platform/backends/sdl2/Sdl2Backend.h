@@ -41,8 +41,15 @@ public:
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);
-    // Screen pixels per program pixel across and down: WY_SCALE, else from the screen's density.
+    // Screen pixels per program pixel across and down: WY_SCALE, else from the screen's density
+    // (on Wayland the output's scale factor).
     int Scale() const { return FScale; }
+    // SDL's units (on Wayland the compositor's, each BufferScale() screen pixels across) per
+    // program pixel.
+    int Units() const { return FScale / FBufferScale; }
+    int BufferScale() const { return FBufferScale; }
+    // SDL's Wayland driver is in use.
+    bool Wayland() const { return FWayland; }
 
 private:
     friend class TSdl2Window;
@@ -60,6 +67,14 @@ private:
     // nullptr when there is none. Other windows are their own.
     TSdl2Window* ThroughHint(TSdl2Window* w, TPoint& p) const;
     bool PointerOverHint() const;
+    // For input over a window with insets: the topmost inset at that point other than a hint,
+    // `p` moved into it; otherwise the window.
+    TSdl2Window* IntoInset(TSdl2Window* w, TPoint& p) const;
+    // The window a popup or hint shown now is drawn in: the one with the keyboard focus, else
+    // the one under the pointer, else the last shown.
+    TSdl2Window* InsetOwner() const;
+    // The pointer moved from an inset to its owner or the other way: the one it left is told.
+    void PointerNowIn(TSdl2Window* w);
     // Keys go to the capturing window (an open menu) before the focused one.
     TSdl2Window* KeyTarget(std::uint32_t id) const;
     void SetCaptureWindow(TSdl2Window* w, bool capture);
@@ -79,6 +94,10 @@ private:
     TSdl2Window* FPressWindow = nullptr;
     std::uint32_t FWakeEvent = 0;
     int FScale = 1;
+    int FBufferScale = 1;
+    bool FWayland = false;
+    // Where the last move went, when it was an inset or its owner.
+    TSdl2Window* FPointerWindow = nullptr;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
     bool FSystemCapture = false;
     // The system cursors made so far, by SDL's number for them.

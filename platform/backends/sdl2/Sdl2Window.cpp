@@ -1,8 +1,10 @@
-// TSdl2Window: creation from the window parameters, bounds, showing and presenting. Bounds are
-// the program's pixels; the SDL window measures scale times as much in screen pixels.
+// TSdl2Window: creation from the window parameters, bounds, showing and presenting, and on
+// Wayland the frames and insets. Bounds are the program's pixels; the SDL window measures
+// Units() times as much in SDL's units.
 #include "Sdl2Window.h"
 
 #include "Sdl2Backend.h"
+#include "WaylandSurface.h"
 #include "WindowScale.h"
 #include "X11Window.h"
 #include "platform/core/CodePage.h"
@@ -21,6 +23,15 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
     , FPopup(params.Popup)
     , FHint(params.Hint)
 {
+    const TRect& b = params.ClientBounds;
+    // Wayland places no window at a given point: a popup or a hint becomes part of its
+    // owner's frames instead of a window of its own.
+    if (backend->FWayland && (params.Popup || params.Hint)) {
+        FInset = true;
+        FBounds = Bounds(b.Left, b.Top, std::max(1, b.Width()), std::max(1, b.Height()));
+        backend->FWindows.push_back(this);
+        return;
+    }
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (params.Hint)
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
@@ -30,22 +41,34 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
         flags |= SDL_WINDOW_BORDERLESS;
     if (params.Sizeable && !params.Popup && !params.Hint)
         flags |= SDL_WINDOW_RESIZABLE;
-    const TRect& b = params.ClientBounds;
-    const int s = backend->FScale;
-    int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left * s;
-    int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top * s;
-    // A dialog is a dialog to the window manager from the start: the type is read when the
+    const int u = backend->Units();
+    int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left * u;
+    int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top * u;
+    // A dialog is a dialog to the X window manager from the start: the type is read when the
     // window is made, the frame hints before it is first shown.
-    bool dialog = params.Dialog && params.Decorated && !params.Popup;
+    bool dialog = params.Dialog && params.Decorated && !params.Popup && !backend->FWayland;
     if (dialog)
         SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()) * s, std::max(1, b.Height()) * s, flags);
+    // SDL makes every Wayland window an OpenGL one unless the program says it keeps its own
+    // context; loading OpenGL alone would cost some 50 MB. Our buffers need none.
+    if (backend->FWayland)
+        SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "1");
+    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()) * u, std::max(1, b.Height()) * u, flags);
+    if (backend->FWayland)
+        SDL_ResetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT);
     if (dialog)
         SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
     if (!FWindow)
         throw EOutOfResources("Cannot create the desktop window '" + params.Caption + "': " + SDL_GetError());
     if (dialog)
         SetDialogFrame(FWindow);
+    if (backend->FWayland) {
+        FWayland = TWaylandSurface::For(FWindow);
+        if (!FWayland) {
+            SDL_DestroyWindow(FWindow);
+            throw EOutOfResources("Cannot create the desktop window '" + params.Caption + "': no shared memory of the Wayland display");
+        }
+    }
     FId = SDL_GetWindowID(FWindow);
     backend->FWindows.push_back(this);
 }
@@ -55,13 +78,17 @@ TSdl2Window::~TSdl2Window()
     // After the back-end has gone, SDL_Quit has already destroyed the window.
     if (!FBackend)
         return;
+    if (FInset && FOwner)
+        ShowInset(false);
     FBackend->WindowGone(this);
-    SDL_DestroyWindow(FWindow);
+    FWayland.reset();
+    if (FWindow)
+        SDL_DestroyWindow(FWindow);
 }
 
 void TSdl2Window::SetCaption(const std::string& caption)
 {
-    if (FBackend)
+    if (FBackend && FWindow)
         SDL_SetWindowTitle(FWindow, Cp1252ToUtf8(caption).c_str());
 }
 
@@ -69,20 +96,33 @@ void TSdl2Window::SetClientBounds(const TRect& r)
 {
     if (!FBackend)
         return;
-    const int s = FBackend->FScale;
-    SDL_SetWindowPosition(FWindow, r.Left * s, r.Top * s);
-    SDL_SetWindowSize(FWindow, std::max(1, r.Width()) * s, std::max(1, r.Height()) * s);
+    if (FInset) {
+        TRect before = FOwner ? PlaceInOwner() : TRect{};
+        FBounds = Bounds(r.Left, r.Top, std::max(1, r.Width()), std::max(1, r.Height()));
+        if (FOwner)
+            FOwner->Redraw({before, PlaceInOwner()});
+        return;
+    }
+    const int u = FBackend->Units();
+    SDL_SetWindowPosition(FWindow, r.Left * u, r.Top * u);
+    SDL_SetWindowSize(FWindow, std::max(1, r.Width()) * u, std::max(1, r.Height()) * u);
 }
 
 TRect TSdl2Window::ClientBounds() const
 {
     if (!FBackend)
         return {};
+    if (FInset) {
+        if (!FOwner)
+            return FBounds;
+        TRect o = FOwner->ClientBounds();
+        return PlaceInOwner().Offset(o.Left, o.Top);
+    }
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(FWindow, &x, &y);
     SDL_GetWindowSize(FWindow, &w, &h);
-    const int s = FBackend->FScale;
-    return Bounds(ToProgramPixels(x, s), ToProgramPixels(y, s), ToProgramLength(w, s), ToProgramLength(h, s));
+    const int u = FBackend->Units();
+    return Bounds(ToProgramPixels(x, u), ToProgramPixels(y, u), ToProgramLength(w, u), ToProgramLength(h, u));
 }
 
 void TSdl2Window::SetVisible(bool visible)
@@ -90,7 +130,9 @@ void TSdl2Window::SetVisible(bool visible)
     if (!FBackend || visible == FVisible)
         return;
     FVisible = visible;
-    if (visible && FHint) {
+    if (FInset) {
+        ShowInset(visible);
+    } else if (visible && FHint) {
         // A hint shows without taking the focus from the window under the pointer.
         const char* old = SDL_GetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN);
         std::string saved = old ? old : "0";
@@ -99,7 +141,20 @@ void TSdl2Window::SetVisible(bool visible)
         SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, saved.c_str());
     } else if (visible) {
         SDL_ShowWindow(FWindow);
+        // Wayland makes the window anew on every show, and SDL tells the compositor its
+        // limits only when they change: a window of fixed size says so again (minimum =
+        // maximum), before its first frame, so that a tiling compositor floats it.
+        if (FWayland && !(SDL_GetWindowFlags(FWindow) & SDL_WINDOW_RESIZABLE)) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(FWindow, &w, &h);
+            SDL_SetWindowMinimumSize(FWindow, w, h);
+            SDL_SetWindowMaximumSize(FWindow, w, h);
+        }
         Activate();
+        // A Wayland window maps with its first frame; the last one kept, if any, until the
+        // program presents the next.
+        if (FWayland && FFrame.Width > 0)
+            Redraw({{0, 0, FFrame.Width, FFrame.Height}});
     } else {
         SDL_HideWindow(FWindow);
     }
@@ -107,7 +162,7 @@ void TSdl2Window::SetVisible(bool visible)
 
 void TSdl2Window::Activate()
 {
-    if (!FBackend || !FVisible || FHint)
+    if (!FBackend || !FVisible || FHint || FInset)
         return;
     SDL_RaiseWindow(FWindow);
     // Not every window manager hands the focus over; the window works without it.
@@ -127,6 +182,20 @@ void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rec
 {
     if (!FBackend)
         return;
+    if (FInset || FWayland) {
+        bool resized = surface.Width() != FFrame.Width || surface.Height() != FFrame.Height;
+        Keep(surface, rects);
+        std::vector<TRect> changed = resized ? std::vector<TRect>{{0, 0, FFrame.Width, FFrame.Height}} : rects;
+        if (FWayland) {
+            Redraw(std::move(changed));
+        } else if (FOwner) {
+            TRect place = PlaceInOwner();
+            for (TRect& r : changed)
+                r = r.Offset(place.Left, place.Top).Intersect(place);
+            FOwner->Redraw(std::move(changed));
+        }
+        return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(FWindow);
     if (!target)
         return;
@@ -162,4 +231,104 @@ void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rec
         SDL_UnlockSurface(target);
     if (!update.empty())
         SDL_UpdateWindowSurfaceRects(FWindow, update.data(), int(update.size()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wayland: the kept frame, the buffers and the insets
+
+void TSdl2Window::Keep(const TSurface& surface, const std::vector<TRect>& rects)
+{
+    std::vector<TRect> copied = rects;
+    if (surface.Width() != FFrame.Width || surface.Height() != FFrame.Height) {
+        FFrame.Width = surface.Width();
+        FFrame.Height = surface.Height();
+        FFrame.Pixels.assign(std::size_t(FFrame.Width) * std::size_t(FFrame.Height), 0);
+        copied = {{0, 0, FFrame.Width, FFrame.Height}};
+    }
+    for (const TRect& r0 : copied) {
+        TRect r = r0.Intersect({0, 0, FFrame.Width, FFrame.Height});
+        for (int y = r.Top; y < r.Bottom; ++y)
+            std::memcpy(FFrame.Pixels.data() + std::size_t(y) * std::size_t(FFrame.Width) + std::size_t(r.Left), surface.Row(y) + r.Left,
+                std::size_t(r.Width()) * 4);
+    }
+}
+
+// An inset stays inside its owner: where it would stand out past an edge it moves in, as a
+// menu does at the edge of the screen.
+TRect TSdl2Window::PlaceInOwner() const
+{
+    if (!FOwner)
+        return {};
+    TRect o = FOwner->ClientBounds();
+    TRect r = FBounds.Offset(-o.Left, -o.Top);
+    int dx = std::min(0, o.Width() - r.Right);
+    int dy = std::min(0, o.Height() - r.Bottom);
+    r = r.Offset(dx, dy);
+    return r.Offset(std::max(0, -r.Left), std::max(0, -r.Top));
+}
+
+void TSdl2Window::ShowInset(bool visible)
+{
+    if (visible) {
+        FOwner = FBackend->InsetOwner();
+        if (!FOwner)
+            return;
+        FOwner->FInsets.push_back(this);
+        FOwner->Redraw({PlaceInOwner()});
+        return;
+    }
+    if (!FOwner)
+        return;
+    TRect place = PlaceInOwner();
+    TSdl2Window* owner = FOwner;
+    owner->FInsets.erase(std::remove(owner->FInsets.begin(), owner->FInsets.end(), this), owner->FInsets.end());
+    FOwner = nullptr;
+    FPointerInside = false;
+    owner->Redraw({place});
+}
+
+// Each area is drawn from the kept frame, then from every inset over it in the order they
+// were shown, each pixel a square of Scale() buffer pixels.
+void TSdl2Window::Redraw(std::vector<TRect> rects)
+{
+    if (!FWayland || !FVisible || FFrame.Width <= 0)
+        return;
+    const int s = FBackend->FScale;
+    const int pitch = FFrame.Width * s;
+    std::vector<TRect> stale;
+    std::uint32_t* pixels = FWayland->Begin(pitch, FFrame.Height * s, FBackend->FBufferScale, stale);
+    if (!pixels)
+        return;
+    for (const TRect& b : stale)
+        rects.push_back({b.Left / s, b.Top / s, (b.Right + s - 1) / s, (b.Bottom + s - 1) / s});
+    auto copy = [&](const TFrame& from, int dx, int dy, const TRect& r) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            const std::uint32_t* src = from.Pixels.data() + std::size_t(y - dy) * std::size_t(from.Width) + std::size_t(r.Left - dx);
+            std::uint32_t* dst = pixels + std::size_t(y) * std::size_t(s) * std::size_t(pitch) + std::size_t(r.Left) * std::size_t(s);
+            if (s == 1) {
+                std::memcpy(dst, src, std::size_t(r.Width()) * 4);
+                continue;
+            }
+            for (int x = 0; x < r.Width(); ++x)
+                std::fill_n(dst + x * s, s, src[x]);
+            for (int k = 1; k < s; ++k)
+                std::memcpy(dst + k * pitch, dst, std::size_t(r.Width()) * std::size_t(s) * 4);
+        }
+    };
+    std::vector<TRect> damage;
+    const TRect limit{0, 0, FFrame.Width, FFrame.Height};
+    for (const TRect& r0 : rects) {
+        TRect r = r0.Intersect(limit);
+        if (r.IsEmpty())
+            continue;
+        copy(FFrame, 0, 0, r);
+        for (TSdl2Window* inset : FInsets) {
+            TRect place = inset->PlaceInOwner();
+            TRect part = r.Intersect(place).Intersect(Bounds(place.Left, place.Top, inset->FFrame.Width, inset->FFrame.Height));
+            if (!part.IsEmpty())
+                copy(inset->FFrame, place.Left, place.Top, part);
+        }
+        damage.push_back({r.Left * s, r.Top * s, r.Right * s, r.Bottom * s});
+    }
+    FWayland->Commit(damage);
 }

@@ -1,13 +1,17 @@
 // TSdl2Window: one SDL window; presents changed areas of the platform's surface through the
-// window surface, updating only those rectangles.
+// window surface, updating only those rectangles. On Wayland a top-level window presents its
+// frames through buffers of its own, and a popup or hint, which Wayland lets no client place,
+// is drawn inside its owner's frames at its place there (an inset).
 #pragma once
 
 #include "platform/controls/Backend.h"
 
 #include <cstdint>
+#include <memory>
 
 struct SDL_Window;
 class TSdl2Backend;
+class TWaylandSurface;
 
 class TSdl2Window : public TBackendWindow {
 public:
@@ -29,9 +33,30 @@ public:
     bool Visible() const { return FVisible; }
     bool Popup() const { return FPopup; }
     bool Hint() const { return FHint; }
+    // A popup or hint drawn inside its owner's frames (on Wayland).
+    bool Inset() const { return FInset; }
 
 private:
     friend class TSdl2Backend;
+    // The last frame, kept in the program's pixels (on Wayland).
+    struct TFrame {
+        int Width = 0;
+        int Height = 0;
+        std::vector<std::uint32_t> Pixels;
+    };
+    void Keep(const TSurface& surface, const std::vector<TRect>& rects);
+    // Draws those areas of the window, with its insets over them, into its Wayland buffer and
+    // shows them; program pixels of the window.
+    void Redraw(std::vector<TRect> rects);
+    // An inset's place in its owner's client area.
+    TRect PlaceInOwner() const;
+    void ShowInset(bool visible);
+    TSdl2Window* FOwner = nullptr;
+    std::vector<TSdl2Window*> FInsets;
+    TRect FBounds;
+    TFrame FFrame;
+    std::unique_ptr<TWaylandSurface> FWayland;
+    bool FInset = false;
     TSdl2Backend* FBackend;
     TWindowEvents* FEvents;
     SDL_Window* FWindow = nullptr;
