@@ -120,6 +120,13 @@ std::vector<TConstruct> Constructs()
                 EXPECT_EQ(f.Controls(0)->Name(), "C");
                 EXPECT_EQ(f.Controls(1)->Name(), "A");
             }},
+        {"order index past the last", form + "  object A: TFixturePanel [9]\n  end\n  object B: TFixturePanel\n  end\n  object C: TFixturePanel\n  end\nend\n",
+            [](TForm& f) {
+                ASSERT_EQ(f.ControlCount(), 3);
+                EXPECT_EQ(f.Controls(0)->Name(), "B");
+                EXPECT_EQ(f.Controls(1)->Name(), "C");
+                EXPECT_EQ(f.Controls(2)->Name(), "A");
+            }},
         // The z-order moves, the tab order stays as stored.
         {"order index of windowed controls", form + "  object A: TPanel\n    TabOrder = 0\n  end\n  object B: TPanel [0]\n    TabOrder = 1\n  end\nend\n",
             [](TForm& f) {
@@ -251,13 +258,18 @@ TEST_F(ClassicFormTest, AComponentOfAnotherFormIsFoundThroughTheFormsOwner)
 TEST_F(ClassicFormTest, InheritedObjectsChangeTheComponentsOfTheAncestor)
 {
     TForm form(nullptr);
-    ReadComponent(&form, "object Base: TForm\n  object S: TFixtureControl\n    Count = 1\n    Title = 'base'\n  end\n"
+    ReadComponent(&form, "object Base: TForm\n  object S: TFixtureControl\n    Count = 1\n    Title = 'base'\n"
+                         "    Columns = <item Width = 10 end item Width = 20 end item end>\n  end\n"
                          "  object P: TFixturePanel\n  end\nend\n");
-    ReadComponent(&form, "inherited Derived: TForm\n  inherited S: TFixtureControl\n    Count = 2\n  end\n"
+    ReadComponent(&form, "inherited Derived: TForm\n  inherited S: TFixtureControl\n    Count = 2\n"
+                         "    Columns = <item Width = 50 end>\n  end\n"
                          "  inherited P: TFixturePanel\n    object T: TFixtureControl\n    end\n  end\nend\n");
     ASSERT_EQ(form.ComponentCount(), 3);
     EXPECT_EQ(Get<TFixtureControl>(form, "S")->Count(), 2);
     EXPECT_EQ(Get<TFixtureControl>(form, "S")->Title(), "base");
+    // The derived collection replaces the ancestor's items.
+    ASSERT_EQ(Get<TFixtureControl>(form, "S")->Columns()->Count(), 1);
+    EXPECT_EQ(Get<TFixtureControl>(form, "S")->Columns()->Items(0)->Width(), 50);
     EXPECT_EQ(Get<TFixtureControl>(form, "T")->Parent(), Get<TFixturePanel>(form, "P"));
     EXPECT_EQ(ReadError<TForm>("object F: TForm\n  object S: TFixtureControl\n  end\n  inherited S: TFixturePanel\n  end\nend\n"),
         "line 4: duplicate name 'S' (line 2)");

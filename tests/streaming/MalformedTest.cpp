@@ -66,6 +66,8 @@ const TMalformed kMalformed[] = {
         "line 3: 'F' has no component named 'PopupMenu1' for PopupMenu (F.PopupMenu1)"},
     {"order index that is no number", "object S: TFixtureControl [x]\nend",
         "line 2: expected the order index of an object (a whole number from 0), found 'x'"},
+    {"negative order index", "object S: TFixtureControl [-1]\nend",
+        "line 2: expected the order index of an object (a whole number from 0), found -1"},
     {"missing end", "object S: TFixtureControl\n  Count = 1\n", "line 6: missing 'end' of object 'F' (line 1)"},
     {"missing value", "object S: TFixtureControl\n  Count =\nend", "line 4: expected a value, found 'end'"},
     {"unknown handler", "object S: TFixtureControl\n  OnClick = NoSuchMethod\nend", "line 3: TPlainForm has no method 'NoSuchMethod' for OnClick"},

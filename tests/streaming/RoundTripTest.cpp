@@ -196,6 +196,54 @@ TEST_F(StreamingTest, PartialAndDuplicateTabOrdersKeepTheStoredPlaces)
     }
 }
 
+// Children held in another order than they were made in (and made before their parent) are
+// written in creation order, each with its place among its parent's controls, [0] included.
+TEST_F(StreamingTest, ChildrenOutOfCreationOrderAreWrittenWithTheirPlaces)
+{
+    TPlainForm form(nullptr);
+    form.SetName("F");
+    auto* a = new TFixtureControl(&form);
+    a->SetName("A");
+    auto* b = new TFixtureControl(&form);
+    b->SetName("B");
+    auto* panel = new TFixturePanel(&form);
+    panel->SetName("P");
+    panel->SetParent(&form);
+    a->SetParent(panel);
+    b->SetParent(panel);
+    b->SendToBack();
+    const std::string text = WriteComponent(&form);
+    EXPECT_NE(text.find("  object P: TFixturePanel\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    object A: TFixtureControl [1]\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    object B: TFixtureControl [0]\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("object A"), text.find("object B")) << "creation order";
+    auto again = Read(text);
+    auto* p = static_cast<TWinControl*>(again->FindComponent("P"));
+    ASSERT_EQ(p->ControlCount(), 2);
+    EXPECT_EQ(p->Controls(0)->Name(), "B");
+    EXPECT_EQ(WriteComponent(again.get()), text);
+}
+
+// A second reading into the same root that stores no tab orders leaves the tab order as the
+// program left it, whatever the first reading stored.
+TEST_F(StreamingTest, ReadingAgainWithoutTabOrdersLeavesTheTabOrder)
+{
+    auto form = Read("object F: TPlainForm\n  object A: TWyButton\n    TabOrder = 1\n  end\n"
+                     "  object B: TWyButton\n    TabOrder = 0\n  end\n  object C: TWyButton\n  end\nend\n");
+    auto order = [&] {
+        std::string s;
+        for (const char* name : {"A", "B", "C"})
+            s += std::to_string(static_cast<TWinControl*>(form->FindComponent(name))->TabOrder());
+        return s;
+    };
+    ASSERT_EQ(order(), "102");
+    static_cast<TWinControl*>(form->FindComponent("C"))->SetTabOrder(0);
+    ASSERT_EQ(order(), "210");
+    ReadComponent(form.get(), "inherited F: TPlainForm\n  inherited A: TWyButton\n    Caption = 'Again'\n  end\n"
+                              "  inherited B: TWyButton\n  end\nend\n");
+    EXPECT_EQ(order(), "210");
+}
+
 TEST_F(StreamingTest, EveryValueArrivesThroughItsProperty)
 {
     auto form = Read<TTestForm>(EveryValueType());
@@ -289,6 +337,9 @@ TEST_F(StreamingTest, OtherSpellingsWriteInTheWritersForm)
         {"Title = 'x'#13#10'y'", "Title = 'x'#13#10'y'"},
         {"Lines.Strings = ('a' 'b'#9 + 'c')", "Lines.Strings = (\n      'a'\n      'b'#9'c')"},
         {"Picture.Resource = 'WYARROW'", "Picture.Resource = 'WYARROW'"},
+        {"Ratio = 2", "Ratio = 2.0\n"}, // a whole number still reads as floating point
+        {"Ratio = -3.0E+000", "Ratio = -3.0\n"},
+        {"Ratio = 0.25", "Ratio = 0.25\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
