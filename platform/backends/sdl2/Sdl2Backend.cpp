@@ -322,6 +322,11 @@ void TSdl2Backend::Wake()
 
 void TSdl2Backend::Handle(const SDL_Event& e)
 {
+    bool madeUpPress = e.type == SDL_KEYDOWN && FFocusGainWindow != 0 && e.key.windowID == FFocusGainWindow && !e.key.repeat &&
+        IsModifier(e.key.keysym.sym);
+    if (madeUpPress)
+        return;
+    FFocusGainWindow = 0;
     switch (e.type) {
     case SDL_WINDOWEVENT:
         HandleWindowEvent(e);
@@ -614,12 +619,34 @@ std::uint32_t TSdl2Backend::QueuedReleases()
 //
 // Left Alt is Alt: held with a printable key it makes an Alt+character (and the text SDL
 // types for it is dropped). Right Alt stays AltGr, which types characters on many layouts.
+//
+// As a window gets the focus, SDL makes up a press of each modifier held at that moment, right
+// after the focus event. No key went down there: a menu opened by Alt and a letter, which takes
+// the focus while Alt is still held, would take the made-up Alt for the user's and close. Those
+// presses are dropped; the modifier state they bring stays.
 
 TSdl2Window* TSdl2Backend::KeyTarget(std::uint32_t id) const
 {
     if (FCaptureWindow)
         return FCaptureWindow;
     return WindowOf(id);
+}
+
+bool TSdl2Backend::IsModifier(std::int32_t sdlKey)
+{
+    switch (sdlKey) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TSdl2Backend::HandleKey(const SDL_Event& e)
@@ -698,6 +725,7 @@ void TSdl2Backend::HandleWindowEvent(const SDL_Event& e)
             ReleaseButtons(w, false);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        FFocusGainWindow = e.window.windowID;
         if (!w->FHint) {
             ReleaseButtons(w, false);
             events->FocusChanged(true);

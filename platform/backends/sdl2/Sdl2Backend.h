@@ -59,6 +59,7 @@ private:
     void HandleMouse(const SDL_Event& e);
     void HandleWheel(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
+    static bool IsModifier(std::int32_t sdlKey);
     void HandleText(const SDL_Event& e);
     TSdl2Window* WindowOf(std::uint32_t id) const;
     // Where mouse input goes: the capturing window, else the window it happened in.
@@ -100,6 +101,8 @@ private:
     TSdl2Window* FPointerWindow = nullptr;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
     bool FSystemCapture = false;
+    // The window that just got the focus, until an event other than a made-up press comes.
+    std::uint32_t FFocusGainWindow = 0;
     // The system cursors made so far, by SDL's number for them.
     std::vector<SDL_Cursor*> FCursors;
 };
