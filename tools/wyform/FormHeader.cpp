@@ -86,14 +86,32 @@ bool IsKeyword(const std::string& name)
     return std::find(std::begin(keywords), std::end(keywords), name) != std::end(keywords);
 }
 
-// Identifiers of the description are names of C++ too, but for the keywords and the names the
-// implementation keeps for itself.
+bool IsIdentifier(const std::string& name)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    return !name.empty() && letter(name[0])
+        && std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
+// Every name the header spells comes from the description: it must be a plain identifier of
+// C++, and none of its keywords or of the names the implementation keeps for itself.
 void CheckName(int line, const std::string& what, const std::string& name)
 {
+    if (!IsIdentifier(name))
+        Fail(line, what + " '" + name + "' is not a name C++ can spell (letters, digits and _)");
     if (IsKeyword(name))
         Fail(line, what + " '" + name + "' is a C++ keyword; rename it");
     if (name.rfind("__", 0) == 0 || (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z'))
         Fail(line, what + " '" + name + "' is a name C++ reserves; rename it");
+}
+
+// A file name in a comment of the header: no control character can end the comment's line.
+std::string CommentText(std::string text)
+{
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
 }
 
 struct TField {
@@ -137,8 +155,8 @@ std::string FormHeader(const TFormFile& file, const std::string& headerName)
         const int line = file.LineOf(c);
         const TClassInfo* info = FindClassOf(*c);
         std::string type = Demangled(info ? info->Type() : std::type_index(typeid(*c)));
-        if (type.find("(anonymous namespace)") != std::string::npos)
-            Fail(line, "the class of '" + c->Name() + "' is not declared where a header can name it");
+        if (type.find("(anonymous namespace)") != std::string::npos || type.find_first_of("<>()") != std::string::npos)
+            Fail(line, "the class of '" + c->Name() + "', " + type + ", is not declared where a header can name it");
         CheckName(line, "the component", c->Name());
         claim(c->Name(), line, "the component");
         fields.push_back({c->Name(), type});
@@ -170,10 +188,11 @@ std::string FormHeader(const TFormFile& file, const std::string& headerName)
     std::string resource = cls;
     for (char& c : resource)
         c = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    const std::string source = std::filesystem::path(file.Path()).filename().string();
+    const std::string source = CommentText(std::filesystem::path(file.Path()).filename().string());
+    const std::string headerComment = CommentText(headerName);
 
     std::string h;
-    h += "// " + headerName + ": the form class " + cls + " as " + source + " describes it, written by\n";
+    h += "// " + headerComment + ": the form class " + cls + " as " + source + " describes it, written by\n";
     h += "// wyform header. A change of the description writes it again: it is not edited by hand.\n";
     if (!handlers.empty())
         h += "// The program defines the handlers: void " + cls + "::" + handlers.front().Name + "(" + handlers.front().Signature.Parameters
