@@ -71,6 +71,25 @@ int LowerCp1252(int c)
     }
 }
 
+// The German sharp s and the micro sign have no capital in the code page and stay.
+int UpperCp1252(int c)
+{
+    if (c < 0x80)
+        return std::toupper(c);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    switch (c) {
+    case 0x9A:
+    case 0x9C:
+    case 0x9E:
+        return c - 0x10;
+    case 0xFF:
+        return 0x9F;
+    default:
+        return c;
+    }
+}
+
 std::string Utf8ToCp1252(std::string_view utf8, char missing)
 {
     std::string out;

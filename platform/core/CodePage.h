@@ -13,8 +13,9 @@ char32_t Cp1252ToUnicode(unsigned char c);
 // The byte of a Unicode code point; none for characters the code page lacks.
 std::optional<unsigned char> UnicodeToCp1252(char32_t cp);
 
-// A Windows-1252 character in lower case.
+// A Windows-1252 character in lower case, and in upper case.
 int LowerCp1252(int c);
+int UpperCp1252(int c);
 
 // UTF-8 to Windows-1252. A character the code page lacks, and a malformed sequence (a stray
 // or missing continuation byte, an overlong form), becomes `missing`, or is dropped when

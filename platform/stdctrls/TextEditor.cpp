@@ -212,6 +212,8 @@ int TTextEditor::CharClassAt(int line, int col) const
 TTextPos TTextEditor::WordBack(TTextPos from) const
 {
     from = Clamp(from);
+    if (FMasked)
+        return from.Col == 0 ? PrevChar(from) : TTextPos{from.Line, 0};
     if (from.Col == 0)
         return PrevChar(from);
     const std::string& s = Line(from.Line);
@@ -236,6 +238,8 @@ TTextPos TTextEditor::WordForward(TTextPos from) const
     int n = int(s.size());
     if (from.Col >= n)
         return NextChar(from);
+    if (FMasked)
+        return {from.Line, n};
     int k = from.Col, c = CharClassAt(from.Line, k);
     while (c != 0 && k < n && CharClassAt(from.Line, k) == c)
         k = NextInLine(s, k);
@@ -248,8 +252,8 @@ std::pair<TTextPos, TTextPos> TTextEditor::WordAround(int line, int hit) const
 {
     const std::string& s = Line(line);
     int n = int(s.size());
-    if (n == 0)
-        return {{line, 0}, {line, 0}};
+    if (n == 0 || FMasked)
+        return {{line, 0}, {line, n}};
     hit = std::clamp(hit, 0, n - 1);
     int c = CharClassAt(line, hit), from = hit, to = NextInLine(s, hit);
     while (from > 0 && CharClassAt(line, PrevInLine(s, from)) == c)
@@ -386,13 +390,13 @@ bool TTextEditor::ClearSelection()
 
 void TTextEditor::CopyToClipboard() const
 {
-    if (HasSelection())
+    if (HasSelection() && !FMasked)
         Clipboard()->SetAsText(SelText());
 }
 
 bool TTextEditor::CutToClipboard()
 {
-    if (FReadOnly || !HasSelection())
+    if (FReadOnly || FMasked || !HasSelection())
         return false;
     CopyToClipboard();
     return ReplaceSelection("", TEditKind::Other);

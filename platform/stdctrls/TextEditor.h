@@ -41,6 +41,10 @@ public:
     // The most bytes the user can bring the text to (0: no limit); code may set more.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value) { FMaxLength = value < 0 ? 0 : value; }
+    // Masked text (a password) hides its words: word steps and a double click take all of it,
+    // and nothing of it is copied or cut.
+    bool Masked() const { return FMasked; }
+    void SetMasked(bool value) { FMasked = value; }
     // Applied to all that the user types or pastes (the edit box's CharCase).
     std::function<std::string(std::string)> InputFilter;
 
@@ -136,6 +140,7 @@ private:
     TStrings* FLines;
     bool FMultiLine;
     bool FReadOnly = false;
+    bool FMasked = false;
     int FMaxLength = 0;
     TTextPos FCaret;
     TTextPos FAnchor;

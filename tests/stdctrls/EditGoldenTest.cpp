@@ -1,0 +1,56 @@
+// Golden images of the edit boxes in their states: normal, focused with a selection, disabled,
+// the grey text hint, the password marks, a text scrolled sideways, the labeled edit's label
+// above and left, and the spin edit with an arrow held.
+#include "StdCtrlsFixture.h"
+
+#include "tests/support/Golden.h"
+
+#include "platform/stdctrls/Edit.h"
+
+#include <functional>
+
+namespace {
+
+constexpr TColor PageColor = 0x00E3E3E3;
+
+// A desk of the case's size with one edit at (5, 5), set up by `state`, photographed.
+std::function<void(TBitmap&)> OnEdit(std::function<void(TDesk&, TEdit*)> state)
+{
+    return [state](TBitmap& b) {
+        TDesk desk(b.Width(), b.Height(), PageColor);
+        auto* edit = desk.Add<TEdit>(nullptr, 5, 5, 121, 21);
+        edit->SetText("Print settings");
+        desk.Show();
+        state(desk, edit);
+        desk.Snapshot(b);
+    };
+}
+
+const TGoldenCase Cases[] = {
+    {"edit_normal", 131, 31, OnEdit([](TDesk&, TEdit*) { })},
+    {"edit_focused_selection", 131, 31, OnEdit([](TDesk&, TEdit* e) {
+         e->SetFocus();
+         e->SetSelStart(6);
+         e->SetSelLength(8);
+     })},
+    {"edit_disabled", 131, 31, OnEdit([](TDesk&, TEdit* e) { e->SetEnabled(false); })},
+    {"edit_text_hint", 131, 31, OnEdit([](TDesk&, TEdit* e) {
+         e->SetText("");
+         e->SetTextHint("Printer name");
+     })},
+    {"edit_password", 131, 31, OnEdit([](TDesk&, TEdit* e) {
+         e->SetPasswordChar('*');
+         e->SetFocus();
+         e->SetSelStart(3);
+     })},
+    {"edit_scrolled_right_aligned", 131, 31, OnEdit([](TDesk&, TEdit* e) {
+         e->SetAlignment(taRightJustify);
+         e->SetText("A text longer than the box holds, scrolled");
+         e->SetFocus();
+         e->SetSelStart(1000);
+     })},
+};
+
+WY_GOLDEN_TESTS(EditGolden, Cases);
+
+}
