@@ -4,6 +4,7 @@
 #include "StdCtrlsRegistration.h"
 
 #include "CheckBox.h"
+#include "Edit.h"
 #include "GroupBox.h"
 #include "Image.h"
 #include "Label.h"
@@ -159,6 +160,48 @@ void RegisterMemo()
         .Publish("Visible")
         .Boolean("WantReturns", &T::WantReturns, &T::SetWantReturns, true)
         .Boolean("WordWrap", &T::WordWrap, &T::SetWordWrap, true)
+        .Event("OnChange", &T::OnChange)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp");
+    MouseEvents(b);
+}
+
+// The edit's Text is its window text; PasswordChar is one character ('*'), none when empty.
+void RegisterEdit()
+{
+    using T = TEdit;
+    auto b = RegisterClass<T, TCustomControl>("TEdit");
+    b.Publish("Align")
+        .Ordinal("Alignment", &T::Alignment, &T::SetAlignment, AlignmentType(), taLeftJustify)
+        .Boolean("AutoSelect", &T::AutoSelect, &T::SetAutoSelect, true)
+        .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, true)
+        .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsSingle)
+        .Ordinal("CharCase", &T::CharCase, &T::SetCharCase, EnumType("TEditCharCase", EditCharCaseNames), ecNormal)
+        .Publish("Color")
+        .StoredIf([](const T& e) { return !e.ParentColor() && e.Color() != clWindow; })
+        .Publish("Enabled")
+        .Publish("Font")
+        .Boolean("HideSelection", &T::HideSelection, &T::SetHideSelection, true)
+        .Integer("MaxLength", &T::MaxLength, &T::SetMaxLength, 0)
+        .Range(0, std::numeric_limits<int>::max())
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .String("PasswordChar", [](const T& e) { return e.PasswordChar() ? std::string(1, e.PasswordChar()) : std::string(); },
+                [](T& e, const std::string& v) { e.SetPasswordChar(v.empty() ? '\0' : v[0]); })
+        .Publish("PopupMenu")
+        .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly, false)
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .String("Text", &T::Text, &T::SetText)
+        .String("TextHint", &T::TextHint, &T::SetTextHint)
+        .Publish("Visible")
         .Event("OnChange", &T::OnChange)
         .Publish("OnEnter")
         .Publish("OnExit")
@@ -406,6 +449,7 @@ void RegisterStdControls()
         RegisterNotebook();
         RegisterGroupBox();
         RegisterMemo();
+        RegisterEdit();
         RegisterLabel();
         RegisterImage();
         RegisterSpeedButton();
