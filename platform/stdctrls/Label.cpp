@@ -1,6 +1,8 @@
 // TLabel: measuring for AutoSize and drawing the caption (embossed while disabled).
 #include "Label.h"
 
+#include "platform/controls/Keyboard.h"
+#include "platform/controls/WinControl.h"
 #include "platform/graphics/Edges.h"
 
 #include <string>
@@ -39,6 +41,22 @@ void TLabel::SetAutoSize(bool value)
 {
     FAutoSize = value;
     AdjustBounds();
+}
+
+void TLabel::SetFocusControl(TWinControl* value)
+{
+    if (FFocusControl)
+        FFocusControl->RemoveFreeNotification(this);
+    FFocusControl = value;
+    if (value)
+        value->FreeNotification(this);
+}
+
+void TLabel::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TGraphicControl::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FFocusControl)
+        FFocusControl = nullptr;
 }
 
 void TLabel::SetLayout(TTextLayout value)
@@ -81,6 +99,12 @@ void TLabel::Loaded()
 
 void TLabel::Dispatch(TMessage& Message)
 {
+    if (Message.Msg == CM_DIALOGCHAR && FShowAccelChar && FFocusControl && Enabled()
+        && IsAccel(int(Message.WParam), Caption()) && FFocusControl->CanFocus()) {
+        FFocusControl->SetFocus();
+        Message.Result = 1;
+        return;
+    }
     TGraphicControl::Dispatch(Message);
     if (Message.Msg == CM_TEXTCHANGED || Message.Msg == CM_FONTCHANGED)
         AdjustBounds();

@@ -1,10 +1,12 @@
-// TLabel: a windowless caption: '&' underlines its accelerator character, and by default the
-// label sizes itself to its text in its font.
+// TLabel: a windowless caption: '&' underlines its accelerator character, which focuses the
+// label's FocusControl, and by default the label sizes itself to its text in its font.
 #pragma once
 
 #include "ExtCtrlsTypes.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/core/Alignment.h"
+
+class TWinControl;
 
 class TLabel : public TGraphicControl {
 public:
@@ -18,6 +20,9 @@ public:
     // label keeps its right edge, a centred one its centre.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);
+    // The control the accelerator gives the focus to (an edit box beside the label).
+    TWinControl* FocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* value);
     TTextLayout Layout() const { return FLayout; }
     void SetLayout(TTextLayout value);
     bool ShowAccelChar() const { return FShowAccelChar; }
@@ -30,6 +35,7 @@ public:
 
     void Dispatch(TMessage& Message) override;
     void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     bool PaintsOpaque() const override { return !FTransparent; }
 
 protected:
@@ -41,6 +47,7 @@ private:
 
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;
+    TWinControl* FFocusControl = nullptr;
     TTextLayout FLayout = tlTop;
     bool FShowAccelChar = true;
     bool FTransparent = false;

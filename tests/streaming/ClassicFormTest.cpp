@@ -379,7 +379,7 @@ TEST_F(ClassicFormTest, SkippedControlsKeepWhereTheyStood)
                 "      object R: TNoSuchButton\n        Left = 6\n        Top = 16\n        Width = 100\n        Height = 17\n      end\n"
                 "      object L: TLabel\n        Left = 6\n        Top = 36\n        Width = 40\n        Height = 13\n      end\n"
                 "    end\n"
-                "    object E: TEdit\n      Left = 140\n      Top = 8\n    end\n"
+                "    object E: TNoSuchEdit\n      Left = 140\n      Top = 8\n    end\n"
                 "  end\nend\n");
     auto* panel = Get<TPanel>(form, "P");
     const auto& skipped = reader.Skipped();
