@@ -7,6 +7,7 @@
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Menus.h"
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/Label.h"
 
 #include <functional>
 #include <string>
@@ -225,6 +226,25 @@ TEST_F(EditTest, OnChangeFollowsEveryChangeOfTheText)
     Edit->OnChange = [this](TObject*) { delete Edit; };
     Type("x");
     SUCCEED();
+}
+
+TEST_F(EditTest, ALabelsAcceleratorFocusesItsFocusControl)
+{
+    auto* label = Desk.Add<TLabel>(nullptr, 10, 40, 40, 13);
+    label->SetCaption("&Name");
+    Edit->SetText("typed");
+    Other->SetFocus();
+    Desk.Backend->TypeAltChar('n');
+    EXPECT_FALSE(Edit->Focused()) << "no FocusControl, no focus";
+    label->SetFocusControl(Edit);
+    Desk.Backend->TypeAltChar('n');
+    EXPECT_TRUE(Edit->Focused());
+    EXPECT_EQ(Edit->SelLength(), 5) << "a focus from the keyboard: AutoSelect";
+    Other->SetFocus();
+    delete Edit;
+    Edit = nullptr;
+    EXPECT_EQ(label->FocusControl(), nullptr) << "a freed FocusControl is let go";
+    Desk.Backend->TypeAltChar('n');
 }
 
 TEST_F(EditTest, AutoSizeFollowsTheFontAndTheFrame)
