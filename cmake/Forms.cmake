@@ -3,7 +3,8 @@
 #   - embeds it as the RCDATA resource of its root's class in upper case (ReadComponentResource),
 #   - writes <stem>.form.h into the build tree with `wyform header` whenever it changes: the
 #     class with one field per named component and one method per bound handler, registered;
-#     the target includes it by that name and defines the handlers,
+#     the target includes it by that name and defines the handlers (a header that comes out the
+#     same is left alone, so that moving a control recompiles nothing),
 #   - checks it with `wyform check` first: a reading error or a finding fails the build as
 #     FORM:LINE: error: ...; FINDINGS_AS_WARNINGS (or WY_FORM_FINDINGS_AS_WARNINGS=ON) turns
 #     findings into warnings that let the build go on.
@@ -40,6 +41,13 @@ function(wy_add_form target)
         string(TOUPPER "${class}" resource)
         get_filename_component(stem "${path}" NAME_WE)
         set(header "${dir}/${stem}.form.h")
+        # One header per stem: two descriptions of one name would write the same file.
+        get_property(stems TARGET ${target} PROPERTY WY_FORM_STEMS)
+        if(stem IN_LIST stems)
+            message(FATAL_ERROR "wy_add_form(${target}): a second description named ${stem}.dfm (${form}); "
+                "both would be ${stem}.form.h")
+        endif()
+        set_property(TARGET ${target} APPEND PROPERTY WY_FORM_STEMS "${stem}")
         add_custom_command(OUTPUT "${header}"
             COMMAND ${wyform} check "${path}" --findings ${severity}
             COMMAND ${wyform} header "${path}" -o "${header}"

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -212,7 +213,13 @@ int Header(const std::vector<std::string>& args)
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    // Written whole or not at all: a build never sees half a header.
+    // A header that says the same already is left alone, so that moving a button in the
+    // description recompiles nothing; otherwise it is written whole or not at all.
+    {
+        std::ifstream existing(out, std::ios::binary);
+        if (existing && std::string(std::istreambuf_iterator<char>(existing), std::istreambuf_iterator<char>()) == text)
+            return 0;
+    }
     const std::string temporary = out + ".tmp";
     {
         std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
