@@ -80,6 +80,9 @@ const TCheckCase Cases[] = {
     {"label narrower than its caption",
         "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 20\n    Height = 13\n    AutoSize = False\n    Caption = 'Truncated'\n  end\n",
         {{"cut", 7}}},
+    {"label lower than its caption",
+        "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 8\n    AutoSize = False\n    Caption = 'Low'\n  end\n",
+        {{"cut", 7}}},
     {"a label that wraps is not cut",
         "  object L1: TLabel\n    Left = 8\n    Top = 8\n    Width = 20\n    Height = 60\n    AutoSize = False\n    Caption = 'Two words'\n"
         "    WordWrap = True\n  end\n",
@@ -101,6 +104,15 @@ const TCheckCase Cases[] = {
         "  object B1: TWySpeedButton\n    Left = 20\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Over'\n"
         "    Transparent = True\n  end\n",
         {}},
+    {"a transparent button made before the image it overlaps",
+        "  object B1: TWySpeedButton\n    Left = 20\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Over'\n"
+        "    Transparent = True\n  end\n"
+        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n  end\n",
+        {}},
+    {"one pixel past the form's right edge, and right on it",
+        "  object B1: TWyButton\n    Left = 166\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Past'\n  end\n"
+        "  object B2: TWyButton\n    Left = 165\n    Top = 40\n    Width = 75\n    Height = 25\n    Caption = 'On'\n  end\n",
+        {{"outside", 7}}},
     {"touching edges do not overlap",
         "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'One'\n  end\n"
         "  object B2: TWyButton\n    Left = 83\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Two'\n  end\n",
