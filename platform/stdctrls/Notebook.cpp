@@ -157,8 +157,10 @@ void TNotebook::PageRemoved(TPage* page)
 }
 
 // Only the current page is visible. The focus does not stay on a page that hides: it goes to
-// the first control of the new page that takes it, or back to the window.
-void TNotebook::ShowCurrent()
+// the first tab stop of the new page, or back to the window where the page has none. A page
+// that comes while nothing has the focus gives it to its first tab stop too, so the keys have
+// a control to go to.
+void TNotebook::ShowCurrent(bool pageChanged)
 {
     TPage* current = FPageIndex >= 0 && FPageIndex < PageCount() ? Page(FPageIndex) : nullptr;
     TWindowHost* host = Host();
@@ -167,17 +169,18 @@ void TNotebook::ShowCurrent()
     for (TPage* page : FPageList)
         if (page != current && focused && page->ContainsControl(focused))
             focusInside = true;
+    bool noFocus = host && (!focused || focused == host->Control());
     if (current)
         current->SetVisible(true);
     for (TPage* page : FPageList)
         if (page != current)
             page->SetVisible(false);
-    if (!focusInside || !host)
+    if (!host || !(focusInside || (pageChanged && noFocus)))
         return;
     TWinControl* next = current ? current->FindNextControl(nullptr, true, true, false) : nullptr;
     if (next && next->CanFocus())
         next->SetFocus();
-    else
+    else if (focusInside)
         host->SetFocusedControl(nullptr);
 }
 
@@ -190,7 +193,7 @@ void TNotebook::SetPageIndex(int value)
     if (value < 0 || value >= PageCount() || value == FPageIndex)
         return;
     FPageIndex = value;
-    ShowCurrent();
+    ShowCurrent(true);
     if (OnPageChanged)
         OnPageChanged(this);
 }

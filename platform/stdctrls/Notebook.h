@@ -62,7 +62,8 @@ private:
 
     void PageAdded(TPage* page);
     void PageRemoved(TPage* page);
-    void ShowCurrent();
+    // `pageChanged`: another page became the current one.
+    void ShowCurrent(bool pageChanged = false);
     // Creates a page of this name at `index`.
     void InsertPage(int index, const std::string& name);
 

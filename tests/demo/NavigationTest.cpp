@@ -1,5 +1,6 @@
 // Start-up and the navigation column: entries switch page and title through real pointer
-// input, the headers do nothing, an unexpected tag is reported and the program goes on.
+// input, a page shown gives the keys a control, the headers do nothing, an unexpected tag is
+// reported and the program goes on.
 #include "DemoFixture.h"
 
 #include <string>
@@ -104,6 +105,24 @@ TEST_F(DemoTest, ClickingTheEntryThatIsDownChangesNothingVisible)
         EXPECT_EQ(Title(), title);
         EXPECT_EQ(EntriesDown(), TNames{button->Caption()});
     }
+}
+
+// The golden button had the focus, "Color games" has no control that takes it: back on
+// "Introduction" its first button has the focus, and Space and Enter click it.
+TEST_F(DemoTest, BackOnAPageAfterOneWithoutFocusTheKeysReachItsFirstControl)
+{
+    Show();
+    int clicks = 0;
+    Form2->WyButton1->OnClick = [&](TObject*) { ++clicks; };
+    Click(Entries()[3]);
+    Click(Form2->WyButton6);
+    ASSERT_EQ(Form2->Host()->FocusedControl(), Form2->WyButton6);
+    Click(Entries()[2]);
+    Click(Entries()[3]);
+    EXPECT_EQ(Form2->Host()->FocusedControl(), Form2->WyButton1);
+    Backend->PressKey(VK_SPACE);
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(DemoTest, PressingAndReleasingASectionHeaderChangesNothing)

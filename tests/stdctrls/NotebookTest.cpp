@@ -1,6 +1,7 @@
 // The notebook: pages joining as children the way a form description creates them, Pages in
 // step with them, only the current page painting and taking the mouse, the focus leaving a
-// page that hides, and the page index rules (while loading too).
+// page that hides or coming to a page shown while nothing has it, and the page index rules
+// (while loading too).
 #include "StdCtrlsFixture.h"
 
 #include "platform/controls/CustomControl.h"
@@ -124,6 +125,45 @@ TEST_F(NotebookTest, TheFocusLeavesAPageThatHides)
     // Keys then go to controls of the current page only.
     Desk.Backend->PressKey(VK_TAB);
     EXPECT_EQ(Desk.Window->Host()->FocusedControl(), Swatches[1]);
+}
+
+// The focus on a control of one page, then a page where nothing takes it, then a page again:
+// the page shown gives the focus to its first tab stop, so the keys reach a control again.
+TEST_F(NotebookTest, APageShownWhileNothingHasTheFocusGivesItToItsFirstTabStop)
+{
+    TWindowHost* host = Desk.Window->Host();
+    Swatches[2]->SetTabStop(false);
+    Swatches[0]->SetFocus();
+    ASSERT_EQ(host->FocusedControl(), Swatches[0]);
+    Notebook->SetPageIndex(2);
+    EXPECT_EQ(host->FocusedControl(), nullptr) << "the page has no tab stop";
+    Notebook->SetPageIndex(3);
+    EXPECT_EQ(host->FocusedControl(), Swatches[3]);
+}
+
+TEST_F(NotebookTest, WhereTheFocusWasDecidesWhetherThePageShownTakesIt)
+{
+    auto* outside = Desk.Add<TSwatch>(nullptr, 230, 20, 40, 30);
+    outside->SetTabStop(true);
+    struct TCase {
+        const char* Name;
+        TWinControl* FocusedBefore;
+        TWinControl* FocusedAfter;
+    };
+    const TCase cases[] = {
+        {"on the page that hides", Swatches[0], Swatches[1]},
+        {"nowhere", nullptr, Swatches[1]},
+        {"on the window itself", Desk.Window, Swatches[1]},
+        {"on a control beside the notebook", outside, outside},
+    };
+    TWindowHost* host = Desk.Window->Host();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Notebook->SetPageIndex(0);
+        host->SetFocusedControl(c.FocusedBefore);
+        Notebook->SetPageIndex(1);
+        EXPECT_EQ(host->FocusedControl(), c.FocusedAfter);
+    }
 }
 
 TEST(NotebookLoadingTest, AStoredPageIndexWaitsForThePages)
