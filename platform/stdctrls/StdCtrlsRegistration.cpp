@@ -367,7 +367,8 @@ void RegisterCheckBox()
         .Publish("OnStartDrag");
 }
 
-// Checked before TabStop: checking makes the button its group's tab stop.
+// Checked before TabStop: checking makes the button its group's tab stop. TabStop is written
+// where it is on (as other writers store a checked button) and where it is off beside Checked.
 void RegisterRadioButton()
 {
     using T = TRadioButton;
@@ -389,6 +390,7 @@ void RegisterRadioButton()
         .Publish("ShowHint")
         .Publish("TabOrder")
         .Publish("TabStop")
+        .StoredIf([](const T& r) { return r.TabStop() || r.Checked(); })
         .Publish("Visible")
         .Publish("OnClick")
         .Publish("OnDblClick")

@@ -11,8 +11,19 @@
 #include "DemoFixture.h"
 
 #include "pack/WyButtons.h"
+#include "pack/WyRegistration.h"
+#include "platform/controls/Keyboard.h"
 #include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
+#include "platform/forms/BitBtn.h"
+#include "platform/stdctrls/CheckBox.h"
+#include "platform/stdctrls/ListBox.h"
+#include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/RadioButton.h"
+#include "platform/stdctrls/RadioGroup.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
+#include "platform/streaming/PlatformRegistration.h"
+#include "platform/streaming/Reader.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -385,4 +396,406 @@ TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
         }
     }
     RecordProperty("restarts", FRestarts);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A long run of random input on a dialog of the input controls: check boxes (one that may be
+// grayed), radio buttons in a group box and straight on the form, a radio group, a list box of
+// one choice and one of many, push buttons and a memo. After every step:
+//   - every check box is unchecked, checked or grayed, and grayed only where AllowGrayed is on
+//     (or it started grayed);
+//   - in each group of radio buttons at most one is checked, and once one was, exactly one;
+//     a radio group's index lies within its items and names its checked button;
+//   - a list's choice and selection lie within its items, one of one choice at most;
+//   - the memo's text changes only on a step that types or uses the clipboard.
+
+namespace {
+
+const char* const ControlsForm = R"(object ControlsDialog: TForm
+  BorderStyle = bsDialog
+  Caption = 'Controls'
+  ClientHeight = 300
+  ClientWidth = 420
+  object Duplex: TCheckBox
+    Left = 8
+    Top = 8
+    Width = 120
+    Height = 17
+    Caption = '&Duplex'
+    TabOrder = 0
+  end
+  object Colour: TCheckBox
+    Left = 8
+    Top = 30
+    Width = 120
+    Height = 17
+    AllowGrayed = True
+    Caption = '&Colour'
+    TabOrder = 1
+  end
+  object Fixed: TCheckBox
+    Left = 8
+    Top = 52
+    Width = 120
+    Height = 17
+    Caption = 'Fi&xed'
+    State = cbGrayed
+    TabOrder = 2
+  end
+  object Pages: TGroupBox
+    Left = 8
+    Top = 76
+    Width = 130
+    Height = 90
+    Caption = '&Pages'
+    TabOrder = 3
+    object AllPages: TRadioButton
+      Left = 8
+      Top = 18
+      Width = 110
+      Height = 17
+      Caption = '&All'
+      TabOrder = 0
+    end
+    object CurrentPage: TRadioButton
+      Left = 8
+      Top = 40
+      Width = 110
+      Height = 17
+      Caption = 'C&urrent'
+      TabOrder = 1
+    end
+    object Selection: TRadioButton
+      Left = 8
+      Top = 62
+      Width = 110
+      Height = 17
+      Caption = '&Selection'
+      TabOrder = 2
+    end
+  end
+  object Portrait: TRadioButton
+    Left = 150
+    Top = 8
+    Width = 110
+    Height = 17
+    Caption = 'P&ortrait'
+    Checked = True
+    TabOrder = 4
+    TabStop = True
+  end
+  object Landscape: TRadioButton
+    Left = 150
+    Top = 30
+    Width = 110
+    Height = 17
+    Caption = '&Landscape'
+    TabOrder = 5
+  end
+  object Quality: TRadioGroup
+    Left = 150
+    Top = 56
+    Width = 260
+    Height = 70
+    Caption = '&Quality'
+    Columns = 2
+    Items.Strings = (
+      'Draft'
+      '&Normal'
+      '&Fine'
+      '&Best')
+    TabOrder = 6
+  end
+  object Printers: TListBox
+    Left = 8
+    Top = 176
+    Width = 130
+    Height = 80
+    Items.Strings = (
+      'Office laser'
+      'Colour inkjet'
+      'Plotter'
+      'Save as picture'
+      'Fax'
+      'Label printer'
+      'Photo printer')
+    TabOrder = 7
+  end
+  object Trays: TListBox
+    Left = 150
+    Top = 136
+    Width = 120
+    Height = 80
+    ExtendedSelect = True
+    MultiSelect = True
+    Items.Strings = (
+      'Upper'
+      'Lower'
+      'Manual'
+      'Envelope'
+      'Large capacity')
+    TabOrder = 8
+  end
+  object Note: TMemo
+    Left = 280
+    Top = 136
+    Width = 130
+    Height = 80
+    TabOrder = 9
+  end
+  object Apply: TButton
+    Left = 150
+    Top = 264
+    Width = 75
+    Height = 25
+    Caption = 'A&pply'
+    TabOrder = 10
+  end
+  object Ok: TBitBtn
+    Left = 240
+    Top = 264
+    Width = 80
+    Height = 25
+    Default = True
+    Kind = bkOK
+    TabOrder = 11
+  end
+  object Cancel: TBitBtn
+    Left = 330
+    Top = 264
+    Width = 80
+    Height = 25
+    Cancel = True
+    Kind = bkCancel
+    TabOrder = 12
+  end
+end
+)";
+
+class RandomInputOnControls : public ScriptedAppTest {
+protected:
+    RandomInputOnControls()
+        : ScriptedAppTest(800, 600)
+    {
+    }
+    void SetUp() override
+    {
+        ScriptedAppTest::SetUp();
+        RegisterPlatformClasses();
+        RegisterStdControls();
+        RegisterPackClasses();
+        App->CreateForm(Form);
+        ReadComponent(Form, ControlsForm);
+        for (int i = 0; i < Form->ComponentCount(); ++i) {
+            TComponent* c = Form->Components(i);
+            if (auto* b = dynamic_cast<TCheckBox*>(c))
+                CheckBoxes.push_back({b, b->AllowGrayed() || b->State() == cbGrayed});
+            else if (auto* r = dynamic_cast<TRadioButton*>(c))
+                RadioGroups[r->Parent()].push_back(r);
+            else if (auto* g = dynamic_cast<TRadioGroup*>(c))
+                Groups.push_back(g);
+            else if (auto* l = dynamic_cast<TListBox*>(c))
+                Lists.push_back(l);
+            else if (auto* m = dynamic_cast<TMemo*>(c))
+                Memos.push_back({m, m->Lines()->Text()});
+            if (auto* control = dynamic_cast<TControl*>(c))
+                Controls.push_back(control);
+        }
+        for (auto& [parent, buttons] : RadioGroups)
+            for (TRadioButton* r : buttons)
+                if (r->Checked())
+                    GroupsWithAChoice.insert(parent);
+        Form->Show();
+        Backend->Idle();
+    }
+
+    TPoint SomePoint()
+    {
+        if (FRandom.Chance(70)) {
+            TControl* c = Controls[std::size_t(FRandom.Below(int(Controls.size())))];
+            return c->ClientToScreen({FRandom.Below(std::max(1, c->Width())), FRandom.Below(std::max(1, c->Height()))});
+        }
+        TPoint o = Form->ClientToScreen({0, 0});
+        return {o.X + FRandom.Below(Form->ClientWidth() + 20) - 10, o.Y + FRandom.Below(Form->ClientHeight() + 20) - 10};
+    }
+
+    // One step; `types` tells whether it may change a text.
+    std::string Step(bool& types)
+    {
+        std::ostringstream what;
+        types = false;
+        const int kind = FRandom.Below(100);
+        if (kind < 20) {
+            TPoint p = SomePoint();
+            what << "move to " << p.X << "," << p.Y;
+            Backend->MoveMouse(p.X, p.Y);
+        } else if (kind < 45) {
+            TPoint p = SomePoint();
+            TShiftState shift;
+            if (FRandom.Chance(15))
+                shift.Include(ssShift);
+            if (FRandom.Chance(15))
+                shift.Include(ssCtrl);
+            what << (shift.Contains(ssShift) ? "Shift+" : "") << (shift.Contains(ssCtrl) ? "Ctrl+" : "") << "click at " << p.X << ","
+                 << p.Y;
+            SetKeyboardShiftState(shift);
+            Backend->Click(p.X, p.Y, FRandom.Chance(85) ? mbLeft : mbRight);
+            SetKeyboardShiftState({});
+        } else if (kind < 50) {
+            TPoint p = SomePoint();
+            what << "double click at " << p.X << "," << p.Y;
+            Backend->DoubleClick(p.X, p.Y);
+        } else if (kind < 58) {
+            TPoint from = SomePoint(), to = SomePoint();
+            what << "drag from " << from.X << "," << from.Y << " to " << to.X << "," << to.Y;
+            Backend->MoveMouse(from.X, from.Y);
+            Backend->PressMouse();
+            Backend->MoveMouse(to.X, to.Y);
+            Backend->ReleaseMouse();
+        } else if (kind < 62) {
+            int delta = FRandom.Chance(50) ? 120 : -120;
+            what << "wheel " << delta;
+            Backend->Wheel(delta);
+        } else {
+            struct TKey {
+                const char* Name;
+                int Key;
+                TShiftState Shift;
+                bool Types;
+            };
+            const TKey keys[] = {
+                {"Tab", VK_TAB, {}, false}, {"Shift+Tab", VK_TAB, TShiftState{ssShift}, false}, {"Space", VK_SPACE, {}, true},
+                {"Enter", VK_RETURN, {}, true}, {"Escape", VK_ESCAPE, {}, false}, {"Left", VK_LEFT, {}, false},
+                {"Right", VK_RIGHT, {}, false}, {"Up", VK_UP, {}, false}, {"Down", VK_DOWN, {}, false},
+                {"Shift+Down", VK_DOWN, TShiftState{ssShift}, false}, {"Ctrl+Up", VK_UP, TShiftState{ssCtrl}, false},
+                {"Home", VK_HOME, {}, false}, {"End", VK_END, {}, false}, {"PageUp", VK_PRIOR, {}, false},
+                {"PageDown", VK_NEXT, {}, false}, {"Backspace", VK_BACK, {}, true}, {"Delete", VK_DELETE, {}, true},
+                {"Ctrl+A", 'A', TShiftState{ssCtrl}, false}, {"Ctrl+C", 'C', TShiftState{ssCtrl}, false},
+                {"Ctrl+X", 'X', TShiftState{ssCtrl}, true}, {"Ctrl+V", 'V', TShiftState{ssCtrl}, true},
+                {"Ctrl+Z", 'Z', TShiftState{ssCtrl}, true}, {"letter", 0, {}, true}, {"letter", 0, {}, true},
+                {"Alt+letter", 0, TShiftState{ssAlt}, false},
+            };
+            const TKey& k = keys[FRandom.Below(int(std::size(keys)))];
+            int key = k.Key ? k.Key : 'A' + FRandom.Below(26);
+            if (k.Key)
+                what << k.Name;
+            else
+                what << (k.Shift.Contains(ssAlt) ? "Alt+" : "") << char(key);
+            types = k.Types;
+            if (FRandom.Chance(5)) {
+                // Held and auto-repeated now and then.
+                Backend->KeyDown(key, k.Shift);
+                Backend->RepeatKey(key, k.Shift);
+                Backend->KeyUp(key, k.Shift);
+                what << " (held)";
+            } else {
+                Backend->PressKey(key, k.Shift);
+            }
+        }
+        Backend->Idle();
+        return what.str();
+    }
+
+    std::vector<std::string> Faults(bool typed)
+    {
+        std::vector<std::string> faults;
+        for (const auto& [box, mayGray] : CheckBoxes) {
+            if (box->State() > cbGrayed)
+                faults.push_back(box->Name() + " has the state " + std::to_string(int(box->State())));
+            if (box->State() == cbGrayed && !mayGray)
+                faults.push_back(box->Name() + " is grayed without AllowGrayed");
+        }
+        for (auto& [parent, buttons] : RadioGroups) {
+            int checked = 0;
+            for (TRadioButton* r : buttons)
+                checked += r->Checked() ? 1 : 0;
+            if (checked > 0)
+                GroupsWithAChoice.insert(parent);
+            if (checked > 1 || (checked == 0 && GroupsWithAChoice.count(parent)))
+                faults.push_back(std::to_string(checked) + " radio buttons of " + parent->Name() + " are checked");
+        }
+        for (TRadioGroup* g : Groups) {
+            const int index = g->ItemIndex();
+            if (index < -1 || index >= g->ButtonCount())
+                faults.push_back(g->Name() + " has the index " + std::to_string(index) + " of " + std::to_string(g->ButtonCount()));
+            for (int i = 0; i < g->ButtonCount(); ++i)
+                if (g->Buttons(i)->Checked() != (i == index))
+                    faults.push_back(g->Name() + "'s button " + std::to_string(i) + " disagrees with the index " + std::to_string(index));
+        }
+        for (TListBox* l : Lists) {
+            const int count = l->Items()->Count();
+            if (l->ItemIndex() < -1 || l->ItemIndex() >= count)
+                faults.push_back(l->Name() + " chose " + std::to_string(l->ItemIndex()) + " of " + std::to_string(count));
+            int selected = 0;
+            for (int i = 0; i < count; ++i)
+                selected += l->Selected(i) ? 1 : 0;
+            if (!l->MultiSelect() && selected > 1)
+                faults.push_back(l->Name() + " has " + std::to_string(selected) + " items selected without MultiSelect");
+            if (l->TopIndex() < 0 || (count > 0 && l->TopIndex() >= count))
+                faults.push_back(l->Name() + " shows item " + std::to_string(l->TopIndex()) + " first of " + std::to_string(count));
+        }
+        for (auto& [memo, text] : Memos) {
+            std::string now = memo->Lines()->Text();
+            if (now != text && !typed)
+                faults.push_back(memo->Name() + "'s text changed without typing");
+            if (now != text)
+                ++Seen["memo text"];
+            text = now;
+        }
+        for (const auto& [box, mayGray] : CheckBoxes)
+            Seen[std::string("check box ") + (box->State() == cbGrayed ? "grayed" : box->Checked() ? "checked" : "unchecked")]++;
+        for (auto& [parent, buttons] : RadioGroups)
+            for (TRadioButton* r : buttons)
+                if (r->Checked())
+                    Seen["radio " + r->Name()]++;
+        for (TRadioGroup* g : Groups)
+            Seen["group index " + std::to_string(g->ItemIndex())]++;
+        for (TListBox* l : Lists)
+            Seen[l->Name() + " index " + std::to_string(l->ItemIndex())]++;
+        if (!Form->Visible())
+            faults.push_back("the form closed");
+        return faults;
+    }
+
+    TForm* Form = nullptr;
+    std::vector<TControl*> Controls;
+    std::vector<std::pair<TCheckBox*, bool>> CheckBoxes; // with: may be grayed
+    std::map<TWinControl*, std::vector<TRadioButton*>> RadioGroups;
+    std::set<TWinControl*> GroupsWithAChoice;
+    std::vector<TRadioGroup*> Groups;
+    std::vector<TListBox*> Lists;
+    std::vector<std::pair<TMemo*, std::string>> Memos;
+    std::map<std::string, int> Seen; // states met after steps, to show the run reaches them
+    TRandom FRandom{EnvNumber("WY_RANDOM_SEED", 20240611)};
+};
+
+}
+
+TEST_F(RandomInputOnControls, KeepsEveryControlConsistentAfterEveryStep)
+{
+    const std::uint64_t steps = EnvNumber("WY_RANDOM_STEPS", 10000);
+    std::deque<std::string> recent;
+    for (std::uint64_t n = 1; n <= steps; ++n) {
+        bool typed = false;
+        std::string what = Step(typed);
+        recent.push_back("  " + std::to_string(n) + ": " + what);
+        if (recent.size() > 25)
+            recent.pop_front();
+        std::vector<std::string> faults = Faults(typed);
+        if (!faults.empty()) {
+            std::ostringstream report;
+            report << "after step " << n << " (" << what << "), seed " << EnvNumber("WY_RANDOM_SEED", 20240611) << ":\n";
+            for (const std::string& f : faults)
+                report << "  " << f << "\n";
+            report << "the last steps:\n";
+            for (const std::string& r : recent)
+                report << r << "\n";
+            ADD_FAILURE() << report.str();
+            return;
+        }
+    }
+    // The run reached every state of the controls, not only their first.
+    for (const char* state : {"check box grayed", "check box checked", "check box unchecked", "radio AllPages", "radio Selection",
+             "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "memo text"})
+        EXPECT_GT(Seen[state], 0) << state;
 }

@@ -147,3 +147,27 @@ TEST_F(TogglesStreamingTest, AnUnknownStateIsRefused)
 }
 
 }
+
+// A checked button whose description turns its tab stop off keeps it off when written and read
+// again; two checked buttons of one parent read as the last one checked.
+TEST_F(TogglesStreamingTest, RadioTabStopsAndCheckedButtonsSurviveARoundTrip)
+{
+    TDesk first(10, 10);
+    ReadComponent(first.Window, "object Root: TWinControl\n"
+                                "  object A: TRadioButton\n    Checked = True\n    TabStop = False\n  end\n"
+                                "  object B: TRadioButton\n  end\n"
+                                "  object C: TRadioButton\n    Checked = True\n  end\n"
+                                "  object D: TRadioButton\n    Checked = True\n    TabStop = False\n  end\n"
+                                "end\n");
+    auto* a = Find<TRadioButton>(first.Window, "A");
+    auto* d = Find<TRadioButton>(first.Window, "D");
+    EXPECT_FALSE(a->Checked());
+    EXPECT_FALSE(Find<TRadioButton>(first.Window, "C")->Checked());
+    EXPECT_TRUE(d->Checked());
+    EXPECT_FALSE(d->TabStop());
+    std::string written = WriteComponent(first.Window);
+    TDesk second(10, 10);
+    ReadComponent(second.Window, written);
+    EXPECT_EQ(WriteComponent(second.Window), written);
+    EXPECT_FALSE(Find<TRadioButton>(second.Window, "D")->TabStop());
+}
