@@ -4,6 +4,7 @@
 #include "platform/controls/MouseState.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,10 +129,8 @@ TEST_F(MouseWheelTest, TheCapturingControlHearsTheWheelWhereverThePointerIs)
 TEST_F(MouseWheelTest, AHandlerThatFreesItsControlEndsTheTurn)
 {
     MoveTo(35, 40);
-    Inner->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool&) {
-        delete Inner;
-        Inner = nullptr;
-    };
+    // The handler is freed with its control: nothing of it is touched after the delete.
+    Inner->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool&) { delete std::exchange(Inner, nullptr); };
     Backend->Wheel(-3 * WHEEL_DELTA);
     EXPECT_EQ(Joined(Log), "") << "neither the freed control's notches nor its parent";
     MoveTo(35, 40);
