@@ -1,6 +1,7 @@
 // TClipboard: the system clipboard's text through the back-end. The platform's text is
 // Windows-1252 and the desktop's UTF-8; characters the code page lacks come back as '?'.
-// Line breaks pass as they are (the memo puts CR LF, as its Lines' Text has).
+// Line breaks here are the platform's CR LF (as a memo's Lines' Text has); the desktop back-end
+// turns them into the desktop's LF and back.
 #pragma once
 
 #include <string>

@@ -878,18 +878,48 @@ int TSdl2Backend::VirtualKey(std::int32_t sdlKey)
 // ---------------------------------------------------------------------------------------------
 // The clipboard
 
+//
+// Text on the desktop's clipboards breaks lines with LF; the platform's text with CR LF.
+
+std::string TSdl2Backend::DesktopLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
+std::string TSdl2Backend::PlatformLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::string TSdl2Backend::ClipboardText() const
 {
     char* text = SDL_GetClipboardText();
     if (!text)
         return {};
-    std::string result = text;
+    std::string result = PlatformLineBreaks(text);
     SDL_free(text);
     return result;
 }
 
 void TSdl2Backend::SetClipboardText(const std::string& utf8)
 {
-    if (SDL_SetClipboardText(utf8.c_str()) != 0)
+    if (SDL_SetClipboardText(DesktopLineBreaks(utf8).c_str()) != 0)
         throw EInvalidOperation(std::string("Cannot put the text on the clipboard: ") + SDL_GetError());
 }

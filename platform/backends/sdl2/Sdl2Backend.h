@@ -35,9 +35,14 @@ public:
     // SDL's system cursor (an SDL_SystemCursor) for a shape, the nearest where SDL has none
     // of that shape (the arrow for crUpArrow and crHelp); -1 for crNone.
     static int SystemCursor(TCursor cursor);
-    // SDL's clipboard, which is the desktop's.
+    // SDL's clipboard, which is the desktop's: lines break there with LF, in the platform's
+    // text with CR LF.
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& utf8) override;
+    // CR LF becomes LF; a CR or LF alone stays.
+    static std::string DesktopLineBreaks(const std::string& text);
+    // CR LF, LF and CR alone become CR LF.
+    static std::string PlatformLineBreaks(const std::string& text);
 
     // The platform's virtual-key code for an SDL key code; 0 for keys it has none for.
     static int VirtualKey(std::int32_t sdlKey);
