@@ -17,6 +17,8 @@ TControl::TControl(TComponent* AOwner)
 {
     FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     FFont.OnChange = [this](TFont*) { FontChanged(); };
+    FConstraints = std::make_unique<TSizeConstraints>();
+    FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl()
@@ -53,6 +55,7 @@ void TControl::SetParent(TWinControl* value)
     if (value)
         value->InsertControl(this);
     if (FParent) {
+        UpdateAnchorRules();
         if (FParentColor)
             ParentColorChanged();
         if (FParentFont)
@@ -70,21 +73,72 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     ALeft = ClampLayout(ALeft);
     ATop = ClampLayout(ATop);
-    AWidth = ClampLayout(AWidth);
-    AHeight = ClampLayout(AHeight);
-    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+    AWidth = ClampLayout(FConstraints->ConstrainWidth(AWidth));
+    AHeight = ClampLayout(FConstraints->ConstrainHeight(AHeight));
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) {
+        if (!FAnchoring)
+            UpdateAnchorRules();
         return;
+    }
     TRect old = BoundsRect();
     InvalidateRectInWindow(old);
     FLeft = ALeft;
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+    if (!FAnchoring)
+        UpdateAnchorRules();
     if (FParent)
         FParent->ChildrenMoved();
     Invalidate();
     RequestAlign();
     Resize();
+}
+
+void TControl::SetAnchors(TAnchors value)
+{
+    FAnchors = value;
+    UpdateAnchorRules();
+}
+
+void TControl::UpdateAnchorRules()
+{
+    if (!FParent)
+        return;
+    FAnchorBounds = BoundsRect();
+    FAnchorParentSize = {FParent->ClientWidth(), FParent->ClientHeight()};
+}
+
+namespace {
+
+// One axis: where the control starts and how long it is, for a parent that is `delta` longer
+// than when the rules were taken.
+void AnchorAxis(bool low, bool high, int delta, int& start, int& length)
+{
+    if (low && high)
+        length = std::max(0, length + delta);
+    else if (high)
+        start += delta;
+    else if (!low)
+        start += delta / 2;
+}
+
+}
+
+void TControl::ApplyAnchors(TSize parentClientSize)
+{
+    if (FAlign != alNone || FAnchors == TAnchors{akLeft, akTop})
+        return;
+    if (FAnchorParentSize.cx < 0) {
+        UpdateAnchorRules();
+        return;
+    }
+    int left = FAnchorBounds.Left, top = FAnchorBounds.Top;
+    int width = FAnchorBounds.Width(), height = FAnchorBounds.Height();
+    AnchorAxis(FAnchors.Contains(akLeft), FAnchors.Contains(akRight), parentClientSize.cx - FAnchorParentSize.cx, left, width);
+    AnchorAxis(FAnchors.Contains(akTop), FAnchors.Contains(akBottom), parentClientSize.cy - FAnchorParentSize.cy, top, height);
+    TScopedChange anchoring(FAnchoring, true);
+    SetBounds(left, top, width, height);
 }
 
 void TControl::SetClientWidth(int value)

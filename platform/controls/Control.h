@@ -8,6 +8,7 @@
 #include "DragObject.h"
 #include "Keyboard.h"
 #include "Messages.h"
+#include "SizeConstraints.h"
 #include "platform/core/Events.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/Types.h"
@@ -47,6 +48,14 @@ enum THelpType : std::uint8_t { htKeyword, htContext };
 inline constexpr std::array<std::pair<THelpType, std::string_view>, 2> HelpTypeNames = {{{htKeyword, "htKeyword"}, {htContext, "htContext"}}};
 
 using TCaption = std::string;
+
+// The parent's edges a control keeps its distance to as the parent resizes: both opposite
+// edges stretch it, neither keeps its centre where it was relative to the parent's middle.
+enum TAnchorKind : std::uint8_t { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+inline constexpr std::array<std::pair<TAnchorKind, std::string_view>, 4> AnchorKindNames = {{
+    {akLeft, "akLeft"}, {akTop, "akTop"}, {akRight, "akRight"}, {akBottom, "akBottom"},
+}};
 
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
@@ -89,6 +98,15 @@ public:
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign value);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors value);
+    // Every size the control takes lies within these; a change takes a size within at once.
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    // Takes the place the control has now, and its parent's client size, as the one its
+    // anchors keep from here on. Setting the bounds does this; anchoring does not.
+    void UpdateAnchorRules();
+    // Moves the control as its anchors ask for a parent client area of this size.
+    void ApplyAnchors(TSize parentClientSize);
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool value);
@@ -281,6 +299,12 @@ private:
     // The wheel's turn short of a whole notch.
     int FWheelAccumulator = 0;
     THelpContext FHelpContext = 0;
+    TAnchors FAnchors{akLeft, akTop};
+    // The bounds and the parent's client size the anchors go by.
+    TRect FAnchorBounds;
+    TSize FAnchorParentSize{-1, -1};
+    bool FAnchoring = false;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     THelpType FHelpType = htContext;
     std::string FHelpKeyword;
     TDragMode FDragMode = dmManual;

@@ -520,7 +520,34 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         TRect c = ClientRect();
         FHost->ResizeSurface(c.Width(), c.Height());
     }
+    if (FAnchorsHeld == 0) {
+        const TSize client{ClientWidth(), ClientHeight()};
+        for (TControl* c : std::vector<TControl*>(FControls))
+            c->ApplyAnchors(client);
+    }
     Realign();
+}
+
+TWinControl::TAnchorHold::TAnchorHold(TWinControl* root)
+    : FRoot(root)
+{
+    ++FAnchorsHeld;
+}
+
+// What moved meanwhile is where the anchors keep it from now on.
+TWinControl::TAnchorHold::~TAnchorHold()
+{
+    --FAnchorsHeld;
+    UpdateAnchorRulesBelow(FRoot);
+}
+
+void TWinControl::UpdateAnchorRulesBelow(TWinControl* parent)
+{
+    for (TControl* c : parent->FControls) {
+        c->UpdateAnchorRules();
+        if (c->IsWindowed())
+            UpdateAnchorRulesBelow(static_cast<TWinControl*>(c));
+    }
 }
 
 // The controls inside leave the window with this one.

@@ -101,6 +101,20 @@ public:
 
     // The top-level window sees each key of its focused control first (a form's KeyPreview);
     // setting the key to 0 keeps it from the control.
+    // While one lives, no parent's resize moves its children by their anchors (a layout scaled
+    // as a whole); as it ends, the anchors below `root` take the places the controls then have.
+    class TAnchorHold {
+    public:
+        explicit TAnchorHold(TWinControl* root);
+        ~TAnchorHold();
+        TAnchorHold(const TAnchorHold&) = delete;
+        TAnchorHold& operator=(const TAnchorHold&) = delete;
+
+    private:
+        TWinControl* FRoot;
+    };
+    static void UpdateAnchorRulesBelow(TWinControl* parent);
+
     virtual void PreviewKeyDown(int& key, TShiftState shift) { (void)key, (void)shift; }
     virtual void PreviewKeyUp(int& key, TShiftState shift) { (void)key, (void)shift; }
     virtual void PreviewKeyPress(char& key) { (void)key; }
@@ -147,6 +161,7 @@ private:
     TChildGrid FChildGrid;
     bool FChildGridValid = false;
     std::vector<TWinControl*> FTabList;
+    static inline int FAnchorsHeld = 0;
     // The TabOrder a form description gave, kept until the parent has all its children.
     int FReadTabOrder = -1;
     bool FTabStop = false;

@@ -565,6 +565,7 @@ void TCustomForm::ScaleContents(int M, int D, bool ownFont)
     int clientWidth = ::Scaled(this, "ClientWidth", ClientWidth(), M, D, MinLayoutCoord, MaxLayoutCoord);
     int clientHeight = ::Scaled(this, "ClientHeight", ClientHeight(), M, D, MinLayoutCoord, MaxLayoutCoord);
 
+    TAnchorHold anchors(this);
     TAlignLock lock(this);
     if (ownFont)
         Font()->SetHeight(fontHeight);

@@ -83,6 +83,16 @@ void RegisterControls()
     RegisterClass<TComponent>("TComponent");
 
     static const TTypeInfo& helpType = EnumType("THelpType", HelpTypeNames);
+    static const TTypeInfo& anchors = SetType("TAnchors", EnumType("TAnchorKind", AnchorKindNames));
+    RegisterClass<TSizeConstraints>("TSizeConstraints")
+        .Integer("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0)
+        .Range(0, MaxLayoutCoord)
+        .Integer("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0)
+        .Range(0, MaxLayoutCoord)
+        .Integer("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0)
+        .Range(0, MaxLayoutCoord)
+        .Integer("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0)
+        .Range(0, MaxLayoutCoord);
     RegisterClass<TControl, TComponent>("TControl")
         .Integer("Tag", &TComponent::Tag, &TComponent::SetTag, 0)
         .Integer("Left", &TControl::Left, &TControl::SetLeft, 0)
@@ -99,6 +109,9 @@ void RegisterControls()
         .Always()
         .Ordinal("Cursor", &TControl::Cursor, &TControl::SetCursor, CursorType(), crDefault)
         .String("Hint", &TControl::Hint, &TControl::SetHint)
+        .Ordinal("Anchors", &TControl::Anchors, &TControl::SetAnchors, anchors, TAnchors{akLeft, akTop})
+        .Object("Constraints", [](TControl& c) { return c.Constraints(); })
+        .StoredIf([](const TControl& c) { return !c.Constraints()->Empty(); })
         .Declared()
         .Ordinal("Align", &TControl::Align, &TControl::SetAlign, AlignType(), alNone)
         .String("Caption", &TControl::Caption, &TControl::SetCaption)

@@ -266,11 +266,11 @@ TEST_F(StdCtrlsStreamingTest, PublishedPropertiesComeInDeclarationOrderAfterTheC
         std::vector<std::string> Leading;
     };
     const TCase cases[] = {
-        {"TPanel", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Alignment", "BevelInner", "BevelOuter",
+        {"TPanel", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Anchors", "Constraints", "Align", "Alignment", "BevelInner", "BevelOuter",
                        "BevelWidth", "BorderWidth", "BorderStyle", "Caption", "ClientHeight", "ClientWidth", "Color"}},
-        {"TSpeedButton", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "AllowAllUp", "GroupIndex", "Down",
+        {"TSpeedButton", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Anchors", "Constraints", "Align", "AllowAllUp", "GroupIndex", "Down",
                              "Caption", "Enabled", "Flat", "Font", "Glyph", "Layout", "Margin", "NumGlyphs"}},
-        {"TMemo", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Align", "Alignment", "BorderStyle", "Color", "Enabled",
+        {"TMemo", {"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Anchors", "Constraints", "Align", "Alignment", "BorderStyle", "Color", "Enabled",
                       "Font", "HideSelection", "Lines"}},
     };
     for (const TCase& c : cases) {

@@ -168,3 +168,41 @@ TEST_F(ForeignFormTest, DesignTimeStampsAreReadAndDropped)
             EXPECT_EQ(written.find(stamp), std::string::npos) << c.Name << ": " << stamp;
     }
 }
+
+// Anchors and constraints as descriptions store them; a form scaled on reading keeps its
+// anchored controls where the scaling put them, and anchors them from there.
+TEST_F(ForeignFormTest, AnchorsAndConstraintsRead)
+{
+    const std::string ok = "  object OK: TPanel\n    Left = 215\n    Top = 165\n    Width = 75\n    Height = 25\n    Anchors = [akRight, akBottom]\n  end\n";
+    const TFormCase cases[] = {
+        {"an OK button in the corner", "  ClientWidth = 300\n  ClientHeight = 200\n" + ok,
+            [](TForm& f) {
+                EXPECT_EQ(f.Controls(0)->Anchors(), (TAnchors{akRight, akBottom}));
+                f.SetClientWidth(500);
+                f.SetClientHeight(400);
+                EXPECT_EQ(f.Controls(0)->BoundsRect(), Bounds(415, 365, 75, 25));
+                f.SetClientWidth(300);
+                f.SetClientHeight(200);
+            }},
+        {"scaled on reading", "  ClientWidth = 600\n  ClientHeight = 400\n  TextHeight = 26\n"
+                              "  object OK: TPanel\n    Left = 430\n    Top = 330\n    Width = 150\n    Height = 50\n    Anchors = [akRight, akBottom]\n  end\n",
+            [](TForm& f) {
+                ASSERT_EQ(f.ClientWidth(), 300) << "the dialog font measures 13";
+                EXPECT_EQ(f.Controls(0)->BoundsRect(), Bounds(215, 165, 75, 25));
+                f.SetClientWidth(400);
+                EXPECT_EQ(f.Controls(0)->Left(), 315);
+                f.SetClientWidth(300);
+            }},
+        {"constraints of a form and a control",
+            "  ClientWidth = 300\n  ClientHeight = 200\n  Constraints.MinWidth = 320\n  Constraints.MaxHeight = 150\n"
+            "  object P: TPanel\n    Width = 10\n    Constraints.MinWidth = 40\n  end\n",
+            [](TForm& f) {
+                EXPECT_EQ(f.Width(), 320);
+                EXPECT_EQ(f.Height(), 150);
+                EXPECT_EQ(f.Controls(0)->Width(), 40);
+                EXPECT_EQ(f.Constraints()->MinWidth(), 320);
+            }},
+    };
+    for (const TFormCase& c : cases)
+        Run(c);
+}

@@ -49,7 +49,7 @@ TEST_F(StreamingTest, PublishedOrderIsTheBasesThenTheClasssOwn)
     (void)registered;
     const TClassInfo* cls = FindClass("torderderived");
     ASSERT_NE(cls, nullptr);
-    EXPECT_EQ(Names(*cls), (std::vector<std::string>{"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "A", "Visible", "Align"}));
+    EXPECT_EQ(Names(*cls), (std::vector<std::string>{"Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "Anchors", "Constraints", "A", "Visible", "Align"}));
     EXPECT_EQ(cls->FindProperty("a")->DefaultValue, 5);
     EXPECT_EQ(FindClass("TOrderBase")->FindProperty("A")->DefaultValue, 0);
     EXPECT_EQ(FindClass("TOrderBase")->FindProperty("Align"), nullptr) << "declared by TControl, published only where asked";
