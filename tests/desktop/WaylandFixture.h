@@ -15,6 +15,11 @@
 
 namespace desktop {
 
+// The output's size in layout pixels.
+constexpr int LayoutWidth = 1024, LayoutHeight = 768;
+// Where the pointer rests, away from every window.
+constexpr int RestX = 2, RestY = 2;
+
 // The user the compositor and programs run as when the tests run as root.
 constexpr const char* WaylandTestUser = "wy-wayland-test";
 
@@ -23,10 +28,11 @@ constexpr const char* WaylandTestUser = "wy-wayland-test";
 class TUserProcess {
 public:
     TUserProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int uid, int gid, bool captureOutput = false,
-        const std::string& errorFile = "")
+        const std::string& errorFile = "", bool pipeInput = false)
     {
         int out[2] = {-1, -1};
-        if (captureOutput && pipe(out) != 0)
+        int in[2] = {-1, -1};
+        if ((captureOutput && pipe(out) != 0) || (pipeInput && pipe(in) != 0))
             throw std::runtime_error("pipe failed");
         FPid = fork();
         if (FPid == 0) {
@@ -40,6 +46,11 @@ public:
                 dup2(out[1], 1);
                 close(out[0]);
                 close(out[1]);
+            }
+            if (pipeInput) {
+                dup2(in[0], 0);
+                close(in[0]);
+                close(in[1]);
             }
             int err = open(errorFile.empty() ? "/dev/null" : errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             if (err >= 0) {
@@ -57,9 +68,15 @@ public:
             close(out[1]);
             FOut = out[0];
         }
+        if (pipeInput) {
+            close(in[0]);
+            FIn = in[1];
+        }
     }
     ~TUserProcess()
     {
+        if (FIn >= 0)
+            close(FIn);
         if (FPid > 0 && !FExited) {
             kill(FPid, SIGKILL);
             waitpid(FPid, nullptr, 0);
@@ -94,11 +111,28 @@ public:
             s.append(buf, std::size_t(n));
         return s;
     }
+    // One line to its input, and the next line of its output (within 10 s).
+    std::string Ask(const std::string& line)
+    {
+        std::string request = line + "\n";
+        if (FIn < 0 || write(FIn, request.data(), request.size()) != ssize_t(request.size()))
+            return {};
+        return ReadLine();
+    }
+    std::string ReadLine()
+    {
+        std::string answer;
+        pollfd pfd{FOut, POLLIN, 0};
+        char c = 0;
+        while (FOut >= 0 && poll(&pfd, 1, 10000) > 0 && read(FOut, &c, 1) == 1 && c != '\n')
+            answer += c;
+        return answer;
+    }
     void Terminate()
     {
         if (FPid > 0 && !FExited) {
             kill(FPid, SIGTERM);
-            if (!Wait(5s))
+            if (!Wait(1s))
                 kill(FPid, SIGKILL);
             Wait(5s);
         }
@@ -107,6 +141,7 @@ public:
 private:
     pid_t FPid = -1;
     int FOut = -1;
+    int FIn = -1;
     bool FExited = false;
 };
 
@@ -182,11 +217,20 @@ protected:
         }
         ASSERT_FALSE(FDisplay.empty() || FSocket.empty()) << "sway did not start: " << Log("sway.log");
         ASSERT_TRUE(WaitFor([&] { return !Swaymsg({"-t", "get_outputs"}).empty(); })) << "sway does not answer";
+        // The seat offers a pointer only once it has a pointer device.
+        if (!std::string(VIRTUAL_POINTER_PATH).empty()) {
+            FPointer = std::make_unique<TUserProcess>(std::vector<std::string>{VIRTUAL_POINTER_PATH}, Environment(), FUid, FGid, true, FRuntime + "/pointer.log", true);
+            ASSERT_EQ(FPointer->ReadLine(), "ready") << "no virtual pointer: " << Log("pointer.log");
+            // The compositor draws the cursor into its screenshots: it rests in a corner.
+            MoveTo(RestX, RestY);
+        }
     }
+    bool HasPointer() const { return FPointer != nullptr; }
 
     void TearDown() override
     {
         FPrograms.clear();
+        FPointer.reset();
         if (FSway)
             FSway->Terminate();
         if (!FRuntime.empty())
@@ -230,14 +274,20 @@ protected:
         return p.Wait(10s) == 0 ? out : std::string();
     }
     std::string Swaymsg(std::vector<std::string> args) { return Tool("swaymsg", std::move(args)); }
-    // Moves the seat's cursor to a point of the layout, and clicks there.
+    // The pointer to a point of the layout: a move of the pointer device, which the compositor
+    // passes on to the window under it (sway's "seat cursor set" moves its cursor without
+    // telling the client).
+    void MoveTo(int x, int y)
+    {
+        EXPECT_EQ(FPointer->Ask("move " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(LayoutWidth) + " " + std::to_string(LayoutHeight)), "ok");
+    }
+    // A click there, the button pressed and released through the seat's cursor.
     void Click(int x, int y, const std::string& button = "button1")
     {
-        Swaymsg({"seat seat0 cursor set " + std::to_string(x) + " " + std::to_string(y)});
+        MoveTo(x, y);
         Swaymsg({"seat seat0 cursor press " + button});
         Swaymsg({"seat seat0 cursor release " + button});
     }
-    void MoveTo(int x, int y) { Swaymsg({"seat seat0 cursor set " + std::to_string(x) + " " + std::to_string(y)}); }
 
     // Starts one of the project's programs on the compositor with SDL's Wayland driver.
     TUserProcess* Start(const std::string& path, std::map<std::string, std::string> extra = {}, std::vector<std::string> args = {})
@@ -289,6 +339,7 @@ protected:
 
     std::map<std::string, std::string> FTools;
     std::unique_ptr<TUserProcess> FSway;
+    std::unique_ptr<TUserProcess> FPointer;
     std::vector<std::unique_ptr<TUserProcess>> FPrograms;
     std::string FRuntime, FDisplay, FSocket;
     int FUid = -1, FGid = -1;

@@ -177,8 +177,13 @@ void TSdl2Backend::WindowGone(TSdl2Window* w)
     FWindows.erase(std::remove(FWindows.begin(), FWindows.end(), w), FWindows.end());
     if (FPressWindow == w)
         FPressWindow = nullptr;
-    for (TSdl2Window* inset : w->FInsets)
-        inset->FOwner = nullptr;
+    // Its insets' surfaces went with its own.
+    for (TSdl2Window* inset : FWindows)
+        if (inset->FSurfaceOwner == w) {
+            inset->FWayland.reset();
+            inset->FSurfaceOwner = nullptr;
+            inset->FOwner = nullptr;
+        }
     w->FInsets.clear();
     if (FPointerWindow == w)
         FPointerWindow = nullptr;
@@ -310,6 +315,10 @@ bool TSdl2Backend::ProcessEvents(bool wait, int timeoutMs)
         Handle(e);
         any = true;
     }
+    if (any && FWayland)
+        for (TSdl2Window* w : FWindows)
+            if (w->FWayland && w->FVisible)
+                w->FWayland->Refresh();
     return any;
 }
 

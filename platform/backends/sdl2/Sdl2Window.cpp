@@ -97,10 +97,9 @@ void TSdl2Window::SetClientBounds(const TRect& r)
     if (!FBackend)
         return;
     if (FInset) {
-        TRect before = FOwner ? PlaceInOwner() : TRect{};
         FBounds = Bounds(r.Left, r.Top, std::max(1, r.Width()), std::max(1, r.Height()));
         if (FOwner)
-            FOwner->Redraw({before, PlaceInOwner()});
+            PlaceInset();
         return;
     }
     const int u = FBackend->Units();
@@ -112,12 +111,8 @@ TRect TSdl2Window::ClientBounds() const
 {
     if (!FBackend)
         return {};
-    if (FInset) {
-        if (!FOwner)
-            return FBounds;
-        TRect o = FOwner->ClientBounds();
-        return PlaceInOwner().Offset(o.Left, o.Top);
-    }
+    if (FInset)
+        return FBounds;
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(FWindow, &x, &y);
     SDL_GetWindowSize(FWindow, &w, &h);
@@ -186,14 +181,7 @@ void TSdl2Window::Present(const TSurface& surface, const std::vector<TRect>& rec
         bool resized = surface.Width() != FFrame.Width || surface.Height() != FFrame.Height;
         Keep(surface, rects);
         std::vector<TRect> changed = resized ? std::vector<TRect>{{0, 0, FFrame.Width, FFrame.Height}} : rects;
-        if (FWayland) {
-            Redraw(std::move(changed));
-        } else if (FOwner) {
-            TRect place = PlaceInOwner();
-            for (TRect& r : changed)
-                r = r.Offset(place.Left, place.Top).Intersect(place);
-            FOwner->Redraw(std::move(changed));
-        }
+        Redraw(std::move(changed));
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(FWindow);
@@ -253,20 +241,15 @@ void TSdl2Window::Keep(const TSurface& surface, const std::vector<TRect>& rects)
     }
 }
 
-// An inset stays inside its owner: where it would stand out past an edge it moves in, as a
-// menu does at the edge of the screen.
 TRect TSdl2Window::PlaceInOwner() const
 {
     if (!FOwner)
         return {};
     TRect o = FOwner->ClientBounds();
-    TRect r = FBounds.Offset(-o.Left, -o.Top);
-    int dx = std::min(0, o.Width() - r.Right);
-    int dy = std::min(0, o.Height() - r.Bottom);
-    r = r.Offset(dx, dy);
-    return r.Offset(std::max(0, -r.Left), std::max(0, -r.Top));
+    return FBounds.Offset(-o.Left, -o.Top);
 }
 
+// The surface is made over the owner the first time and again when the owner is another.
 void TSdl2Window::ShowInset(bool visible)
 {
     if (visible) {
@@ -274,24 +257,37 @@ void TSdl2Window::ShowInset(bool visible)
         if (!FOwner)
             return;
         FOwner->FInsets.push_back(this);
-        FOwner->Redraw({PlaceInOwner()});
+        if (FSurfaceOwner != FOwner) {
+            FWayland = TWaylandSurface::Over(FOwner->FWindow);
+            FSurfaceOwner = FOwner;
+        }
+        PlaceInset();
+        Redraw({{0, 0, FFrame.Width, FFrame.Height}});
         return;
     }
     if (!FOwner)
         return;
-    TRect place = PlaceInOwner();
-    TSdl2Window* owner = FOwner;
-    owner->FInsets.erase(std::remove(owner->FInsets.begin(), owner->FInsets.end(), this), owner->FInsets.end());
+    FOwner->FInsets.erase(std::remove(FOwner->FInsets.begin(), FOwner->FInsets.end(), this), FOwner->FInsets.end());
     FOwner = nullptr;
     FPointerInside = false;
-    owner->Redraw({place});
+    if (FWayland)
+        FWayland->Hide();
 }
 
-// Each area is drawn from the kept frame, then from every inset over it in the order they
-// were shown, each pixel a square of Scale() buffer pixels.
+void TSdl2Window::PlaceInset()
+{
+    if (!FWayland || !FOwner || !FOwner->FWayland)
+        return;
+    const TRect place = PlaceInOwner();
+    const int u = FBackend->Units();
+    FWayland->SetPosition(place.Left * u, place.Top * u);
+    FOwner->FWayland->Refresh();
+}
+
+// Each pixel becomes a square of Scale() buffer pixels.
 void TSdl2Window::Redraw(std::vector<TRect> rects)
 {
-    if (!FWayland || !FVisible || FFrame.Width <= 0)
+    if (!FWayland || !FVisible || FFrame.Width <= 0 || (FInset && !FOwner))
         return;
     const int s = FBackend->FScale;
     const int pitch = FFrame.Width * s;
@@ -301,9 +297,14 @@ void TSdl2Window::Redraw(std::vector<TRect> rects)
         return;
     for (const TRect& b : stale)
         rects.push_back({b.Left / s, b.Top / s, (b.Right + s - 1) / s, (b.Bottom + s - 1) / s});
-    auto copy = [&](const TFrame& from, int dx, int dy, const TRect& r) {
+    std::vector<TRect> damage;
+    const TRect limit{0, 0, FFrame.Width, FFrame.Height};
+    for (const TRect& r0 : rects) {
+        TRect r = r0.Intersect(limit);
+        if (r.IsEmpty())
+            continue;
         for (int y = r.Top; y < r.Bottom; ++y) {
-            const std::uint32_t* src = from.Pixels.data() + std::size_t(y - dy) * std::size_t(from.Width) + std::size_t(r.Left - dx);
+            const std::uint32_t* src = FFrame.Pixels.data() + std::size_t(y) * std::size_t(FFrame.Width) + std::size_t(r.Left);
             std::uint32_t* dst = pixels + std::size_t(y) * std::size_t(s) * std::size_t(pitch) + std::size_t(r.Left) * std::size_t(s);
             if (s == 1) {
                 std::memcpy(dst, src, std::size_t(r.Width()) * 4);
@@ -313,20 +314,6 @@ void TSdl2Window::Redraw(std::vector<TRect> rects)
                 std::fill_n(dst + x * s, s, src[x]);
             for (int k = 1; k < s; ++k)
                 std::memcpy(dst + k * pitch, dst, std::size_t(r.Width()) * std::size_t(s) * 4);
-        }
-    };
-    std::vector<TRect> damage;
-    const TRect limit{0, 0, FFrame.Width, FFrame.Height};
-    for (const TRect& r0 : rects) {
-        TRect r = r0.Intersect(limit);
-        if (r.IsEmpty())
-            continue;
-        copy(FFrame, 0, 0, r);
-        for (TSdl2Window* inset : FInsets) {
-            TRect place = inset->PlaceInOwner();
-            TRect part = r.Intersect(place).Intersect(Bounds(place.Left, place.Top, inset->FFrame.Width, inset->FFrame.Height));
-            if (!part.IsEmpty())
-                copy(inset->FFrame, place.Left, place.Top, part);
         }
         damage.push_back({r.Left * s, r.Top * s, r.Right * s, r.Bottom * s});
     }

@@ -1,7 +1,7 @@
 // TSdl2Window: one SDL window; presents changed areas of the platform's surface through the
 // window surface, updating only those rectangles. On Wayland a top-level window presents its
 // frames through buffers of its own, and a popup or hint, which Wayland lets no client place,
-// is drawn inside its owner's frames at its place there (an inset).
+// is a surface over its owner's at its place relative to it (an inset).
 #pragma once
 
 #include "platform/controls/Backend.h"
@@ -33,7 +33,7 @@ public:
     bool Visible() const { return FVisible; }
     bool Popup() const { return FPopup; }
     bool Hint() const { return FHint; }
-    // A popup or hint drawn inside its owner's frames (on Wayland).
+    // A popup or hint shown over its owner (on Wayland).
     bool Inset() const { return FInset; }
 
 private:
@@ -45,17 +45,20 @@ private:
         std::vector<std::uint32_t> Pixels;
     };
     void Keep(const TSurface& surface, const std::vector<TRect>& rects);
-    // Draws those areas of the window, with its insets over them, into its Wayland buffer and
-    // shows them; program pixels of the window.
+    // Draws those areas of the kept frame (program pixels) into the window's Wayland buffer,
+    // or an inset's, and shows them.
     void Redraw(std::vector<TRect> rects);
-    // An inset's place in its owner's client area.
+    // An inset's place relative to its owner's client area.
     TRect PlaceInOwner() const;
     void ShowInset(bool visible);
+    void PlaceInset();
     TSdl2Window* FOwner = nullptr;
     std::vector<TSdl2Window*> FInsets;
     TRect FBounds;
     TFrame FFrame;
+    // A top-level window's frames, or an inset's surface over the window it was made for.
     std::unique_ptr<TWaylandSurface> FWayland;
+    TSdl2Window* FSurfaceOwner = nullptr;
     bool FInset = false;
     TSdl2Backend* FBackend;
     TWindowEvents* FEvents;

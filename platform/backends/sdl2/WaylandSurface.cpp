@@ -38,6 +38,11 @@
 #define wl_shm_pool_interface (*WyWlShmPoolInterface)
 #define wl_buffer_interface (*WyWlBufferInterface)
 #define wl_output_interface (*WyWlOutputInterface)
+#define wl_compositor_interface (*WyWlCompositorInterface)
+#define wl_subcompositor_interface (*WyWlSubcompositorInterface)
+#define wl_subsurface_interface (*WyWlSubsurfaceInterface)
+#define wl_surface_interface (*WyWlSurfaceInterface)
+#define wl_region_interface (*WyWlRegionInterface)
 
 // The header then declares those pointers in parentheses.
 #pragma GCC diagnostic push
@@ -51,6 +56,11 @@ const wl_interface* WyWlShmInterface = nullptr;
 const wl_interface* WyWlShmPoolInterface = nullptr;
 const wl_interface* WyWlBufferInterface = nullptr;
 const wl_interface* WyWlOutputInterface = nullptr;
+const wl_interface* WyWlCompositorInterface = nullptr;
+const wl_interface* WyWlSubcompositorInterface = nullptr;
+const wl_interface* WyWlSubsurfaceInterface = nullptr;
+const wl_interface* WyWlSurfaceInterface = nullptr;
+const wl_interface* WyWlRegionInterface = nullptr;
 }
 
 namespace {
@@ -73,6 +83,11 @@ bool LoadClientLibrary()
         const void* pool = nullptr;
         const void* buffer = nullptr;
         const void* output = nullptr;
+        const void* compositor = nullptr;
+        const void* subcompositor = nullptr;
+        const void* subsurface = nullptr;
+        const void* surface = nullptr;
+        const void* region = nullptr;
         bool all = Find(library, WyWlProxyMarshalFlags, "wl_proxy_marshal_flags") && Find(library, WyWlProxyAddListener, "wl_proxy_add_listener")
             && Find(library, WyWlProxyDestroy, "wl_proxy_destroy") && Find(library, WyWlProxyGetVersion, "wl_proxy_get_version")
             && Find(library, WyWlProxyCreateWrapper, "wl_proxy_create_wrapper") && Find(library, WyWlProxyWrapperDestroy, "wl_proxy_wrapper_destroy")
@@ -82,7 +97,10 @@ bool LoadClientLibrary()
             && Find(library, WyWlDisplayRoundtripQueue, "wl_display_roundtrip_queue")
             && Find(library, WyWlDisplayDispatchQueuePending, "wl_display_dispatch_queue_pending") && Find(library, WyWlDisplayFlush, "wl_display_flush")
             && Find(library, registry, "wl_registry_interface") && Find(library, shm, "wl_shm_interface") && Find(library, pool, "wl_shm_pool_interface")
-            && Find(library, buffer, "wl_buffer_interface") && Find(library, output, "wl_output_interface");
+            && Find(library, buffer, "wl_buffer_interface") && Find(library, output, "wl_output_interface")
+            && Find(library, compositor, "wl_compositor_interface") && Find(library, subcompositor, "wl_subcompositor_interface")
+            && Find(library, subsurface, "wl_subsurface_interface") && Find(library, surface, "wl_surface_interface")
+            && Find(library, region, "wl_region_interface");
         if (!all)
             return false;
         WyWlRegistryInterface = static_cast<const wl_interface*>(registry);
@@ -90,6 +108,11 @@ bool LoadClientLibrary()
         WyWlShmPoolInterface = static_cast<const wl_interface*>(pool);
         WyWlBufferInterface = static_cast<const wl_interface*>(buffer);
         WyWlOutputInterface = static_cast<const wl_interface*>(output);
+        WyWlCompositorInterface = static_cast<const wl_interface*>(compositor);
+        WyWlSubcompositorInterface = static_cast<const wl_interface*>(subcompositor);
+        WyWlSubsurfaceInterface = static_cast<const wl_interface*>(subsurface);
+        WyWlSurfaceInterface = static_cast<const wl_interface*>(surface);
+        WyWlRegionInterface = static_cast<const wl_interface*>(region);
         return true;
     }();
     return loaded;
@@ -145,6 +168,10 @@ struct TWaylandSurface::TState {
     wl_display* Wrapper = nullptr;
     wl_registry* Registry = nullptr;
     wl_shm* Shm = nullptr;
+    wl_compositor* Compositor = nullptr;
+    wl_subcompositor* Subcompositor = nullptr;
+    // An Over surface: ours, and its place over the window's.
+    wl_subsurface* Subsurface = nullptr;
     std::vector<std::unique_ptr<TBuffer>> Buffers;
     TBuffer* Current = nullptr;
     int BufferScale = 1;
@@ -152,6 +179,14 @@ struct TWaylandSurface::TState {
     ~TState()
     {
         Buffers.clear();
+        if (Subsurface) {
+            wl_subsurface_destroy(Subsurface);
+            wl_surface_destroy(Surface);
+        }
+        if (Compositor)
+            wl_compositor_destroy(Compositor);
+        if (Subcompositor)
+            wl_subcompositor_destroy(Subcompositor);
         if (Shm)
             wl_shm_destroy(Shm);
         if (Registry)
@@ -196,11 +231,15 @@ struct TWaylandSurface::TState {
 
 namespace {
 
-void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t)
+void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t version)
 {
     auto* state = static_cast<TWaylandSurface::TState*>(data);
     if (std::strcmp(interface, "wl_shm") == 0 && !state->Shm)
         state->Shm = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    if (std::strcmp(interface, "wl_compositor") == 0 && !state->Compositor)
+        state->Compositor = static_cast<wl_compositor*>(wl_registry_bind(registry, name, &wl_compositor_interface, std::min(version, 4u)));
+    if (std::strcmp(interface, "wl_subcompositor") == 0 && !state->Subcompositor)
+        state->Subcompositor = static_cast<wl_subcompositor*>(wl_registry_bind(registry, name, &wl_subcompositor_interface, 1));
 }
 
 void GlobalRemoved(void*, wl_registry*, std::uint32_t)
@@ -214,13 +253,16 @@ const wl_registry_listener RegistryListener = {Global, GlobalRemoved};
 // ---------------------------------------------------------------------------------------------
 // Frames
 
-std::unique_ptr<TWaylandSurface> TWaylandSurface::For(SDL_Window* window)
+namespace {
+
+// Our objects for the display of that window, on a queue of our own.
+std::unique_ptr<TWaylandSurface::TState> Connect(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND || !LoadClientLibrary())
         return nullptr;
-    auto state = std::make_unique<TState>();
+    auto state = std::make_unique<TWaylandSurface::TState>();
     state->Display = info.info.wl.display;
     state->Surface = info.info.wl.surface;
     state->Queue = wl_display_create_queue(state->Display);
@@ -231,9 +273,51 @@ std::unique_ptr<TWaylandSurface> TWaylandSurface::For(SDL_Window* window)
     state->Registry = wl_display_get_registry(state->Wrapper);
     wl_registry_add_listener(state->Registry, &RegistryListener, state.get());
     wl_display_roundtrip_queue(state->Display, state->Queue);
-    if (!state->Shm)
+    if (!state->Shm || !state->Compositor || !state->Subcompositor)
+        return nullptr;
+    return state;
+}
+
+}
+
+std::unique_ptr<TWaylandSurface> TWaylandSurface::For(SDL_Window* window)
+{
+    auto state = Connect(window);
+    if (!state)
         return nullptr;
     return std::unique_ptr<TWaylandSurface>(new TWaylandSurface(std::move(state)));
+}
+
+std::unique_ptr<TWaylandSurface> TWaylandSurface::Over(SDL_Window* window)
+{
+    auto state = Connect(window);
+    if (!state)
+        return nullptr;
+    wl_surface* parent = state->Surface;
+    state->Surface = wl_compositor_create_surface(state->Compositor);
+    state->Subsurface = wl_subcompositor_get_subsurface(state->Subcompositor, state->Surface, parent);
+    // Its frames show as they come, not with the window's.
+    wl_subsurface_set_desync(state->Subsurface);
+    wl_region* none = wl_compositor_create_region(state->Compositor);
+    wl_surface_set_input_region(state->Surface, none);
+    wl_region_destroy(none);
+    return std::unique_ptr<TWaylandSurface>(new TWaylandSurface(std::move(state)));
+}
+
+void TWaylandSurface::SetPosition(int x, int y)
+{
+    if (F->Subsurface)
+        wl_subsurface_set_position(F->Subsurface, x, y);
+}
+
+void TWaylandSurface::Hide()
+{
+    wl_surface_attach(F->Surface, nullptr, 0, 0);
+    wl_surface_commit(F->Surface);
+    wl_display_flush(F->Display);
+    // A buffer attached again later shows whole.
+    for (auto& b : F->Buffers)
+        b->Stale.assign(1, {0, 0, b->Width, b->Height});
 }
 
 TWaylandSurface::TWaylandSurface(std::unique_ptr<TState> state)
@@ -247,6 +331,14 @@ void TWaylandSurface::Dispatch()
 {
     wl_display_dispatch_queue_pending(F->Display, F->Queue);
     F->DropReleasedObsolete();
+}
+
+void TWaylandSurface::Refresh()
+{
+    if (F->Buffers.empty())
+        return;
+    wl_surface_commit(F->Surface);
+    wl_display_flush(F->Display);
 }
 
 std::uint32_t* TWaylandSurface::Begin(int width, int height, int bufferScale, std::vector<TRect>& stale)
@@ -404,6 +496,23 @@ void TWaylandSurface::Commit(const std::vector<TRect>&)
 }
 
 void TWaylandSurface::Dispatch()
+{
+}
+
+void TWaylandSurface::Refresh()
+{
+}
+
+std::unique_ptr<TWaylandSurface> TWaylandSurface::Over(SDL_Window*)
+{
+    return nullptr;
+}
+
+void TWaylandSurface::SetPosition(int, int)
+{
+}
+
+void TWaylandSurface::Hide()
 {
 }
 

@@ -15,6 +15,15 @@ class TWaylandSurface {
 public:
     // The frames of that window; nullptr when it is no Wayland window.
     static std::unique_ptr<TWaylandSurface> For(SDL_Window* window);
+    // A surface of our own over that window (a subsurface), which may reach past the window's
+    // edges, at a place given relative to it; it takes no input: the pointer acts on what is
+    // below it. Hidden until its first Commit; nullptr when it is no Wayland window.
+    static std::unique_ptr<TWaylandSurface> Over(SDL_Window* window);
+    // An Over surface's place in the window's surface, in the compositor's units; it takes
+    // effect with the window's next commit (Refresh of the window's frames).
+    void SetPosition(int x, int y);
+    // Unmaps an Over surface until its next Commit.
+    void Hide();
     ~TWaylandSurface();
     TWaylandSurface(const TWaylandSurface&) = delete;
     TWaylandSurface& operator=(const TWaylandSurface&) = delete;
@@ -28,6 +37,10 @@ public:
     void Commit(const std::vector<TRect>& damage);
     // Takes the buffers back that the compositor is done with.
     void Dispatch();
+    // Commits the surface as it is: SDL answers the compositor's configure events (a new
+    // place, the focus) without committing, and the compositor holds the change until the
+    // client commits.
+    void Refresh();
 
     // The largest scale factor of the outputs, 1 without Wayland.
     static int OutputScale();
