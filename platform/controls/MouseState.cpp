@@ -8,6 +8,7 @@
 #include "WinControl.h"
 #include "WindowHost.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -19,6 +20,8 @@ struct TMouseState {
     TControl* Pressed = nullptr;
     TWindowHost* PointerHost = nullptr;
     TPoint Pointer;
+    // The shape the pointer had as the press came; it stays until the buttons are up.
+    std::optional<TCursor> PressCursor;
 };
 
 TMouseState& Mouse()
@@ -119,7 +122,15 @@ TControl* PressedControl() { return Mouse().Pressed; }
 
 void NoteMousePress(TControl* control)
 {
-    Mouse().Pressed = control;
+    TMouseState& m = Mouse();
+    m.Pressed = control;
+    if (!m.PressCursor && control)
+        m.PressCursor = CursorOf(control, PointerScreenPos());
+}
+
+void NoteButtonsUp()
+{
+    Mouse().PressCursor.reset();
 }
 
 void ForgetMousePress(TControl* control)
@@ -131,6 +142,7 @@ void ForgetMousePress(TControl* control)
 void CancelMouseMode(TWindowHost* host)
 {
     TMouseState& m = Mouse();
+    m.PressCursor.reset();
     TWinControl* window = host->Control();
     TControl* pressed = m.Pressed && Within(m.Pressed, window) ? m.Pressed : nullptr;
     TComponentGuard alive(window);
@@ -268,11 +280,23 @@ void NoteInputPressed()
 // ---------------------------------------------------------------------------------------------
 // The cursor
 
+TCursor CursorOf(TControl* control, TPoint screen)
+{
+    TCursor cursor = crDefault;
+    for (TControl* c = control; c && cursor == crDefault; c = c->Parent())
+        cursor = c->CursorAt(c->ScreenToClient(screen));
+    return cursor;
+}
+
 void UpdateCursor()
 {
     if (TDragManager::AnyDragging())
         return;
     TMouseState& m = Mouse();
+    if (m.PressCursor) {
+        ShowPointerCursor(*m.PressCursor);
+        return;
+    }
     TWindowHost* host = m.PointerHost;
     TControl* target = m.Capture;
     if (!target) {
@@ -285,9 +309,5 @@ void UpdateCursor()
         }
         target = host->Control()->ControlAtPos(m.Pointer);
     }
-    TPoint screen = PointerScreenPos();
-    TCursor cursor = crDefault;
-    for (TControl* c = target; c && cursor == crDefault; c = c->Parent())
-        cursor = c->CursorAt(c->ScreenToClient(screen));
-    ShowPointerCursor(cursor);
+    ShowPointerCursor(CursorOf(target, PointerScreenPos()));
 }

@@ -22,7 +22,10 @@ void SetCaptureControl(TControl* control);
 
 // The control that got the last mouse press while a button is still held; nullptr when none.
 TControl* PressedControl();
+// Also keeps the pointer's shape at the first press as the one shown until NoteButtonsUp.
 void NoteMousePress(TControl* control);
+// A release left no button held (in whichever window it came).
+void NoteButtonsUp();
 // The press of `control` is over (its release came, or it was cancelled).
 void ForgetMousePress(TControl* control);
 // The window lost the focus or the capture: the pressed control of that window, and the one
@@ -72,5 +75,8 @@ void NoteInputPressed();
 
 // Shows the cursor of the control under the pointer, or of the capturing control while the
 // capture is held, going up to the parents past crDefault; the arrow when none has one.
+// While a button is held the shape the press came with stays, wherever the pointer goes.
 // Outside every window the pointer is the desktop's; a drag shows its own cursor.
 void UpdateCursor();
+// The shape `control` (or the first parent past crDefault) has at a screen point.
+TCursor CursorOf(TControl* control, TPoint screen);

@@ -280,6 +280,8 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
     if (down)
         GuardedDispatch(NoteInputPressed);
     RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
+    if (!down && !shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle))
+        NoteButtonsUp();
 }
 
 // To the capturing control, or the one under the pointer; a control that does not take the

@@ -1,0 +1,58 @@
+// The pointer's shape over a memo while a button is held: the shape the press came with stays
+// wherever the pointer goes (the I-beam of a selecting drag out over the form, the arrow of a
+// held scroll-bar arrow moved over the text) and the place's own shape comes with the release.
+#include "StdCtrlsFixture.h"
+
+#include "platform/stdctrls/ControlScrollBar.h"
+#include "platform/stdctrls/Memo.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MemoCursorTest : public ::testing::Test {
+protected:
+    MemoCursorTest()
+    {
+        Memo = Desk.Add<TMemo>(nullptr, 10, 10, 200, 60);
+        Memo->SetScrollBars(ssVertical);
+        Memo->Lines()->SetVector(std::vector<std::string>(20, "A line of the memo"));
+        Desk.Show();
+    }
+
+    TDesk Desk{300, 200};
+    TMemo* Memo;
+};
+
+}
+
+TEST_F(MemoCursorTest, TheShapeThePressChoseStaysWhileTheButtonIsHeld)
+{
+    struct TCase {
+        const char* Name;
+        TPoint Press, HeldOver;
+        TCursor Held, Released;
+    };
+    const TPoint text = Desk.At(Memo, 40, 20);
+    const TPoint form = Desk.At(250, 150);
+    // The lower arrow of the vertical scroll bar.
+    const TPoint arrow = Desk.At(Memo, Memo->ClientWidth() - ScrollBarSize / 2, Memo->ClientHeight() - ScrollBarSize / 2);
+    const TCase cases[] = {
+        {"a selecting drag from the text out over the form", text, form, crIBeam, crDefault},
+        {"a scroll-bar arrow held, moved over the text", arrow, text, crArrow, crIBeam},
+        {"a press in the text, moved onto the scroll bar", text, arrow, crIBeam, crArrow},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Desk.MoveTo(c.Press);
+        Desk.Backend->Idle();
+        ASSERT_EQ(Desk.Backend->ShownCursor(), c.Held) << "before the press";
+        Desk.Backend->PressMouse();
+        Desk.MoveTo(c.HeldOver);
+        Desk.Backend->Idle();
+        EXPECT_EQ(Desk.Backend->ShownCursor(), c.Held);
+        Desk.Backend->ReleaseMouse();
+        EXPECT_EQ(Desk.Backend->ShownCursor(), c.Released) << "after the release";
+    }
+}
