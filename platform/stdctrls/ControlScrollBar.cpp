@@ -85,6 +85,11 @@ void DrawTrack(TCanvas* canvas, const TRect& r)
 
 }
 
+void DrawScrollDownButton(TCanvas* canvas, const TRect& r, bool enabled, bool pressed)
+{
+    DrawArrowButton(canvas, r, TArrow::Down, enabled, pressed);
+}
+
 // Arrows shrink to half the bar each when it is too short for both; the thumb is as long
 // against the track as the page against the whole, but no shorter than MinThumb, and there is
 // none when there is nothing to scroll or no room.

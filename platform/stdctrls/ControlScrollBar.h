@@ -15,6 +15,9 @@ constexpr int ScrollBarSize = 16;
 
 enum class TScrollBarPart : std::uint8_t { None, LineBack, LineForward, PageBack, PageForward, Thumb };
 
+// A bar's down-arrow button in `r`, raised, or held down (the combo box's drop-down button).
+void DrawScrollDownButton(TCanvas* canvas, const TRect& r, bool enabled, bool pressed);
+
 // One bar: its rectangle, the position in [0, Max], the units in view and per arrow click,
 // and the thumb along the bar (Length 0: no thumb, the bar has nothing to scroll).
 struct TControlScrollBar {

@@ -260,7 +260,7 @@ void TListBox::Repeat()
 //                   Ctrl: only the focus moves; Ctrl+Space toggles the focused item
 //   multi           the focus moves; Space toggles the focused item
 //   a character     type-ahead: the next item starting with the characters typed within
-//                   TypeAheadTimeout; one character typed again goes on to the next such item
+//                   TTypeAhead::Timeout; one character typed again goes on to the next such item
 
 int TListBox::KeyTarget(int key, int from) const
 {
@@ -347,31 +347,12 @@ void TListBox::KeyDown(int& Key, TShiftState Shift)
     SelectByUser(target, mods, false);
 }
 
-int TListBox::TypeAhead(char c)
-{
-    std::int64_t now = CurrentBackend() ? CurrentBackend()->TickCount() : 0;
-    if (now - FLastTypeAt > TypeAheadTimeout)
-        FTypeAhead.clear();
-    FLastTypeAt = now;
-    FTypeAhead += c;
-    // One character again and again steps through the items starting with it.
-    bool same = std::all_of(FTypeAhead.begin(), FTypeAhead.end(), [&](char k) { return k == FTypeAhead[0]; });
-    int from = std::max(0, ItemIndex());
-    if (same) {
-        int found = FItems->FindPrefix(FTypeAhead, from);
-        if (found >= 0 && found != ItemIndex() && FTypeAhead.size() > 1)
-            return found;
-        return FItems->FindPrefix(FTypeAhead.substr(0, 1), ItemIndex() < 0 ? 0 : from + 1);
-    }
-    return FItems->FindPrefix(FTypeAhead, from);
-}
-
 void TListBox::KeyPress(char& Key)
 {
     TCustomControl::KeyPress(Key);
     if ((unsigned char)Key < ' ')
         return;
-    int found = TypeAhead(Key);
+    int found = FTypeAhead.Find(*FItems, Key, CurrentBackend() ? CurrentBackend()->TickCount() : 0);
     Key = 0;
     if (found >= 0)
         SelectByUser(found, {}, false);

@@ -31,8 +31,6 @@ using TDrawItemEvent = TEvent<void(TWinControl* Control, int Index, TRect Rect, 
 
 class TListBox : public TCustomControl, private TListModelClient {
 public:
-    // Characters typed within this time of each other search as one prefix.
-    static constexpr int TypeAheadTimeout = 1000;
     // Rows one wheel notch scrolls.
     static constexpr int WheelRows = 3;
     // A held arrow or track, and a drag beyond the rows, repeat: first after the delay.
@@ -116,10 +114,8 @@ protected:
     TRect RowsArea() const;
     // The item a key moves the focus to, from `from`.
     int KeyTarget(int key, int from) const;
-    // Moves the focus to an item as a key or a click with `Shift` would.
+    // Moves the focus to an item as a key or a click with `Shift` would (`toggle`: as Ctrl+Space).
     void SelectByUser(int index, TShiftState Shift, bool toggle);
-    // Type-ahead: the item found for the characters typed so far and `c`; -1 for none.
-    int TypeAhead(char c);
     bool BarHeld() const { return FBarPart != TScrollBarPart::None; }
     bool BarMouseDown(TPoint p);
 
@@ -146,6 +142,5 @@ private:
     int FDragOffset = 0;
     TPoint FPointer;
     TTimerId FRepeatTimer = 0;
-    std::string FTypeAhead;
-    std::int64_t FLastTypeAt = 0;
+    TTypeAhead FTypeAhead;
 };

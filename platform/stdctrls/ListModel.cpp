@@ -343,3 +343,21 @@ int TListModel::IndexOfText(std::string_view value) const
             return i;
     return -1;
 }
+
+int TTypeAhead::Find(const TListModel& list, char c, std::int64_t now)
+{
+    if (now - LastAt > Timeout)
+        Typed.clear();
+    LastAt = now;
+    Typed += c;
+    bool same = std::all_of(Typed.begin(), Typed.end(), [&](char k) { return k == Typed[0]; });
+    int current = list.ItemIndex();
+    int from = std::max(0, current);
+    if (same) {
+        int found = list.FindPrefix(Typed, from);
+        if (found >= 0 && found != current && Typed.size() > 1)
+            return found;
+        return list.FindPrefix(Typed.substr(0, 1), current < 0 ? 0 : from + 1);
+    }
+    return list.FindPrefix(Typed, from);
+}

@@ -109,5 +109,16 @@ private:
     int FPageRows = 1;
 };
 
+// Type-ahead in a list: the characters typed within Timeout of each other search as one
+// prefix from the current item; one character typed again and again steps through the items
+// starting with it.
+struct TTypeAhead {
+    static constexpr int Timeout = 1000;
+    std::string Typed;
+    std::int64_t LastAt = 0;
+    // The item found for what was typed and `c` at time `now`, -1 for none.
+    int Find(const TListModel& list, char c, std::int64_t now);
+};
+
 // Case-insensitive order of two texts in the code page (negative, 0, positive).
 int CompareTextCp1252(std::string_view a, std::string_view b);

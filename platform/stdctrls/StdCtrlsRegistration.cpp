@@ -4,6 +4,7 @@
 #include "StdCtrlsRegistration.h"
 
 #include "CheckBox.h"
+#include "ComboBox.h"
 #include "Edit.h"
 #include "GroupBox.h"
 #include "Image.h"
@@ -292,6 +293,51 @@ void RegisterListBox()
     MouseEvents(b);
 }
 
+// Style first, so that Text is read as the style has it; ItemIndex and Text wait for Items
+// (written last, as other writers do) until the box is loaded.
+void RegisterComboBox()
+{
+    using T = TComboBox;
+    auto b = RegisterClass<T, TCustomControl>("TComboBox");
+    b.Ordinal("Style", &T::Style, &T::SetStyle, EnumType("TComboBoxStyle", ComboBoxStyleNames), csDropDown)
+        .Publish("Align")
+        .Publish("Color")
+        .StoredIf([](const T& c) { return !c.ParentColor() && c.Color() != clWindow; })
+        .Integer("DropDownCount", &T::DropDownCount, &T::SetDropDownCount, 8)
+        .Range(1, 1000)
+        .Publish("Enabled")
+        .Publish("Font")
+        .Integer("ItemHeight", &T::ItemHeight, &T::SetItemHeight, 13)
+        .Range(1, 255)
+        .Integer("ItemIndex", &T::ItemIndex, &T::SetItemIndex, -1)
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Boolean("Sorted", &T::Sorted, &T::SetSorted, false)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .String("Text", &T::Text, &T::SetText)
+        .StoredIf([](const T& c) { return c.Style() == csDropDown && !c.Text().empty(); })
+        .Publish("Visible")
+        .Event("OnChange", &T::OnChange)
+        .Publish("OnClick")
+        .Event("OnCloseUp", &T::OnCloseUp)
+        .Publish("OnDblClick")
+        .Event("OnDropDown", &T::OnDropDown)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp")
+        .Publish("OnMouseWheel")
+        .Event("OnSelect", &T::OnSelect)
+        .Object("Items", &T::Items);
+}
+
 // GroupIndex before Down, so a stored Down is allowed and releases the rest of its group; the
 // glyph is read into the button's own bitmap and NumGlyphs comes from the description.
 void RegisterSpeedButton()
@@ -460,6 +506,7 @@ void RegisterStdControls()
         RegisterRadioButton();
         RegisterRadioGroup();
         RegisterListBox();
+        RegisterComboBox();
         return true;
     }();
     (void)registered;
