@@ -79,13 +79,12 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
     TFormFile file(path, {}, true);
     std::string expected;
     for (const char* w : {"16: warning: event OnCreate not bound (FormCreate)",
-             "42: warning: unknown class TComboBox, skipped",
              "89: warning: unknown class TSpinEdit, skipped",
              "132: warning: event OnClick not bound (OkButtonClick)",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
     EXPECT_EQ(ReadingWarningsText(file), expected);
-    EXPECT_EQ(file.Skipped().size(), 3u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.Skipped().size(), 2u) << "all but the image list, which has no size";
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
     TFormScreen screen(file.Form());
     TBitmap picture = screen.Capture();
