@@ -74,7 +74,7 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
         TFormFile strict(path);
         ADD_FAILURE() << "the strict reading took a form of unknown properties";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "line 42: unknown class 'TComboBox'");
+        EXPECT_EQ(e.Message(), "line 89: unknown class 'TSpinEdit'");
     }
     TFormFile file(path, {}, true);
     std::string expected;
