@@ -209,6 +209,7 @@ void TWinControl::Loaded()
     FTabList = std::move(slots);
     for (TWinControl* c : FTabList)
         c->FReadTabOrder = -1;
+    SizeToChildren();
 }
 
 bool TWinControl::CanFocus() const
@@ -562,6 +563,34 @@ void TWinControl::ChildChanged(TControl* child)
 {
     (void)child;
     Realign();
+    SizeToChildren();
+}
+
+void TWinControl::SetAutoSizeToChildren(bool value)
+{
+    FAutoSizeToChildren = value;
+    SizeToChildren();
+}
+
+// Aligned children follow the client area, so they do not count; the others' far edges do.
+void TWinControl::SizeToChildren()
+{
+    if (!FAutoSizeToChildren || FSizingToChildren || ComponentState().Contains(csLoading))
+        return;
+    int right = 0, bottom = 0;
+    bool any = false;
+    for (TControl* c : FControls) {
+        if (!c->Visible() || c->Align() != alNone)
+            continue;
+        any = true;
+        right = std::max(right, c->Left() + std::max(0, c->Width()));
+        bottom = std::max(bottom, c->Top() + std::max(0, c->Height()));
+    }
+    if (!any)
+        return;
+    TScopedChange sizing(FSizingToChildren, true);
+    SetClientWidth(right);
+    SetClientHeight(bottom);
 }
 
 void TWinControl::EnableAlign()

@@ -130,6 +130,11 @@ protected:
     bool ChildCoversClient() const;
     // A child's Visible, Align or bounds changed.
     virtual void ChildChanged(TControl* child);
+    // AutoSize of a container (a panel, a form): the client area takes the size that holds
+    // every visible child, from its left and top edges to the right and bottom-most child.
+    bool AutoSizeToChildren() const { return FAutoSizeToChildren; }
+    void SetAutoSizeToChildren(bool value);
+    void SizeToChildren();
     // Shows or hides the desktop window of a top-level control.
     virtual void UpdateShowing();
 
@@ -162,6 +167,8 @@ private:
     bool FChildGridValid = false;
     std::vector<TWinControl*> FTabList;
     static inline int FAnchorsHeld = 0;
+    bool FAutoSizeToChildren = false;
+    bool FSizingToChildren = false;
     // The TabOrder a form description gave, kept until the parent has all its children.
     int FReadTabOrder = -1;
     bool FTabStop = false;

@@ -151,6 +151,9 @@ public:
     // The form shows as soon as Application->CreateForm has made it.
     bool VisibleOnCreate() const { return FVisibleOnCreate || Visible(); }
     void SetVisibleOnCreate(bool value);
+    // The client area takes the size that holds the form's controls.
+    bool AutoSize() const { return AutoSizeToChildren(); }
+    void SetAutoSize(bool value) { SetAutoSizeToChildren(value); }
     // Kept for descriptions; a form does not scroll its controls.
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool value) { FAutoScroll = value; }

@@ -54,6 +54,11 @@ void TButtonControl::Dispatch(TMessage& Message)
             return;
         }
         break;
+    case CM_TEXTCHANGED:
+    case CM_FONTCHANGED:
+        TCustomControl::Dispatch(Message);
+        AdjustSize();
+        return;
     case WM_KILLFOCUS:
         SetPressState(FMouseDown, FMouseInside, false);
         break;
@@ -125,6 +130,30 @@ void TButtonControl::KeyUp(int& Key, TShiftState Shift)
 // ---------------------------------------------------------------------------------------------
 // Painting: the mark centred on the height, four pixels between it and the caption; the focus
 // rectangle one pixel around the caption.
+
+void TButtonControl::SetAutoSize(bool value)
+{
+    FAutoSize = value;
+    AdjustSize();
+}
+
+void TButtonControl::Loaded()
+{
+    TCustomControl::Loaded();
+    AdjustSize();
+}
+
+// The mark, the gap, the caption and a pixel either side for the focus rectangle.
+void TButtonControl::AdjustSize()
+{
+    if (!FAutoSize || ComponentState().Contains(csLoading))
+        return;
+    TCanvas measure;
+    measure.Font()->Assign(Font());
+    TRect r{0, 0, 0, 0};
+    measure.DrawText(r, Caption().empty() ? std::string(" ") : Caption(), DT_SINGLELINE | DT_CALCRECT);
+    SetBounds(Left(), Top(), MarkSize + 4 + r.Width() + 1, std::max(MarkSize + 4, r.Height() + 4));
+}
 
 TRect TButtonControl::MarkRect() const
 {

@@ -14,6 +14,10 @@ public:
     // at the left and the mark at the right edge. taCenter counts as taRightJustify.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
+    // The control takes the size of its mark and caption.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool value);
+    void Loaded() override;
 
     // The mark shows pressed: the left button is held on the control with the pointer inside,
     // or Space is held while it has the focus.
@@ -40,8 +44,10 @@ protected:
 
 private:
     void SetPressState(bool mouseDown, bool mouseInside, bool spaceDown);
+    void AdjustSize();
 
     TAlignment FAlignment = taRightJustify;
+    bool FAutoSize = false;
     bool FMouseDown = false;
     bool FMouseInside = false;
     bool FSpaceDown = false;

@@ -15,6 +15,9 @@ public:
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
+    // The panel takes the size that holds its controls.
+    bool AutoSize() const { return AutoSizeToChildren(); }
+    void SetAutoSize(bool value) { SetAutoSizeToChildren(value); }
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut value);
     TBevelCut BevelOuter() const { return FBevelOuter; }

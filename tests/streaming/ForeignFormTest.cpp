@@ -206,3 +206,38 @@ TEST_F(ForeignFormTest, AnchorsAndConstraintsRead)
     for (const TFormCase& c : cases)
         Run(c);
 }
+
+// AutoSize where the classic controls have it: a container holds its controls, an edit box
+// and a check box fit their text.
+TEST_F(ForeignFormTest, AutoSizeTakesTheSizeTheContentNeeds)
+{
+    const TFormCase cases[] = {
+        {"a panel", "  object P: TPanel\n    Width = 300\n    Height = 300\n    AutoSize = True\n"
+                    "    object A: TPanel\n      Left = 10\n      Top = 5\n      Width = 50\n      Height = 20\n    end\n"
+                    "    object B: TPanel\n      Left = 40\n      Top = 30\n      Width = 100\n      Height = 25\n    end\n  end\n",
+            [](TForm& f) {
+                auto* p = static_cast<TWinControl*>(f.FindComponent("P"));
+                EXPECT_EQ(p->ClientWidth(), 140);
+                EXPECT_EQ(p->ClientHeight(), 55);
+                static_cast<TControl*>(f.FindComponent("B"))->SetWidth(200);
+                EXPECT_EQ(p->ClientWidth(), 240) << "it follows its controls";
+                static_cast<TControl*>(f.FindComponent("B"))->SetWidth(100);
+            }},
+        {"a form", "  ClientWidth = 500\n  ClientHeight = 400\n  AutoSize = True\n"
+                   "  object A: TPanel\n    Left = 8\n    Top = 8\n    Width = 200\n    Height = 100\n  end\n",
+            [](TForm& f) {
+                EXPECT_EQ(f.ClientWidth(), 208);
+                EXPECT_EQ(f.ClientHeight(), 108);
+            }},
+        {"a check box", "  object C: TCheckBox\n    Width = 300\n    Height = 40\n    AutoSize = True\n    Caption = 'Duplex'\n  end\n",
+            [](TForm& f) {
+                auto* c = static_cast<TControl*>(f.FindComponent("C"));
+                TCanvas measure;
+                measure.Font()->Assign(c->Font());
+                EXPECT_EQ(c->Width(), 13 + 4 + measure.TextWidth("Duplex") + 1);
+                EXPECT_EQ(c->Height(), 17);
+            }},
+    };
+    for (const TFormCase& c : cases)
+        Run(c);
+}
