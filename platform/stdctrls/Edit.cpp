@@ -25,7 +25,7 @@ TEdit::TEdit(TComponent* AOwner)
     SetColor(clWindow);
     SetTabStop(true);
     FLines->OnChange = [this](TObject*) { LinesChanged(); };
-    FEditor.InputFilter = [this](std::string text) { return ApplyCase(std::move(text)); };
+    FEditor.InputFilter = [this](std::string text) { return FilterInput(std::move(text)); };
     AdjustHeight();
 }
 
@@ -472,13 +472,8 @@ void TEdit::KeyPress(char& Key)
 // The right button gives the focus and, on its release, the context menu.
 void TEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TComponentGuard alive(this);
-    if ((Button == mbLeft || Button == mbRight) && CanFocus() && !Focused()) {
-        TScopedChange byMouse(FFocusByMouse, true);
-        SetFocus();
-        if (!alive.Alive())
-            return;
-    }
+    if ((Button == mbLeft || Button == mbRight) && !FocusByMouse())
+        return;
     if (Button == mbLeft) {
         int x = std::clamp(X, TextArea().Left, TextArea().Right - 1);
         int col = ColumnAt(x);
@@ -496,6 +491,20 @@ void TEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
         CaretMoved();
     }
     TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+bool TEdit::FocusByMouse()
+{
+    if (!CanFocus() || Focused())
+        return true;
+    // Not a scoped change: OnEnter may free the edit, and then nothing is put back.
+    TComponentGuard alive(this);
+    FFocusByMouse = true;
+    SetFocus();
+    if (!alive.Alive())
+        return false;
+    FFocusByMouse = false;
+    return true;
 }
 
 // Inside the text the caret follows the pointer; beyond either end, the text scrolls a

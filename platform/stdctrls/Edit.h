@@ -118,6 +118,11 @@ protected:
     void CaretMoved();
     // The standard context menu (or PopupMenu, when set) at a point of the client.
     void ShowContextMenu(TPoint client);
+    // Gives the edit the focus as a press of the pointer does (no AutoSelect); false when a
+    // handler freed the edit.
+    bool FocusByMouse();
+    // What the user types or pastes becomes this (CharCase applied).
+    virtual std::string FilterInput(std::string text) const { return ApplyCase(std::move(text)); }
 
 private:
     // The text as it shows: the password character for each character when masked.

@@ -4,6 +4,7 @@
 #include "Memo.h"
 
 #include "platform/controls/Clipboard.h"
+#include "platform/controls/Menus.h"
 #include "platform/graphics/Edges.h"
 #include "platform/graphics/Graphics.h"
 
@@ -486,10 +487,60 @@ void TMemo::PasteFromClipboard()
 
 void TMemo::Undo()
 {
+    RunCommand(TEditCommand::Undo);
+}
+
+void TMemo::RunCommand(TEditCommand command)
+{
     TComponentGuard alive(this);
-    bool changed = FEditor.Undo();
+    bool changed = false;
+    switch (command) {
+    case TEditCommand::Undo: changed = FEditor.Undo(); break;
+    case TEditCommand::Cut: changed = FEditor.CutToClipboard(); break;
+    case TEditCommand::Copy: FEditor.CopyToClipboard(); break;
+    case TEditCommand::Paste: changed = FEditor.PasteFromClipboard(); break;
+    case TEditCommand::Delete: changed = FEditor.ClearSelection(); break;
+    case TEditCommand::SelectAll: SelectAll(); return;
+    }
     if (alive.Alive())
         Edited(changed);
+}
+
+void TMemo::ShowContextMenu(TPoint client)
+{
+    TPoint screen = ClientToScreen(client);
+    if (PopupMenu()) {
+        PopupMenu()->Popup(screen.X, screen.Y);
+        return;
+    }
+    TComponentGuard alive(this);
+    PopupEditMenu(screen, FEditor, [this, &alive](TEditCommand command) {
+        if (alive.Alive())
+            RunCommand(command);
+    });
+}
+
+void TMemo::WheelScroll(int rows)
+{
+    int top = std::clamp(FTopRow + rows, 0, std::max(0, RowCount() - VisibleRows()));
+    if (top == FTopRow)
+        return;
+    FTopRow = top;
+    Invalidate();
+}
+
+bool TMemo::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
+{
+    if (!TCustomControl::DoMouseWheelDown(Shift, MousePos))
+        WheelScroll(WheelRows);
+    return true;
+}
+
+bool TMemo::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
+{
+    if (!TCustomControl::DoMouseWheelUp(Shift, MousePos))
+        WheelScroll(-WheelRows);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -676,6 +727,12 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
         return;
     bool ctrl = Shift.Contains(ssCtrl);
     bool shift = Shift.Contains(ssShift);
+    if (Key == VK_F10 && shift && !ctrl && !Shift.Contains(ssAlt)) {
+        Key = 0;
+        TRect caret = CaretRect();
+        ShowContextMenu(caret.IsEmpty() ? TPoint{TextArea().Left, TextArea().Top} : TPoint{caret.Left, caret.Bottom});
+        return;
+    }
 
     switch (FEditor.Key(Key, Shift)) {
     case TTextEditor::TKeyResult::NotTaken:
@@ -764,8 +821,12 @@ void TMemo::KeyPress(char& Key)
 // selecting by words. Presses on the bars are theirs.
 void TMemo::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    if (Button == mbLeft && CanFocus() && !Focused())
+    if ((Button == mbLeft || Button == mbRight) && CanFocus() && !Focused()) {
+        TComponentGuard alive(this);
         SetFocus();
+        if (!alive.Alive())
+            return;
+    }
     if (Button == mbLeft)
         FPointer = {X, Y};
     if (Button == mbLeft && BarMouseDown({X, Y})) {
@@ -827,7 +888,13 @@ void TMemo::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         FBarPart = TScrollBarPart::None;
         Invalidate();
     }
+    TComponentGuard alive(this);
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    // Over the text, not over the bars.
+    TPoint p{X, Y};
+    if (alive.Alive() && Button == mbRight && ClientRect().Contains(p) && !VertScrollBarRect().Contains(p)
+        && !HorzScrollBarRect().Contains(p))
+        ShowContextMenu(p);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ControlScrollBar.h"
+#include "EditMenu.h"
 #include "ExtCtrlsTypes.h"
 #include "TextEditor.h"
 #include "platform/controls/CustomControl.h"
@@ -89,6 +90,10 @@ public:
     bool CanUndo() const { return FEditor.CanUndo(); }
     void Undo();
     void ClearUndo() { FEditor.ClearUndo(); }
+    // The context menu's commands (a right click, Shift+F10), with PopupMenu unset.
+    void RunCommand(TEditCommand command);
+    // Rows the wheel scrolls a notch.
+    static constexpr int WheelRows = 3;
     // The first visible row of the wrapped text, and how many rows fit.
     int TopRow() const { return FTopRow; }
     int VisibleRows() const;
@@ -118,6 +123,9 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Resize() override;
+    // A notch scrolls WheelRows rows and leaves the caret where it is.
+    bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
+    bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
 private:
     // One line of the screen: bytes [Start, Start + Length) of line Line. The rows of a line
@@ -174,6 +182,8 @@ private:
     // After an edit: the caret in view, unless OnChange freed the memo (`changed` false: nothing
     // happened).
     void Edited(bool changed);
+    void ShowContextMenu(TPoint client);
+    void WheelScroll(int rows);
 
     std::unique_ptr<TStringList> FLines;
     TAlignment FAlignment = taLeftJustify;

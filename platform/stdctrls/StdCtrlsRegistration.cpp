@@ -6,6 +6,8 @@
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Edit.h"
+#include "LabeledEdit.h"
+#include "SpinEdit.h"
 #include "GroupBox.h"
 #include "Image.h"
 #include "Label.h"
@@ -213,6 +215,58 @@ void RegisterEdit()
     MouseEvents(b);
 }
 
+// The labeled edit publishes the edit's properties and its label's; the label's place follows
+// the edit (a stored one is overridden once read), and its FocusControl is the edit.
+void RegisterLabeledEdit()
+{
+    RegisterClass<TBoundLabel, TLabel>("TBoundLabel");
+    using T = TLabeledEdit;
+    RegisterClass<T, TEdit>("TLabeledEdit")
+        .Object("EditLabel", &T::EditLabel)
+        .Ordinal("LabelPosition", &T::LabelPosition, &T::SetLabelPosition, EnumType("TLabelPosition", LabelPositionNames), lpAbove)
+        .Integer("LabelSpacing", &T::LabelSpacing, &T::SetLabelSpacing, 3)
+        .Range(MinLayoutCoord, MaxLayoutCoord);
+}
+
+// The spin edit's text is its Value.
+void RegisterSpinEdit()
+{
+    using T = TSpinEdit;
+    auto b = RegisterClass<T, TCustomControl>("TSpinEdit");
+    b.Publish("Align")
+        .Boolean("AutoSelect", &T::AutoSelect, &T::SetAutoSelect, true)
+        .Boolean("AutoSize", &T::AutoSize, &T::SetAutoSize, true)
+        .Publish("Color")
+        .StoredIf([](const T& e) { return !e.ParentColor() && e.Color() != clWindow; })
+        .Boolean("EditorEnabled", &T::EditorEnabled, &T::SetEditorEnabled, true)
+        .Publish("Enabled")
+        .Publish("Font")
+        .Integer("Increment", &T::Increment, &T::SetIncrement, 1)
+        .Integer("MaxLength", &T::MaxLength, &T::SetMaxLength, 0)
+        .Range(0, std::numeric_limits<int>::max())
+        .Integer("MaxValue", &T::MaxValue, &T::SetMaxValue, 0)
+        .Integer("MinValue", &T::MinValue, &T::SetMinValue, 0)
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Boolean("ReadOnly", &T::ReadOnly, &T::SetReadOnly, false)
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Integer("Value", &T::Value, &T::SetValue, 0)
+        .Publish("Visible")
+        .Event("OnChange", &T::OnChange)
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnKeyDown")
+        .Publish("OnKeyPress")
+        .Publish("OnKeyUp");
+    MouseEvents(b);
+}
+
 void RegisterLabel()
 {
     using T = TLabel;
@@ -224,6 +278,7 @@ void RegisterLabel()
         .Publish("Color")
         .Publish("Enabled")
         .Reference("FocusControl", &T::FocusControl, &T::SetFocusControl)
+        .StoredIf([](const T& l) { return !dynamic_cast<const TBoundLabel*>(&l); })
         .Publish("Font")
         .Ordinal("Layout", &T::Layout, &T::SetLayout, EnumType("TTextLayout", TextLayoutNames), tlTop)
         .Publish("ParentColor")
@@ -503,6 +558,8 @@ void RegisterStdControls()
         RegisterMemo();
         RegisterEdit();
         RegisterLabel();
+        RegisterLabeledEdit();
+        RegisterSpinEdit();
         RegisterImage();
         RegisterSpeedButton();
         RegisterCheckBox();
