@@ -8,6 +8,8 @@ TBoundLabel::TBoundLabel(TLabeledEdit* edit)
     , FEdit(edit)
 {
     SetFocusControl(edit);
+    // Sized to its (empty) caption from the start, as a label is once it has one.
+    SetAutoSize(true);
 }
 
 // A caption that resizes the label moves it, so that it keeps its distance from the edit.

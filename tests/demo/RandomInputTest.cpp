@@ -13,6 +13,7 @@
 #include "pack/WyButtons.h"
 #include "pack/WyRegistration.h"
 #include "platform/controls/Keyboard.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/forms/BitBtn.h"
@@ -84,6 +85,18 @@ protected:
     {
         AnswerMessageBoxes();
         Show();
+        // A menu that opens (the memo's context menu) would wait for input that the run sends
+        // only between steps: it closes at once, with one of its enabled items or none.
+        TPopupMenu::SetPresenter([this](TPopupMenu* menu, int, int) -> TMenuItem* {
+            std::vector<TMenuItem*> items;
+            for (int i = 0; i < menu->Items()->Count(); ++i) {
+                TMenuItem* item = menu->Items()->Items(i);
+                if (item->Enabled() && item->Visible() && !item->IsLine() && item->Count() == 0)
+                    items.push_back(item);
+            }
+            int pick = FRandom.Below(int(items.size()) + 1);
+            return pick < int(items.size()) ? items[std::size_t(pick)] : nullptr;
+        });
         FClicked = Form2->WySpeedButton2;
         FCursor = Backend->CursorPos();
         FHeld.clear();

@@ -1,11 +1,13 @@
 // Golden images of the edit boxes in their states: normal, focused with a selection, disabled,
 // the grey text hint, the password marks, a text scrolled sideways, the labeled edit's label
-// above and left, and the spin edit with an arrow held.
+// above and left, and the spin edit normal, with its up arrow held and disabled.
 #include "StdCtrlsFixture.h"
 
 #include "tests/support/Golden.h"
 
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/LabeledEdit.h"
+#include "platform/stdctrls/SpinEdit.h"
 
 #include <functional>
 
@@ -24,6 +26,25 @@ std::function<void(TBitmap&)> OnEdit(std::function<void(TDesk&, TEdit*)> state)
         state(desk, edit);
         desk.Snapshot(b);
     };
+}
+
+std::function<void(TBitmap&)> OnDesk(std::function<void(TDesk&)> build)
+{
+    return [build](TBitmap& b) {
+        TDesk desk(b.Width(), b.Height(), PageColor);
+        build(desk);
+        desk.Show();
+        desk.Snapshot(b);
+    };
+}
+
+TSpinEdit* Spin(TDesk& d, bool enabled)
+{
+    auto* spin = d.Add<TSpinEdit>(nullptr, 5, 5, 60, 21);
+    spin->SetMaxValue(99);
+    spin->SetValue(2);
+    spin->SetEnabled(enabled);
+    return spin;
 }
 
 const TGoldenCase Cases[] = {
@@ -49,6 +70,23 @@ const TGoldenCase Cases[] = {
          e->SetFocus();
          e->SetSelStart(1000);
      })},
+    {"labelededit_above_and_left", 200, 70, OnDesk([](TDesk& d) {
+         auto* above = d.Add<TLabeledEdit>(nullptr, 70, 20, 121, 21);
+         above->EditLabel()->SetCaption("&Printer");
+         above->SetText("Office");
+         auto* left = d.Add<TLabeledEdit>(nullptr, 70, 45, 121, 21);
+         left->EditLabel()->SetCaption("C&opies:");
+         left->SetLabelPosition(lpLeft);
+         left->SetText("2");
+     })},
+    {"spinedit_normal", 70, 31, OnDesk([](TDesk& d) { Spin(d, true); })},
+    {"spinedit_up_held", 70, 31, OnDesk([](TDesk& d) {
+         TSpinEdit* spin = Spin(d, true);
+         d.Show();
+         TRect up = spin->UpButtonRect();
+         d.Press(d.At(spin, up.Left + 5, up.Top + 3));
+     })},
+    {"spinedit_disabled", 70, 31, OnDesk([](TDesk& d) { Spin(d, false); })},
 };
 
 WY_GOLDEN_TESTS(EditGolden, Cases);

@@ -5,6 +5,8 @@
 
 #include "platform/core/TypInfo.h"
 #include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/LabeledEdit.h"
+#include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/PlatformRegistration.h"
 #include "platform/streaming/Reader.h"
@@ -45,6 +47,33 @@ const char* const Description = R"(object Root: TWinControl
     BorderStyle = bsNone
     Color = clBtnFace
     TabOrder = 1
+  end
+  object Copies: TLabeledEdit
+    Left = 80
+    Top = 70
+    Width = 60
+    Height = 21
+    TabOrder = 2
+    Text = '2'
+    EditLabel.Left = 20
+    EditLabel.Top = 74
+    EditLabel.Width = 39
+    EditLabel.Height = 13
+    EditLabel.Caption = 'C&opies:'
+    LabelPosition = lpLeft
+    LabelSpacing = 21
+  end
+  object Count: TSpinEdit
+    Left = 8
+    Top = 100
+    Width = 60
+    Height = 21
+    EditorEnabled = False
+    Increment = 5
+    MaxValue = 50
+    MinValue = 10
+    TabOrder = 3
+    Value = 25
   end
 end
 )";
@@ -87,6 +116,18 @@ TEST_F(EditStreamingTest, ADescriptionReadsToItsValuesAndWritesBackTheSame)
     EXPECT_EQ(plain->Height(), 17);
     EXPECT_EQ(plain->BorderStyle(), bsNone);
     EXPECT_EQ(plain->Color(), clBtnFace);
+    auto* copies = Find<TLabeledEdit>(first.Window, "Copies");
+    EXPECT_EQ(copies->EditLabel()->Caption(), "C&opies:");
+    EXPECT_EQ(copies->LabelPosition(), lpLeft);
+    EXPECT_EQ(copies->EditLabel()->BoundsRect(), (TRect{20, 74, 59, 87}));
+    EXPECT_EQ(copies->EditLabel()->Parent(), first.Window);
+    auto* count = Find<TSpinEdit>(first.Window, "Count");
+    EXPECT_EQ(count->Value(), 25);
+    EXPECT_EQ(count->Text(), "25");
+    EXPECT_EQ(count->MinValue(), 10);
+    EXPECT_EQ(count->MaxValue(), 50);
+    EXPECT_EQ(count->Increment(), 5);
+    EXPECT_FALSE(count->EditorEnabled());
 
     std::string written = WriteComponent(first.Window);
     EXPECT_EQ(written, text);
@@ -99,12 +140,21 @@ TEST_F(EditStreamingTest, FreshEditsStoreOnlyWhereTheyAre)
 {
     TDesk desk(10, 10);
     desk.Window->SetName("Root");
-    auto* edit = new TEdit(desk.Window);
-    edit->SetName("E");
-    edit->SetParent(desk.Window);
+    auto add = [&](TControl* c, const char* name) {
+        c->SetName(name);
+        c->SetParent(desk.Window);
+    };
+    add(new TEdit(desk.Window), "E");
+    add(new TSpinEdit(desk.Window), "S");
+    add(new TLabeledEdit(desk.Window), "L");
     EXPECT_EQ(WriteComponent(desk.Window), "object Root: TWinControl\n  Left = 40\n  Top = 30\n  Width = 10\n  Height = 10\n"
                                            "  object E: TEdit\n    Left = 0\n    Top = 0\n    Width = 121\n    Height = 21\n"
-                                           "    TabOrder = 0\n  end\nend\n");
+                                           "    TabOrder = 0\n  end\n"
+                                           "  object S: TSpinEdit\n    Left = 0\n    Top = 0\n    Width = 121\n    Height = 21\n"
+                                           "    TabOrder = 1\n  end\n"
+                                           "  object L: TLabeledEdit\n    Left = 0\n    Top = 0\n    Width = 121\n    Height = 21\n"
+                                           "    TabOrder = 2\n    EditLabel.Left = 0\n    EditLabel.Top = -16\n"
+                                           "    EditLabel.Width = 3\n    EditLabel.Height = 13\n  end\nend\n");
 }
 
 }

@@ -74,17 +74,16 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
         TFormFile strict(path);
         ADD_FAILURE() << "the strict reading took a form of unknown properties";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "line 89: unknown class 'TSpinEdit'");
+        EXPECT_EQ(e.Message(), "line 144: unknown class 'TStatusBar'");
     }
     TFormFile file(path, {}, true);
     std::string expected;
     for (const char* w : {"16: warning: event OnCreate not bound (FormCreate)",
-             "89: warning: unknown class TSpinEdit, skipped",
              "132: warning: event OnClick not bound (OkButtonClick)",
              "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
     EXPECT_EQ(ReadingWarningsText(file), expected);
-    EXPECT_EQ(file.Skipped().size(), 2u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.Skipped().size(), 1u) << "all but the image list, which has no size";
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
     TFormScreen screen(file.Form());
     TBitmap picture = screen.Capture();
