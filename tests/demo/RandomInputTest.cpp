@@ -618,6 +618,21 @@ protected:
             for (TRadioButton* r : buttons)
                 if (r->Checked())
                     GroupsWithAChoice.insert(parent);
+        // A right click's context menu closes at once with one of its enabled items or none;
+        // a command chosen there is the user's edit as much as a key is.
+        TPopupMenu::SetPresenter([this](TPopupMenu* menu, int, int) -> TMenuItem* {
+            std::vector<TMenuItem*> items;
+            for (int i = 0; i < menu->Items()->Count(); ++i) {
+                TMenuItem* item = menu->Items()->Items(i);
+                if (item->Enabled() && item->Visible() && !item->IsLine() && item->Count() == 0)
+                    items.push_back(item);
+            }
+            int pick = FRandom.Below(int(items.size()) + 1);
+            if (pick == int(items.size()))
+                return nullptr;
+            FMenuChoice = items[std::size_t(pick)]->Caption();
+            return items[std::size_t(pick)];
+        });
         Form->Show();
         Backend->Idle();
     }
@@ -654,6 +669,12 @@ protected:
             SetKeyboardShiftState(shift);
             Backend->Click(p.X, p.Y, FRandom.Chance(85) ? mbLeft : mbRight);
             SetKeyboardShiftState({});
+            if (!FMenuChoice.empty()) {
+                what << ", then " << FMenuChoice << " from the menu";
+                types = true;
+                FMenuChoice.clear();
+                ++Seen["menu command"];
+            }
         } else if (kind < 50) {
             TPoint p = SomePoint();
             what << "double click at " << p.X << "," << p.Y;
@@ -779,6 +800,8 @@ protected:
     std::vector<TListBox*> Lists;
     std::vector<std::pair<TMemo*, std::string>> Memos;
     std::map<std::string, int> Seen; // states met after steps, to show the run reaches them
+    // The item the last menu that opened closed with.
+    std::string FMenuChoice;
     TRandom FRandom{EnvNumber("WY_RANDOM_SEED", 20240611)};
 };
 
