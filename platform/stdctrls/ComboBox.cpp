@@ -4,12 +4,59 @@
 
 #include "ComboListWindow.h"
 #include "ControlScrollBar.h"
+#include "Edit.h"
 #include "platform/controls/Backend.h"
 #include "platform/controls/WindowHost.h"
+#include "platform/core/ScopedChange.h"
 #include "platform/graphics/Edges.h"
 #include "platform/graphics/Graphics.h"
 
 #include <algorithm>
+
+// The edit of csDropDown: the edit's own keys, less those that change the box's choice.
+class TComboEdit : public TEdit {
+public:
+    explicit TComboEdit(TComboBox* combo)
+        : TEdit(combo)
+        , FCombo(combo)
+    {
+        SetBorderStyle(bsNone);
+        SetAutoSize(false);
+        SetParent(combo);
+    }
+    std::string ClassName() const override { return "TComboEdit"; }
+
+protected:
+    void KeyDown(int& Key, TShiftState Shift) override
+    {
+        TComponentGuard alive(this);
+        if (Key == VK_HOME || Key == VK_END || !FCombo->ChoiceKey(Key, Shift)) {
+            if (alive.Alive())
+                TEdit::KeyDown(Key, Shift);
+            return;
+        }
+        Key = 0;
+    }
+    // Shift+Tab goes on from the box, not from the edit (the box would hand the focus back).
+    void Dispatch(TMessage& Message) override
+    {
+        if (Message.Msg == CN_KEYDOWN && Message.WParam == VK_TAB) {
+            TShiftState shift = KeyDataToShiftState(Message.LParam);
+            if (shift.Contains(ssShift) && !shift.Contains(ssCtrl) && FCombo->TopLevel()) {
+                FCombo->TopLevel()->SelectNext(FCombo, false, true);
+                Message.Result = 1;
+                return;
+            }
+        }
+        TComponentGuard alive(FCombo);
+        TEdit::Dispatch(Message);
+        if (Message.Msg == WM_KILLFOCUS && alive.Alive())
+            FCombo->CloseDropDown(false);
+    }
+
+private:
+    TComboBox* FCombo;
+};
 
 // ---------------------------------------------------------------------------------------------
 // Construction and properties
@@ -24,6 +71,7 @@ TComboBox::TComboBox(TComponent* AOwner)
     SetColor(clWindow);
     SetTabStop(true);
     FItems->SetClient(this);
+    UpdateEdit();
 }
 
 TComboBox::~TComboBox()
@@ -44,8 +92,10 @@ void TComboBox::SetItemIndex(int value)
         return;
     }
     FItems->SetItemIndex(value);
-    if (FStyle == csDropDown)
+    if (FStyle == csDropDown) {
         FText = ItemIndex() >= 0 ? FItems->Strings(ItemIndex()) : std::string();
+        UpdateEdit();
+    }
     Invalidate();
 }
 
@@ -61,13 +111,83 @@ void TComboBox::SetStyle(TComboBoxStyle value)
     FStyle = value;
     if (FStyle == csDropDown)
         FText = ItemIndex() >= 0 ? FItems->Strings(ItemIndex()) : std::string();
+    UpdateEdit();
     Invalidate();
+}
+
+TEdit* TComboBox::EditControl() const
+{
+    return FStyle == csDropDown ? FEdit : nullptr;
+}
+
+// The edit fills the field inside a pixel of the window colour, shown in csDropDown only.
+void TComboBox::UpdateEdit()
+{
+    if (FStyle != csDropDown) {
+        if (FEdit) {
+            bool hadFocus = FEdit->Focused();
+            FEdit->SetVisible(false);
+            if (hadFocus && TCustomControl::CanFocus())
+                TCustomControl::SetFocus();
+        }
+        return;
+    }
+    if (!FEdit) {
+        FEdit = new TComboEdit(this);
+        FEdit->OnChange = [this](TObject*) { EditChanged(); };
+    }
+    TRect c = ClientRect();
+    TRect button = ButtonRect();
+    FEdit->SetBounds(c.Left + 1, c.Top + 1, std::max(0, button.Left - c.Left - 2), std::max(0, c.Height() - 2));
+    FEdit->SetEnabled(Enabled());
+    if (FEdit->Text() != FText) {
+        TScopedChange setting(FSettingText, true);
+        FEdit->SetText(FText);
+    }
+    FEdit->SetVisible(true);
+}
+
+void TComboBox::Resize()
+{
+    UpdateEdit();
+    TCustomControl::Resize();
+}
+
+// Typing in the edit: the text is the box's, the item of that text (if any) the choice.
+void TComboBox::EditChanged()
+{
+    if (FSettingText)
+        return;
+    FText = FEdit->Text();
+    FItems->SetItemIndex(FItems->IndexOf(FText));
+    if (OnChange)
+        OnChange(this);
+}
+
+bool TComboBox::CanFocus() const
+{
+    if (FStyle == csDropDown && FEdit)
+        return FEdit->CanFocus();
+    return TCustomControl::CanFocus();
+}
+
+void TComboBox::SetFocus()
+{
+    if (FStyle == csDropDown && FEdit)
+        FEdit->SetFocus();
+    else
+        TCustomControl::SetFocus();
+}
+
+bool TComboBox::HasFocus() const
+{
+    return Focused() || (FStyle == csDropDown && FEdit && FEdit->Focused());
 }
 
 std::string TComboBox::Text() const
 {
     if (FStyle == csDropDown)
-        return FText;
+        return FEdit ? FEdit->Text() : FText;
     return ItemIndex() >= 0 ? FItems->Strings(ItemIndex()) : std::string();
 }
 
@@ -81,8 +201,10 @@ void TComboBox::SetText(const std::string& value)
     }
     int index = FItems->IndexOf(value);
     FItems->SetItemIndex(index);
-    if (FStyle == csDropDown)
+    if (FStyle == csDropDown) {
         FText = value;
+        UpdateEdit();
+    }
     Invalidate();
 }
 
@@ -140,7 +262,8 @@ void TComboBox::DropDown()
         FList = std::make_unique<TComboListWindow>(this);
     FList->Items()->Assign(FItems.get());
     TPoint origin = ClientToScreen({-2, -2});
-    FList->Open(Bounds(origin.X, origin.Y, Width(), Height()), FDropDownCount, ItemIndex());
+    int highlight = FStyle == csDropDown ? FItems->IndexOfText(Text()) : ItemIndex();
+    FList->Open(Bounds(origin.X, origin.Y, Width(), Height()), FDropDownCount, highlight);
     Invalidate();
 }
 
@@ -174,8 +297,11 @@ void TComboBox::ChooseByUser(int index)
     std::string before = Text();
     bool changed = index != ItemIndex() || before != FItems->Strings(index);
     FItems->SetItemIndex(index);
-    if (FStyle == csDropDown)
+    if (FStyle == csDropDown) {
         FText = FItems->Strings(index);
+        UpdateEdit();
+        FEdit->SelectAll();
+    }
     Invalidate();
     if (!changed)
         return;
@@ -191,7 +317,8 @@ void TComboBox::ChooseByUser(int index)
 // ---------------------------------------------------------------------------------------------
 // Keyboard, mouse and wheel
 //
-// With the list closed:
+// With the list closed (csDropDown: Left, Right, Home and End stay with the edit, and Up and
+// Down go from the item of the text):
 //   Up, Left / Down, Right    the item before / after the choice (from none: the first)
 //   Home, End                 the first, the last item
 //   PageUp, PageDown          DropDownCount - 1 items back or on
@@ -202,30 +329,36 @@ void TComboBox::ChooseByUser(int index)
 void TComboBox::KeyDown(int& Key, TShiftState Shift)
 {
     TCustomControl::KeyDown(Key, Shift);
-    if (Key == 0)
-        return;
-    if (Key == VK_F4 || (Shift.Contains(ssAlt) && (Key == VK_DOWN || Key == VK_UP))) {
+    if (Key != 0 && ChoiceKey(Key, Shift))
         Key = 0;
+}
+
+bool TComboBox::ChoiceKey(int key, TShiftState shift)
+{
+    if (key == VK_F4 || (shift.Contains(ssAlt) && (key == VK_DOWN || key == VK_UP))) {
         DropDown();
-        return;
+        return true;
     }
     int n = FItems->Count();
-    int cur = ItemIndex();
+    int cur = FStyle == csDropDown ? FItems->IndexOfText(Text()) : ItemIndex();
     int target = -2;
-    switch (Key) {
-    case VK_UP:
-    case VK_LEFT: target = cur < 0 ? 0 : cur - 1; break;
-    case VK_DOWN:
-    case VK_RIGHT: target = cur < 0 ? 0 : cur + 1; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = n - 1; break;
+    bool list = FStyle == csDropDownList;
+    switch (key) {
+    case VK_UP: target = cur < 0 ? 0 : cur - 1; break;
+    case VK_DOWN: target = cur < 0 ? 0 : cur + 1; break;
+    case VK_LEFT: if (list) target = cur < 0 ? 0 : cur - 1; break;
+    case VK_RIGHT: if (list) target = cur < 0 ? 0 : cur + 1; break;
+    case VK_HOME: if (list) target = 0; break;
+    case VK_END: if (list) target = n - 1; break;
     case VK_PRIOR: target = std::max(0, cur - (FDropDownCount - 1)); break;
     case VK_NEXT: target = cur + (FDropDownCount - 1); break;
-    default: return;
+    default: break;
     }
-    Key = 0;
+    if (target == -2)
+        return false;
     if (n > 0)
         ChooseByUser(std::clamp(target, 0, n - 1));
+    return true;
 }
 
 void TComboBox::KeyPress(char& Key)
@@ -244,7 +377,7 @@ void TComboBox::KeyPress(char& Key)
 void TComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TComponentGuard alive(this);
-    if (Button == mbLeft && CanFocus() && !Focused())
+    if (Button == mbLeft && CanFocus() && !HasFocus())
         SetFocus();
     if (!alive.Alive())
         return;
@@ -272,7 +405,7 @@ bool TComboBox::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
 {
     if (TCustomControl::DoMouseWheelDown(Shift, MousePos))
         return true;
-    if (!Focused() || FItems->Count() == 0)
+    if (!HasFocus() || FItems->Count() == 0)
         return false;
     ChooseByUser(std::min(FItems->Count() - 1, ItemIndex() + 1));
     return true;
@@ -282,7 +415,7 @@ bool TComboBox::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
 {
     if (TCustomControl::DoMouseWheelUp(Shift, MousePos))
         return true;
-    if (!Focused() || FItems->Count() == 0)
+    if (!HasFocus() || FItems->Count() == 0)
         return false;
     ChooseByUser(std::max(0, ItemIndex() - 1));
     return true;
@@ -300,6 +433,7 @@ void TComboBox::Dispatch(TMessage& Message)
         break;
     case CM_ENABLEDCHANGED:
         CloseDropDown(false);
+        UpdateEdit();
         break;
     case WM_CANCELMODE:
         // The list opening takes the keys from this window; the button stays down while the

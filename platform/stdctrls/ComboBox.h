@@ -15,6 +15,8 @@
 #include <utility>
 
 class TComboListWindow;
+class TComboEdit;
+class TEdit;
 
 enum TComboBoxStyle : std::uint8_t { csDropDown, csDropDownList };
 inline constexpr std::array<std::pair<TComboBoxStyle, std::string_view>, 2> ComboBoxStyleNames = {{
@@ -59,6 +61,14 @@ public:
     // Closes the open list; `take` makes its highlighted item the choice (OnChange, OnSelect
     // when it differs), otherwise the choice stays as it was. Then OnCloseUp.
     void CloseDropDown(bool take);
+    // csDropDown's edit box, filling the field (its keys, caret, selection, clipboard, undo and
+    // context menu are the edit's); nullptr in csDropDownList.
+    TEdit* EditControl() const;
+    // csDropDown: the box itself takes no focus, its edit does.
+    bool CanFocus() const override;
+    void SetFocus() override;
+    // The box or its edit has the focus.
+    bool HasFocus() const;
     // The open list's window, for tests and the look; nullptr until first opened.
     TComboListWindow* ListWindow() const { return FList.get(); }
     // The open list saw the release of the press that opened it: the button comes up.
@@ -91,8 +101,15 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+    void Resize() override;
 
 private:
+    friend class TComboEdit;
+    // The keys that change the choice or open the list, from the box or its edit; returns
+    // whether the key was one of them.
+    bool ChoiceKey(int key, TShiftState shift);
+    void EditChanged();
+    void UpdateEdit();
     void ListChanged(TListChange change) override;
     void DropDown();
     // The user chose `index`: the choice and its text; when they changed, OnChange, OnSelect
@@ -107,8 +124,10 @@ private:
     // ItemIndex and Text read from a description, waiting for the items.
     int FLoadedIndex = -1;
     std::string FLoadedText;
-    // csDropDown's own text.
+    // csDropDown's own text, and the edit that holds it (owned as a component).
     std::string FText;
+    TComboEdit* FEdit = nullptr;
+    bool FSettingText = false;
     // The button shows pressed while the press that opened the list is held.
     bool FButtonDown = false;
     TTypeAhead FTypeAhead;

@@ -7,6 +7,7 @@
 
 #include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/ComboListWindow.h"
+#include "platform/stdctrls/Edit.h"
 
 #include <string>
 #include <vector>
@@ -231,6 +232,52 @@ TEST_F(ComboBoxTest, TextAndStyle)
     EXPECT_EQ(Combo->ItemIndex(), -1);
     Key(VK_DOWN);
     EXPECT_EQ(Combo->Text(), "Letter");
+}
+
+TEST_F(ComboBoxTest, AnEditableBoxTypesInItsEditAndTheKeysStillChoose)
+{
+    Combo->SetStyle(csDropDown);
+    ASSERT_NE(Combo->EditControl(), nullptr);
+    Other->SetFocus();
+    Key(VK_TAB);
+    EXPECT_TRUE(Combo->EditControl()->Focused()) << "Tab enters the box's edit";
+    EXPECT_TRUE(Combo->HasFocus());
+    for (char ch : std::string("A4"))
+        Desk.Backend->TypeChar(ch);
+    EXPECT_EQ(Combo->Text(), "A4");
+    EXPECT_EQ(Combo->ItemIndex(), 3) << "the typed text names an item";
+    EXPECT_EQ(Events(), "change:A change:A4");
+    Desk.Backend->TypeChar('x');
+    EXPECT_EQ(Combo->ItemIndex(), -1);
+    Key(VK_HOME);
+    EXPECT_EQ(Combo->Text(), "A4x") << "Home moves the caret, not the choice";
+    EXPECT_EQ(Combo->EditControl()->SelStart(), 0);
+    Key(VK_DOWN);
+    EXPECT_EQ(Combo->Text(), "Letter") << "from no item: the first";
+    EXPECT_EQ(Combo->EditControl()->SelLength(), 6) << "a chosen item's text is selected";
+    Events();
+    Key(VK_DOWN);
+    EXPECT_EQ(Events(), "change:Legal select");
+
+    Key(VK_F4);
+    ASSERT_TRUE(Combo->DroppedDown());
+    EXPECT_EQ(List()->ItemIndex(), 1) << "the text's item highlighted";
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(Combo->Text(), "A3");
+    EXPECT_TRUE(Combo->EditControl()->Focused());
+
+    Desk.Click(Desk.At(Combo, 40, 8));
+    EXPECT_FALSE(Combo->DroppedDown()) << "a click on the text goes to the edit";
+    Desk.Click(Desk.At(Combo, 135, 8));
+    EXPECT_TRUE(Combo->DroppedDown()) << "the button opens the list";
+    Key(VK_ESCAPE);
+    Key(VK_TAB, {ssShift});
+    EXPECT_TRUE(Other->Focused()) << "Shift+Tab leaves the box";
+
+    Combo->SetStyle(csDropDownList);
+    EXPECT_EQ(Combo->EditControl(), nullptr);
+    EXPECT_EQ(Combo->Text(), "A3");
 }
 
 }
