@@ -21,7 +21,8 @@ struct TWyKindPreset {
 const TWyKindPreset* KindPreset(TWyButtonKind kind);
 
 // The captions of bkOK to bkAll, in that order: the pack's own (German) and English ones.
-// Captions are Windows-1252 like every caption; '&' marks an accelerator.
+// They are Windows-1252; a kind gives them converted into the code page in force (Schlie\xDFen
+// is 9 bytes, in UTF-8 10). '&' marks an accelerator.
 extern const std::array<std::string_view, 10> GermanKindCaptions;
 extern const std::array<std::string_view, 10> EnglishKindCaptions;
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Windows-1252 byte to Unicode code point; the five bytes the code page leaves unassigned
 // map to the C1 control with their own value, as the system conversion does.
@@ -30,3 +32,67 @@ std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8OrCp1252ToCp1252(std::string_view text);
 // The Windows-1252 byte of a Unicode code point, or '?' where the code page has none.
 char CodePointToCp1252(char32_t cp);
+
+// ---- The application's code page -------------------------------------------------------------
+// All text of the platform (captions, lines, description strings) is stored in one code page for
+// the whole process: Windows-1252 unless the program chooses another before any text exists
+// (before Application->Initialize()), by SetCodePage or by WY_CODEPAGE in the environment. It can
+// be a Windows single-byte code page, 1250 to 1258 or 874, or UTF-8 (65001).
+
+constexpr int cpUtf8 = 65001;
+constexpr int cpDefault = 1252;
+
+// WY_CODEPAGE names no code page. A program that cannot start ends with code 2.
+class ECodePageName : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The code page a name gives: a number ("1251", "65001"), "cp1251", "windows-1251", "utf-8" or
+// "utf8", in any case; none when it names no code page this platform has.
+std::optional<int> CodePageNamed(std::string_view name);
+// The code page in force. Unless SetCodePage chose one, the first call reads WY_CODEPAGE (unset
+// or empty: Windows-1252) and raises ECodePageName, with a message of one line, when it names none.
+int CodePage();
+// Chooses the code page (a program's call wins over WY_CODEPAGE); EInvalidOperation for a number
+// that is no code page of the platform.
+void SetCodePage(int codePage);
+// "Windows-1251", "UTF-8".
+std::string CodePageTitle(int codePage);
+
+// Sets a code page for its lifetime and puts the one before back (tests, readers of one file).
+class TScopedCodePage {
+public:
+    explicit TScopedCodePage(int codePage);
+    ~TScopedCodePage();
+    TScopedCodePage(const TScopedCodePage&) = delete;
+    TScopedCodePage& operator=(const TScopedCodePage&) = delete;
+
+private:
+    int FBefore;
+};
+
+// Characters of text in the code page in force. A character is one byte in a single-byte code
+// page and one to four in UTF-8; a byte that starts no well-formed UTF-8 sequence is a character
+// of its own (drawn as U+FFFD), so that no text, however broken, traps a caret.
+// The index after the character at `i`, and where the character before `i` starts.
+std::size_t NextCharIndex(std::string_view text, std::size_t i);
+std::size_t PrevCharIndex(std::string_view text, std::size_t i);
+// The code point of the character at `i`, and `i` moved past it.
+char32_t DecodeChar(std::string_view text, std::size_t& i);
+// A code point as text in the code page; none where the code page lacks it.
+std::optional<std::string> EncodeChar(char32_t cp);
+// Between the code page and UTF-8. A character the code page lacks, and a malformed sequence,
+// becomes `missing`, or is dropped when `missing` is 0.
+std::string CodePageToUtf8(std::string_view text);
+std::string Utf8ToCodePage(std::string_view utf8, char missing = '\0');
+// Windows-1252 text (the pack's own captions) in the code page; '?' where it lacks a character.
+std::string Cp1252ToCodePage(std::string_view text);
+// The well-formed UTF-8 sequence of two to four bytes at `text[i]`: its code point and length,
+// length 0 where there is none (no overlong form, no surrogate, nothing above U+10FFFF).
+std::pair<char32_t, std::size_t> Utf8SequenceAt(std::string_view text, std::size_t i);
+// A code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+// Simple lower case of a letter of the Latin, Greek and Cyrillic alphabets (others stay):
+// accelerators match case-blind in every script the code pages hold.
+char32_t LowerCodePoint(char32_t cp);

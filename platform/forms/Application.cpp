@@ -5,6 +5,7 @@
 #include "HintController.h"
 #include "PopupMenuWindow.h"
 #include "platform/backends/DefaultBackend.h"
+#include "platform/core/CodePage.h"
 #include "platform/controls/DragObject.h"
 #include "platform/controls/Help.h"
 #include "platform/controls/IdleProcessing.h"
@@ -83,9 +84,16 @@ TApplication::~TApplication()
 }
 
 // A program that cannot get a screen cannot go on: as other toolkits do at start-up, the
-// reason goes to stderr in one line and the program ends, with 2 for a misspelt WY_BACKEND.
+// reason goes to stderr in one line and the program ends, with 2 for a misspelt WY_BACKEND
+// or WY_CODEPAGE.
 void TApplication::Initialize()
 {
+    try {
+        (void)CodePage(); // WY_CODEPAGE is read now, before any text of the program exists
+    } catch (const ECodePageName& e) {
+        std::fprintf(stderr, "%s: %s\n", ExecutableName().c_str(), e.what());
+        std::exit(2);
+    }
     if (!CurrentBackend()) {
         try {
             SetBackend(CreateDefaultBackend());

@@ -2,6 +2,7 @@
 // glyphs themselves as stored resources and as drawn on an enabled and a disabled face.
 #include "ButtonFixture.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/graphics/Resources.h"
 
 #include <algorithm>
@@ -349,4 +350,33 @@ TEST_F(ButtonTest, KindCaptionsAreTheProgramsForEveryKindWrittenAfter)
     SetKindCaptions(GermanKindCaptions);
     b->SetKind(bkClose);
     EXPECT_EQ("\x53\x63\x68\x6C\x69\x65\xDF\x65\x6E", b->Caption());
+}
+
+// The pack's captions are Windows-1252 text: in another code page a kind gives them converted
+// (bkClose is 9 bytes in Windows-1252 and 10 in UTF-8; Windows-1251 has no sharp s), and back
+// in Windows-1252 they are the bytes they were.
+TEST_F(ButtonTest, KindCaptionsFollowTheCodePage)
+{
+    TKindCaptionsRestored restored;
+    TProbeButton* b = AddButton("b", 20, 20);
+    struct TCase {
+        int CodePage;
+        const char* Close;
+    };
+    const TCase cases[] = {{cpUtf8, "Schlie\xC3\x9F" "en"}, {1251, "Schlie?en"}, {1250, "Schlie\xDF" "en"}, {1252, "Schlie\xDF" "en"}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.CodePage);
+        TScopedCodePage scope(c.CodePage);
+        b->SetKind(bkClose);
+        EXPECT_EQ(c.Close, b->Caption());
+        EXPECT_EQ(c.Close, KindCaption(bkClose));
+        EXPECT_EQ("Abbrechen", KindCaption(bkCancel));
+        b->SetKind(bkCustom);
+    }
+    // A caption the program gave stays as given in every code page.
+    SetKindCaption(bkClose, "\xD0\x97\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C");
+    TScopedCodePage utf8(cpUtf8);
+    EXPECT_EQ("\xD0\x97\xD0\xB0\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C", KindCaption(bkClose));
+    SetKindCaptions(GermanKindCaptions);
+    EXPECT_EQ(10u, KindCaption(bkClose).size());
 }

@@ -1,5 +1,5 @@
-// Choosing the back-end: WY_BACKEND in any case; a value that names none is refused with code
-// 2; without a display the desktop programs end at once with code 1 instead of waiting where
+// Choosing the back-end: WY_BACKEND in any case; a value that names none (or a WY_CODEPAGE
+// that names no code page) is refused with code 2; without a display the desktop programs end at once with code 1 instead of waiting where
 // nobody sees them. Each says why in one line on stderr, and nothing else reaches it.
 #include "ProgramRun.h"
 
@@ -83,6 +83,8 @@ TEnvChanges NoDisplay(TEnvChanges extra = {})
 
 const TStartCase StartCases[] = {
     {"UnknownBackEnd", NoDisplay({{"WY_BACKEND", "vga"}}), 2, "WY_BACKEND='vga' names no back-end; use sdl2 or headless", false},
+    {"UnknownCodePage", NoDisplay({{"WY_BACKEND", "headless"}, {"WY_CODEPAGE", "1249"}}), 2,
+        "WY_CODEPAGE='1249' names no code page; use 1250 to 1258, 874 or 65001 (UTF-8)", false},
     {"NoDisplay", NoDisplay(), 1,
         "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to run off-screen, set "
         "WY_BACKEND=headless or start the program under xvfb-run",

@@ -8,6 +8,7 @@
 #include "Placeholders.h"
 #include "Report.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/SysUtils.h"
 
@@ -29,6 +30,8 @@ const char* const Help =
     "FORM is a form description (.dfm text). Its root may name a class wyform does not know: the\n"
     "form loads as a plain TForm of the stock and the pack's controls, its events unbound.\n"
     "Bitmaps it names by Resource that are not the pack's are read from NAME.bmp beside it.\n"
+    "--codepage CP (any command) chooses the code page text is held in: 1250 to 1258, 874, or\n"
+    "65001 for UTF-8 (also utf-8, windows-1251); WY_CODEPAGE says the same; Windows-1252 when unset.\n"
     "\n"
     "snap: paints the form on the headless screen and writes its client area as a PNG.\n"
     "  -o OUT.png                 the picture to write\n"
@@ -264,6 +267,20 @@ int main(int argc, char** argv)
             throw TUsageError{"say snap, check or header"};
         const std::string command = args.front();
         args.erase(args.begin());
+        // The code page holds for every command; it is chosen before any text is read.
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (args[i] != "--codepage")
+                continue;
+            if (i + 1 >= args.size())
+                throw TUsageError{"--codepage takes a code page: 1250 to 1258, 874, or 65001 (UTF-8)"};
+            const auto cp = CodePageNamed(args[i + 1]);
+            if (!cp)
+                throw TUsageError{"--codepage: '" + args[i + 1] + "' names no code page; use 1250 to 1258, 874 or 65001 (UTF-8)"};
+            SetCodePage(*cp);
+            args.erase(args.begin() + std::ptrdiff_t(i), args.begin() + std::ptrdiff_t(i) + 2);
+            --i;
+        }
+        (void)CodePage(); // a WY_CODEPAGE that names none ends the program here
         for (const std::string& a : args)
             if (!a.empty() && a[0] != '-') {
                 form = a;

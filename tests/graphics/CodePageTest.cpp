@@ -1,0 +1,160 @@
+// The application's code page: its names, the choice and its errors, text between it and UTF-8,
+// and stepping over whole characters (one to four bytes in UTF-8, a broken byte on its own).
+#include "platform/core/CodePage.h"
+#include "platform/core/SysUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(CodePage, NamesAndNumbersChooseOneOrNone)
+{
+    struct TCase {
+        const char* Name;
+        std::optional<int> CodePage;
+    };
+    const TCase cases[] = {
+        {"1252", 1252}, {"1250", 1250}, {"1258", 1258}, {"874", 874}, {"65001", cpUtf8}, {"UTF-8", cpUtf8},
+        {"utf8", cpUtf8}, {"cp1251", 1251}, {"Windows-1253", 1253}, {"1249", std::nullopt}, {"1259", std::nullopt},
+        {"437", std::nullopt}, {"", std::nullopt}, {" 1252", std::nullopt}, {"12520", std::nullopt},
+        {"utf-16", std::nullopt}, {"-1252", std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CodePageNamed(c.Name), c.CodePage) << "'" << c.Name << "'";
+}
+
+TEST(CodePage, IsWindows1252UnlessChosenAndAScopePutsTheOneBeforeBack)
+{
+    EXPECT_EQ(CodePage(), cpDefault);
+    {
+        TScopedCodePage utf8(cpUtf8);
+        EXPECT_EQ(CodePage(), cpUtf8);
+        {
+            TScopedCodePage cyrillic(1251);
+            EXPECT_EQ(CodePage(), 1251);
+        }
+        EXPECT_EQ(CodePage(), cpUtf8);
+    }
+    EXPECT_EQ(CodePage(), cpDefault);
+    try {
+        SetCodePage(1249);
+        ADD_FAILURE() << "no exception";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), "SetCodePage: 1249 is no code page; use 1250 to 1258, 874 or 65001 (UTF-8)");
+    }
+    EXPECT_EQ(CodePage(), cpDefault);
+}
+
+// The same text in UTF-8 and in a code page, both ways; text the code page lacks becomes the
+// `missing` mark or nothing.
+TEST(CodePage, TextBetweenTheCodePageAndUtf8)
+{
+    struct TCase {
+        int CodePage;
+        const char* Utf8;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {1252, "Schlie\u00DFen \u20AC", "Schlie\xDF" "en \x80"},
+        {1251, "\u041F\u0440\u0438\u0432\u0435\u0442, \u043C\u0438\u0440", "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0"},
+        {1250, "\u0141\u00F3d\u017A \u017C\u00F3\u0142w", "\xA3\xF3" "d\x9F \xBF\xF3\xB3w"},
+        {1253, "\u03A9\u03BC\u03AD\u03B3\u03B1", "\xD9\xEC\xDD\xE3\xE1"},
+        {874, "\u0E44\u0E17\u0E22", "\xE4\xB7\xC2"},
+        {cpUtf8, "a\u03C0\u4E2D\U0001F600", "a\u03C0\u4E2D\U0001F600"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.CodePage);
+        TScopedCodePage scope(c.CodePage);
+        EXPECT_EQ(Utf8ToCodePage(c.Utf8), c.Text);
+        EXPECT_EQ(CodePageToUtf8(c.Text), c.Utf8);
+    }
+    struct TMissing {
+        int CodePage;
+        const char* Utf8;
+        const char* Dropped;
+        const char* Marked;
+    };
+    const TMissing missing[] = {
+        {1252, "\u03A9\u2192\u4E2D\U0001F600", "", "????"},
+        {1251, "\u044F\u00DF\u4E2D", "\xFF", "\xFF??"},
+        {1252, "a\xC3(b\xE4\xB8", "a(b", "a?(b??"}, // each byte of a broken sequence on its own
+        {cpUtf8, "a\xC3(b\xE4\xB8", "a(b", "a?(b??"},
+    };
+    for (const TMissing& c : missing) {
+        SCOPED_TRACE(c.CodePage);
+        TScopedCodePage scope(c.CodePage);
+        EXPECT_EQ(Utf8ToCodePage(c.Utf8), c.Dropped);
+        EXPECT_EQ(Utf8ToCodePage(c.Utf8, '?'), c.Marked);
+    }
+    // Every byte of every single-byte code page goes to UTF-8 and back unchanged.
+    for (int cp : {874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258}) {
+        TScopedCodePage scope(cp);
+        std::string all;
+        for (int b = 1; b < 256; ++b)
+            all += char(b);
+        EXPECT_EQ(Utf8ToCodePage(CodePageToUtf8(all)), all) << cp;
+    }
+}
+
+// Where each character starts and ends, forwards and backwards: the boundaries a caret may
+// stand at, which are the same both ways.
+TEST(CodePage, StepsOverWholeCharacters)
+{
+    struct TCase {
+        int CodePage;
+        std::string Text;
+        std::vector<std::size_t> Stops;
+        std::vector<char32_t> Codes;
+    };
+    const TCase cases[] = {
+        {1252, "a\xE9\x80", {0, 1, 2, 3}, {'a', 0xE9, 0x20AC}},
+        {1251, "\xC0\xFF", {0, 1, 2}, {0x410, 0x44F}},
+        {cpUtf8, "a\xCF\x80\xE4\xB8\xAD\xF0\x9F\x98\x80", {0, 1, 3, 6, 10}, {'a', 0x3C0, 0x4E2D, 0x1F600}},
+        // A stray continuation byte, a lead without its continuation, an overlong form: one byte each.
+        {cpUtf8, "\x80" "a\xE4\xB8" "b\xC0\xAF", {0, 1, 2, 3, 4, 5, 6, 7}, {0xFFFD, 'a', 0xFFFD, 0xFFFD, 'b', 0xFFFD, 0xFFFD}},
+        {cpUtf8, "", {0}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.CodePage);
+        TScopedCodePage scope(c.CodePage);
+        std::vector<std::size_t> forward{0}, backward{c.Text.size()};
+        std::vector<char32_t> codes;
+        for (std::size_t i = 0; i < c.Text.size();) {
+            std::size_t j = i;
+            codes.push_back(DecodeChar(c.Text, j));
+            i = NextCharIndex(c.Text, i);
+            EXPECT_EQ(i, j);
+            forward.push_back(i);
+        }
+        for (std::size_t i = c.Text.size(); i > 0;)
+            backward.insert(backward.begin(), i = PrevCharIndex(c.Text, i));
+        EXPECT_EQ(forward, c.Stops);
+        EXPECT_EQ(backward, c.Stops);
+        EXPECT_EQ(codes, c.Codes);
+        EXPECT_EQ(NextCharIndex(c.Text, c.Text.size()), c.Text.size());
+        EXPECT_EQ(PrevCharIndex(c.Text, 0), 0u);
+    }
+}
+
+TEST(CodePage, CharactersAreEncodedOrRefused)
+{
+    TScopedCodePage cyrillic(1251);
+    EXPECT_EQ(EncodeChar(0x416), std::string("\xC6"));
+    EXPECT_EQ(EncodeChar(0xE9), std::nullopt);
+    TScopedCodePage utf8(cpUtf8);
+    EXPECT_EQ(EncodeChar(0x4E2D), std::string("\xE4\xB8\xAD"));
+    EXPECT_EQ(EncodeChar(0xD800), std::nullopt);
+    EXPECT_EQ(EncodeChar(0x110000), std::nullopt);
+}
+
+TEST(CodePage, LowerCaseOfLatinGreekAndCyrillicLetters)
+{
+    const std::pair<char32_t, char32_t> cases[] = {
+        {'A', 'a'}, {'a', 'a'}, {0xC9, 0xE9}, {0xD7, 0xD7}, {0x141, 0x142}, {0x142, 0x142}, {0x104, 0x105},
+        {0x17B, 0x17C}, {0x178, 0xFF}, {0x3A9, 0x3C9}, {0x386, 0x3AC}, {0x38F, 0x3CE}, {0x410, 0x430},
+        {0x42F, 0x44F}, {0x401, 0x451}, {0x4E2D, 0x4E2D}, {'1', '1'},
+    };
+    for (auto [upper, lower] : cases)
+        EXPECT_EQ(LowerCodePoint(upper), lower) << std::hex << unsigned(upper);
+}
