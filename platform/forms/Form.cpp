@@ -37,6 +37,12 @@ TCustomForm::TCustomForm(TComponent* AOwner)
     SetColor(clBtnFace);
     SetParentFont(false);
     SetBounds(0, 0, 320, 240);
+    FIcon = std::make_unique<TIcon>();
+    FIcon->OnChange = [this](TGraphic*) {
+        if (TWindowHost* host = Parent() ? nullptr : OwnHost())
+            if (host->Window())
+                host->Window()->SetIcon(WindowIcon());
+    };
 }
 
 TCustomForm::~TCustomForm()
@@ -88,6 +94,7 @@ void TCustomForm::CreateParams(TWindowParams& params) const
     params.StayOnTop = FFormStyle == fsStayOnTop;
     params.WindowState = FWindowState;
     params.AcceptFiles = FAllowDropFiles;
+    params.Icon = WindowIcon();
     TRect& b = params.ClientBounds;
     switch (FPosition) {
     case poScreenCenter:
@@ -136,6 +143,12 @@ void TCustomForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     TRect c = ClientRect();
     if (!(window->ClientBounds() == Bounds(Left(), Top(), c.Width(), c.Height())))
         host->SetScreenOrigin({Left(), Top()});
+}
+
+// The picture a desktop shows in a title bar and a task list.
+TSurface TCustomForm::WindowIcon() const
+{
+    return FIcon->Empty() ? TSurface() : FIcon->ImageFor(32);
 }
 
 void TCustomForm::SetWindowState(TWindowState value)

@@ -5,9 +5,11 @@
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Events.h"
+#include "platform/graphics/Icon.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -157,6 +159,8 @@ public:
     // Kept for descriptions; a form does not scroll its controls.
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool value) { FAutoScroll = value; }
+    // The window's icon on the desktop; empty for the desktop's own.
+    TIcon* Icon() const { return FIcon.get(); }
     // The help a form's controls ask for with F1 comes from this file.
     const std::string& HelpFile() const { return FHelpFile; }
     void SetHelpFile(const std::string& value) { FHelpFile = value; }
@@ -212,6 +216,7 @@ protected:
 
 private:
     void FocusOnShow();
+    TSurface WindowIcon() const;
     // Ends a modal loop once ModalResult is set: CloseQuery and OnClose may keep it open.
     void CloseModal();
     void ScaleContents(int M, int D, bool ownFont);
@@ -228,6 +233,7 @@ private:
     bool FVisibleOnCreate = false;
     bool FAutoScroll = true;
     std::string FHelpFile;
+    std::unique_ptr<TIcon> FIcon;
     TPosition FPosition = poDesigned;
     int FPixelsPerInch = 96;
     int FTextHeight = 13;

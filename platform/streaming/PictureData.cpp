@@ -2,6 +2,7 @@
 
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Icon.h"
 
 #include <algorithm>
 #include <array>
@@ -79,13 +80,18 @@ void LoadPictureData(TPicture& picture, std::span<const std::uint8_t> bytes)
     std::span<const std::uint8_t> data = bytes.subspan(1 + name.size());
     if (SameName(name, "TBitmap"))
         return LoadBitmapData(*picture.Bitmap(), data);
+    if (SameName(name, "TIcon")) {
+        TIcon icon;
+        icon.LoadFromBytes(data);
+        return picture.SetGraphic(&icon);
+    }
     if (std::any_of(kPngClasses.begin(), kPngClasses.end(), [&](std::string_view c) { return SameName(name, c); })) {
         std::span<const std::uint8_t> framed = IsPng(data) ? data : SizeFramed(data);
         if (!IsPng(framed))
             throw EInvalidGraphic("the " + name + " data is not a PNG (no PNG signature)");
         return picture.Bitmap()->LoadFromPngBytes(framed);
     }
-    throw EInvalidGraphic("a " + name + " picture cannot be read (bitmaps and PNG pictures only)");
+    throw EInvalidGraphic("a " + name + " picture cannot be read (bitmaps, PNG pictures and icons only)");
 }
 
 std::vector<std::uint8_t> BitmapData(const TBitmap& bitmap)

@@ -3,8 +3,9 @@
 //   a BMP file, a DIB body or a PNG                                       as our writer stores them
 //   a 4-byte little-endian size, then a BMP file (or a PNG)               a glyph's Data
 //   the graphic's class name as a length-prefixed string, then its data   a picture's Data
-// Bad data raises EInvalidGraphic saying what is wrong, a graphic class other than a bitmap or
-// a PNG picture among them. What we write is framed the classic way, so that other programs'
+//   an icon's Data, or a picture's of class TIcon                          an ICO file
+// Bad data raises EInvalidGraphic saying what is wrong, a graphic class other than a bitmap, a
+// PNG picture or an icon among them. What we write is framed the classic way, so that other programs'
 // readers take it: a glyph's size before its BMP file, a picture's class name before its data.
 #pragma once
 

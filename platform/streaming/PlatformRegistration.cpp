@@ -16,6 +16,7 @@
 #include "platform/forms/Form.h"
 #include "platform/graphics/FontCache.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Icon.h"
 #include "platform/graphics/Resources.h"
 
 #include <span>
@@ -58,6 +59,10 @@ void RegisterGraphics()
         .String(
             "Resource", [](const TBitmap& b) { return b.ResourceName(); },
             [](TBitmap& b, const std::string& name) { b.LoadFromResourceName(HInstance, name); });
+
+    // An icon is stored as its ICO file, as every writer of descriptions does.
+    RegisterClass<TIcon>("TIcon").Binary(
+        "Data", [](const TIcon& i) { return i.SaveToBytes(); }, [](TIcon& i, std::span<const std::uint8_t> bytes) { i.LoadFromBytes(bytes); });
 
     RegisterClass<TPicture>("TPicture")
         .Binary(
@@ -213,6 +218,8 @@ void RegisterForms()
         .String("HelpFile", &F::HelpFile, &F::SetHelpFile)
         .Publish("HelpKeyword")
         .Publish("HelpType")
+        .Object("Icon", [](F& f) { return f.Icon(); })
+        .StoredIf([](const F& f) { return !f.Icon()->Empty(); })
         .Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false)
         .Ordinal("Position", &F::Position, &F::SetPosition, position, poDesigned)
         .Boolean("Scaled", &F::Scaled, &F::SetScaled, true)

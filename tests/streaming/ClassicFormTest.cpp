@@ -287,7 +287,9 @@ TEST_F(ClassicFormTest, PictureDataOfOtherClassesIsRefusedByName)
 {
     const std::string image = "object F: TForm\n  object I: TImage\n    Picture.Data = {";
     EXPECT_EQ(ReadError<TForm>(image + Hex(ClassFramed("TJPEGImage", {0xFF, 0xD8, 0xFF})) + "}\n  end\nend\n"),
-        "line 3: Picture.Data: a TJPEGImage picture cannot be read (bitmaps and PNG pictures only)");
+        "line 3: Picture.Data: a TJPEGImage picture cannot be read (bitmaps, PNG pictures and icons only)");
+    EXPECT_EQ(ReadError<TForm>(image + Hex(ClassFramed("TIcon", {0, 0, 1, 0, 0, 0})) + "}\n  end\nend\n"),
+        "line 3: Picture.Data: the ICO file holds no picture");
     EXPECT_EQ(ReadError<TForm>(image + Hex(ClassFramed("TPngImage", {1, 2, 3})) + "}\n  end\nend\n"),
         "line 3: Picture.Data: the TPngImage data is not a PNG (no PNG signature)");
     std::vector<std::uint8_t> shortened = SizeFramed(SmallPicture().SaveToBytes());

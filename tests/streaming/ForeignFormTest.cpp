@@ -241,3 +241,23 @@ TEST_F(ForeignFormTest, AutoSizeTakesTheSizeTheContentNeeds)
     for (const TFormCase& c : cases)
         Run(c);
 }
+
+// A form's icon is its ICO file, read and written as stored, and shown as the window's icon.
+TEST_F(ForeignFormTest, TheFormsIconIsItsIcoFile)
+{
+    TSurface picture(16, 16, 0xFF2040A0u);
+    const std::vector<std::uint8_t> file = EncodeIco(picture);
+    std::string hex;
+    for (std::uint8_t b : file) {
+        static const char* digits = "0123456789ABCDEF";
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    Run({"Icon", "  Icon.Data = {" + hex + "}\n",
+        [&](TForm& f) {
+            EXPECT_EQ(f.Icon()->SaveToBytes(), file);
+            const TWindowParams p = ParamsOf(f);
+            EXPECT_EQ(p.Icon.Width(), 16);
+            EXPECT_EQ(p.Icon.At(3, 3), 0xFF2040A0u);
+        }});
+}
