@@ -110,6 +110,12 @@ void TComponent::RemoveComponent(TComponent* component)
     Notification(component, opRemove);
 }
 
+void TComponent::SetParentComponent(TComponent* value)
+{
+    if (value)
+        throw EComponentError("is not a control; it belongs directly in the root object");
+}
+
 void TComponent::SetName(const std::string& value)
 {
     if (value == FName)

@@ -57,6 +57,15 @@ public:
     void FreeNotification(TComponent* component);
     void RemoveFreeNotification(TComponent* component);
 
+    // The component a description writes this one inside (a control's parent, a menu item's
+    // menu or parent item); nullptr for one written directly in the root.
+    virtual TComponent* ParentComponent() const { return nullptr; }
+    // Places a component read inside `value`; raises EComponentError where it cannot go,
+    // with a message that follows the component's class and name.
+    virtual void SetParentComponent(TComponent* value);
+    // Its place among the parent's children when written (-1: the order of creation).
+    virtual int ChildOrder() const { return -1; }
+
     // A flag that goes false when this component is destroyed: dispatch keeps one while
     // calling handlers that may free the component.
     std::shared_ptr<const bool> AliveToken() const { return FAlive; }

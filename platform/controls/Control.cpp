@@ -277,6 +277,11 @@ void TControl::ParentShowHintChanged()
     }
 }
 
+TComponent* TControl::ParentComponent() const
+{
+    return FParent;
+}
+
 void TControl::SetPopupMenu(TPopupMenu* value)
 {
     if (FPopupMenu)

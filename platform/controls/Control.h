@@ -74,6 +74,7 @@ public:
     std::string ClassName() const override { return "TControl"; }
 
     TWinControl* Parent() const { return FParent; }
+    TComponent* ParentComponent() const override;
     // True for windowed controls (TWinControl and below).
     bool IsWindowed() const { return FIsWindowed; }
     virtual void SetParent(TWinControl* value);

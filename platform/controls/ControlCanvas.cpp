@@ -24,8 +24,12 @@ TChildPlace PlaceChild(const TSurfacePlace& parentClient, const TControl& child)
 
 TSurfacePlace PlaceInWindow(const TControl& control, const TSurfacePlace& window)
 {
-    if (!control.Parent())
-        return window;
+    if (!control.Parent()) {
+        // A top-level control's border (a form's menu bar) lies inside its window.
+        TRect b = control.IsWindowed() ? static_cast<const TWinControl&>(control).BorderWidths() : TRect{};
+        TPoint at{CoordAdd(window.Origin.X, b.Left), CoordAdd(window.Origin.Y, b.Top)};
+        return {at, window.Clip.Intersect(control.ClientRect().Offset(at.X, at.Y))};
+    }
     return PlaceChild(PlaceInWindow(*control.Parent(), window), control).Client;
 }
 
@@ -63,7 +67,7 @@ void TControlCanvas::DropIfStale()
     if (!HandleAllocated())
         return;
     TWindowHost* host = FControl->Host();
-    if (!host || host != FHost || &host->Surface() != Surface() || PlaceInWindow(*FControl, host->ClientPlace()) != FPlace)
+    if (!host || host != FHost || &host->Surface() != Surface() || PlaceInWindow(*FControl, host->WindowPlace()) != FPlace)
         FreeHandle();
 }
 
@@ -73,5 +77,5 @@ void TControlCanvas::CreateHandle()
     if (!top || (FControl != top && !FControl->Parent()))
         throw EInvalidOperation("Control '" + FControl->Name() + "' has no parent window");
     TWindowHost* host = top->HandleNeeded();
-    Bind(host, PlaceInWindow(*FControl, host->ClientPlace()));
+    Bind(host, PlaceInWindow(*FControl, host->WindowPlace()));
 }

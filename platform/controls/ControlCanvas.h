@@ -30,8 +30,9 @@ struct TChildPlace {
 };
 TChildPlace PlaceChild(const TSurfacePlace& parentClient, const TControl& child);
 
-// The client place of `control` inside its top-level window, whose own client place is
-// `window`: PlaceChild from the window down to the control.
+// The client place of `control` inside its top-level window, whose whole surface stands at
+// `window`: the top-level control's client area inside its border, then PlaceChild down to
+// the control.
 TSurfacePlace PlaceInWindow(const TControl& control, const TSurfacePlace& window);
 
 // The place a canvas stands at, and moving a canvas to a place.

@@ -55,6 +55,11 @@ constexpr unsigned CM_MOUSEENTER = CM_BASE + 31;
 constexpr unsigned CM_MOUSELEAVE = CM_BASE + 32;
 constexpr unsigned CM_SHOWHINTCHANGED = CM_BASE + 33;
 constexpr unsigned CM_PARENTSHOWHINTCHANGED = CM_BASE + 34;
+// Every key and character reaches the top-level control first (a form's menu bar and
+// shortcuts): WParam the key or character, LParam the key data; a non-zero result keeps it
+// from the focused control.
+constexpr unsigned CM_PREVIEWKEY = CM_BASE + 40;
+constexpr unsigned CM_PREVIEWCHAR = CM_BASE + 41;
 
 // Control notifications: a key message offered to the focused control before its own handling.
 constexpr unsigned CN_BASE = 0xBC00;

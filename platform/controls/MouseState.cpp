@@ -62,8 +62,8 @@ void UpdateMouseControl()
     TMouseState& m = Mouse();
     TControl* under = nullptr;
     TWindowHost* host = m.PointerHost;
-    if (host && TWindowHost::IsLive(host) && host->WindowVisible() && host->Control()->Enabled() && host->Control()->ClientRect().Contains(m.Pointer))
-        under = host->Control()->ControlAtPos(m.Pointer, true);
+    if (host && TWindowHost::IsLive(host) && host->WindowVisible() && host->Control()->Enabled())
+        under = host->ControlAt(m.Pointer, true);
     TControl* wanted = m.Capture ? (under == m.Capture ? m.Capture : nullptr) : under;
     if (wanted == m.Hot)
         return;
@@ -184,9 +184,7 @@ TControl* ControlAtScreen(TPoint screen, const TControl* first)
             return nullptr;
         TPoint o = h->ScreenOrigin();
         TPoint p{screen.X - o.X, screen.Y - o.Y};
-        if (!h->Control()->ClientRect().Contains(p))
-            return nullptr;
-        return h->Control()->ControlAtPos(p);
+        return h->ControlAt(p);
     };
     if (first)
         if (TWindowHost* h = first->Host())
@@ -307,7 +305,7 @@ void UpdateCursor()
             ShowPointerCursor(crDefault);
             return;
         }
-        target = host->Control()->ControlAtPos(m.Pointer);
+        target = host->ControlAt(m.Pointer);
     }
     ShowPointerCursor(CursorOf(target, PointerScreenPos()));
 }

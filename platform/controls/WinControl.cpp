@@ -517,10 +517,8 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (!resized)
         return;
-    if (FHost) {
-        TRect c = ClientRect();
-        FHost->ResizeSurface(c.Width(), c.Height());
-    }
+    if (FHost)
+        FHost->ResizeSurface(Width(), Height());
     if (FAnchorsHeld == 0) {
         const TSize client{ClientWidth(), ClientHeight()};
         for (TControl* c : std::vector<TControl*>(FControls))
@@ -811,8 +809,7 @@ void TWinControl::DestroyHandle()
 void TWinControl::CreateParams(TWindowParams& params) const
 {
     params.Caption = Text();
-    TRect c = ClientRect();
-    params.ClientBounds = Bounds(Left(), Top(), c.Width(), c.Height());
+    params.ClientBounds = Bounds(Left(), Top(), Width(), Height());
     params.Decorated = true;
     params.Sizeable = false;
 }

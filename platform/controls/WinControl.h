@@ -54,8 +54,8 @@ public:
     // Widths of the border between the bounds and the client area (Left, Top, Right, Bottom).
     virtual TRect BorderWidths() const { return {}; }
     TRect ClientRect() const override;
-    // Draws the border area; the canvas stands at the control's frame (PlaceChild). A top-level
-    // control's surface is its client area alone, so the pass paints no border there.
+    // Draws the border area; the canvas stands at the control's frame (PlaceChild, or the
+    // whole window for a top-level control).
     virtual void PaintNonClient(TCanvas* canvas) { (void)canvas; }
     // What a top-level control's desktop window looks like.
     virtual void CreateParams(TWindowParams& params) const;

@@ -49,8 +49,7 @@ TPoint ToControl(TControl* c, TPoint p)
 TWindowHost::TWindowHost(TWinControl* control)
     : FControl(control)
 {
-    TRect c = control->ClientRect();
-    FSurface.Resize(std::max(1, c.Width()), std::max(1, c.Height()));
+    FSurface.Resize(std::max(1, control->Width()), std::max(1, control->Height()));
     FCanvas.SetSurface(&FSurface);
     FCanvas.SetChangeListener(this);
     FScreenOrigin = {control->Left(), control->Top()};
@@ -89,12 +88,30 @@ void TWindowHost::Invalidate(const TRect& r)
 // ---------------------------------------------------------------------------------------------
 // Painting and presenting
 
-TSurfacePlace TWindowHost::ClientPlace() const
+// The surface holds the whole top-level control; a border it has (a form's menu bar) lies
+// around the client area.
+TSurfacePlace TWindowHost::WindowPlace() const
 {
-    TRect clip = FSurface.Bounds().Intersect(FControl->ClientRect());
+    TRect clip = FSurface.Bounds();
     if (FPaintClip)
         clip = clip.Intersect(*FPaintClip);
     return {{0, 0}, clip};
+}
+
+TSurfacePlace TWindowHost::ClientPlace() const
+{
+    return PlaceInWindow(*FControl, WindowPlace());
+}
+
+TControl* TWindowHost::ControlAt(TPoint p, bool allowDisabled) const
+{
+    if (!Bounds(0, 0, FControl->Width(), FControl->Height()).Contains(p))
+        return nullptr;
+    TRect b = FControl->BorderWidths();
+    TPoint client{p.X - b.Left, p.Y - b.Top};
+    if (!FControl->ClientRect().Contains(client))
+        return FControl;
+    return FControl->ControlAtPos(client, allowDisabled);
 }
 
 // The pass walks the controls with its canvas standing at each one's place in turn.
@@ -106,6 +123,10 @@ void TWindowHost::PaintPending()
     FInvalid = {};
     TScopedChange<std::optional<TRect>> clip(FPaintClip, r);
     FCanvas.SetSurface(&FSurface);
+    if (FControl->BorderWidths() != TRect{}) {
+        SetCanvasPlace(FCanvas, WindowPlace());
+        FControl->PaintNonClient(&FCanvas);
+    }
     TSurfacePlace window = ClientPlace();
     if (window.Clip.IsEmpty())
         return;
@@ -194,8 +215,7 @@ void TWindowHost::SetScreenOrigin(TPoint p)
 {
     FScreenOrigin = p;
     if (FWindow) {
-        TRect c = FControl->ClientRect();
-        FWindow->SetClientBounds(Bounds(p.X, p.Y, c.Width(), c.Height()));
+        FWindow->SetClientBounds(Bounds(p.X, p.Y, FControl->Width(), FControl->Height()));
     }
 }
 
@@ -258,7 +278,7 @@ void TWindowHost::RouteMouse(unsigned message, TPoint p, TShiftState shift)
         // A disabled window (behind a modal one) takes no input.
         if (!FControl->Enabled())
             return;
-        TControl* target = CaptureControl() ? CaptureControl() : FControl->ControlAtPos(p);
+        TControl* target = CaptureControl() ? CaptureControl() : ControlAt(p);
         if (!target)
             return;
         TPoint local = ToControl(target, p);
@@ -292,7 +312,7 @@ void TWindowHost::MouseWheel(int delta, TPoint p, TShiftState shift)
         SetPointerPosition(this, p);
         if (!FControl->Enabled() || delta == 0)
             return;
-        TControl* target = CaptureControl() ? CaptureControl() : FControl->ControlAtPos(p);
+        TControl* target = CaptureControl() ? CaptureControl() : ControlAt(p);
         if (!target)
             return;
         TPoint screen = FControl->ClientToScreen(p);
@@ -317,6 +337,9 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
             return;
         if (down && TDragManager::HandleKeyDown(virtualKey))
             return;
+        TComponentGuard top(FControl);
+        if (FControl->Perform(CM_PREVIEWKEY, virtualKey, down ? keyData : keyData | KF_UP_BIT) != 0 || !top.Alive())
+            return;
         TWinControl* target = KeyTarget();
         TComponentGuard alive(target);
         TMessage m{down ? CN_KEYDOWN : CN_KEYUP, virtualKey, keyData, 0};
@@ -333,6 +356,9 @@ void TWindowHost::Char(char c, bool alt)
         if (!FControl->Enabled())
             return;
         std::intptr_t code = (unsigned char)c;
+        TComponentGuard top(FControl);
+        if (FControl->Perform(CM_PREVIEWCHAR, code, alt ? KF_ALTDOWN_BIT : 0) != 0 || !top.Alive())
+            return;
         if (alt) {
             FControl->Perform(CM_DIALOGCHAR, code, KF_ALTDOWN_BIT);
             return;

@@ -32,6 +32,11 @@ public:
     // The top-level control's client place on the surface: (0, 0), clipped to its client area
     // and, while a paint pass runs, to the pass's clip. Every control's place starts here.
     TSurfacePlace ClientPlace() const;
+    // The whole surface, border and all, likewise clipped.
+    TSurfacePlace WindowPlace() const;
+    // The control under a point of the window: the top-level control itself over its border
+    // (a form's menu bar), nullptr outside the window.
+    TControl* ControlAt(TPoint p, bool allowDisabled = false) const;
 
     // Changed pixels, to be presented; every canvas drawing on the surface reports here.
     void AddChanged(const TRect& r);

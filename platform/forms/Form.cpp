@@ -3,8 +3,10 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "MenuBar.h"
 #include "platform/controls/AlignLock.h"
 #include "platform/controls/Backend.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/core/Geometry.h"
 #include "platform/graphics/FontCache.h"
@@ -53,6 +55,10 @@ TCustomForm::~TCustomForm()
     if (FActiveControl)
         RemoveFreeNotification(FActiveControl);
     FActiveControl = nullptr;
+    FMenuBar.reset();
+    if (FMenu)
+        RemoveFreeNotification(FMenu);
+    FMenu = nullptr;
 }
 
 void TCustomForm::AfterConstruction()
@@ -445,6 +451,65 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation)
     TWinControl::Notification(AComponent, Operation);
     if (Operation == opRemove && AComponent == FActiveControl)
         FActiveControl = nullptr;
+    if (Operation == opRemove && AComponent == FMenu)
+        SetMenu(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The menu bar
+
+void TCustomForm::SetMenu(TMainMenu* value)
+{
+    if (value == FMenu)
+        return;
+    const int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+    if (FMenu)
+        RemoveFreeNotification(FMenu);
+    FMenu = value;
+    if (FMenu) {
+        FreeNotification(FMenu);
+        if (!FMenuBar)
+            FMenuBar = std::make_unique<TMenuBar>(this);
+    }
+    if (FMenuBar)
+        FMenuBar->SetMenu(FMenu);
+    if (!FMenu)
+        FMenuBar.reset();
+    if (ComponentState().Contains(csDestroying))
+        return;
+    SetClientWidth(clientWidth);
+    SetClientHeight(clientHeight);
+    Invalidate();
+}
+
+TRect TCustomForm::BorderWidths() const
+{
+    return {0, FMenuBar ? FMenuBar->Height() : 0, 0, 0};
+}
+
+void TCustomForm::PaintNonClient(TCanvas* canvas)
+{
+    if (FMenuBar)
+        FMenuBar->Paint(canvas, Width());
+}
+
+// The bar first, then the shortcuts of the form's menu, then those of the popup menus of the
+// focused control and the controls around it.
+bool TCustomForm::PreviewKey(int key, std::intptr_t keyData)
+{
+    if (FMenuBar && FMenuBar->PreviewKey(key, keyData))
+        return true;
+    if (keyData & KF_UP_BIT)
+        return false;
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+        return false;
+    TShortCut shortCut = ShortCut(key, KeyDataToShiftState(keyData));
+    if (FMenu && FMenu->IsShortCut(shortCut))
+        return true;
+    for (TControl* c = FActiveControl; c; c = c->Parent())
+        if (TPopupMenu* popup = c->PopupMenu(); popup && popup->IsShortCut(shortCut))
+            return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,6 +682,28 @@ void TCustomForm::Dispatch(TMessage& Message)
     case CM_FOCUSCHANGED:
         if (auto* focused = reinterpret_cast<TWinControl*>(Message.LParam); focused && focused != this)
             TrackActiveControl(focused);
+        break;
+    case CM_PREVIEWKEY:
+        Message.Result = PreviewKey(int(Message.WParam), Message.LParam) ? 1 : 0;
+        return;
+    case CM_PREVIEWCHAR:
+        Message.Result = FMenuBar && FMenuBar->PreviewChar(char(Message.WParam), (Message.LParam & KF_ALTDOWN_BIT) != 0) ? 1 : 0;
+        return;
+    case CM_DIALOGCHAR:
+        // Alt+letter that no control took opens the bar's menu of that letter.
+        TWinControl::Dispatch(Message);
+        if (Message.Result == 0 && (Message.LParam & KF_ALTDOWN_BIT) && FMenuBar && FMenuBar->AltLetter(char(Message.WParam)))
+            Message.Result = 1;
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        // A press on the bar, above the client area.
+        if (FMenuBar && MouseY(Message.LParam) < 0) {
+            FMenuBar->MouseDown({MouseX(Message.LParam), MouseY(Message.LParam) + FMenuBar->Height()});
+            return;
+        }
+        if (FMenuBar)
+            FMenuBar->Leave();
         break;
     default:
         break;

@@ -84,6 +84,9 @@ private:
     std::string FProperty;
 };
 
+class TMainMenu;
+class TMenuBar;
+
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 using TDropFilesEvent = TEvent<void(TObject* Sender, const std::vector<std::string>& FileNames)>;
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
@@ -175,6 +178,16 @@ public:
     void SetModalResult(TModalResult value) { FModalResult = value; }
     bool Modal() const { return FModal; }
 
+    // The main menu, shown as a bar across the top of the window above the client area:
+    // setting it keeps the client size, so the window grows by the bar. Its shortcuts fire
+    // from anywhere in the form before the focused control sees the key.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* value);
+    // The bar showing the menu (nullptr without one).
+    TMenuBar* MenuBar() const { return FMenuBar.get(); }
+    TRect BorderWidths() const override;
+    void PaintNonClient(TCanvas* canvas) override;
+
     // Show and ShowModal need a back-end to show on: before Application->Initialize() (no
     // back-end set) they raise EInvalidOperation saying so.
     void Show();
@@ -222,7 +235,10 @@ private:
     void ScaleContents(int M, int D, bool ownFont);
     void ScaleControl(TControl* control, int M, int D);
     void TrackActiveControl(TWinControl* control);
+    bool PreviewKey(int key, std::intptr_t keyData);
 
+    TMainMenu* FMenu = nullptr;
+    std::unique_ptr<TMenuBar> FMenuBar;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
     TFormStyle FFormStyle = fsNormal;

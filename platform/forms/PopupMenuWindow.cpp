@@ -14,6 +14,7 @@ constexpr int Border = 3;      // the raised frame and one pixel of menu colour
 constexpr int CheckColumn = 18; // room for the check mark left of the captions
 constexpr int ArrowColumn = 18; // room for a sub-menu arrow right of the captions
 constexpr int SeparatorHeight = 9;
+constexpr int ShortCutGap = 16; // between a caption and its shortcut
 
 std::vector<TPopupMenuWindow*>& OpenMenus()
 {
@@ -33,10 +34,21 @@ TPopupMenuWindow::TPopupMenuWindow(TPopupMenu* menu)
     SetParentFont(false);
 }
 
+TPopupMenuWindow::TPopupMenuWindow(TMenuItem* source, TMenuBarLink* bar)
+    : TCustomControl(nullptr)
+    , FSource(source)
+    , FBar(bar)
+{
+    SetVisible(false);
+    SetColor(clMenu);
+    SetParentFont(false);
+}
+
 TPopupMenuWindow::TPopupMenuWindow(TPopupMenuWindow* parentMenu)
     : TCustomControl(nullptr)
     , FMenu(parentMenu->FMenu)
     , FParentMenu(parentMenu)
+    , FBar(parentMenu->FBar)
 {
     SetVisible(false);
     SetColor(clMenu);
@@ -108,6 +120,7 @@ void TPopupMenuWindow::Layout()
     measure.Font()->Assign(Font());
     int itemHeight = measure.TextHeight("0") + 5;
     int textWidth = 0;
+    int shortCutWidth = 0;
     int y = Border;
     for (TMenuItem* item : FItems) {
         FTops.push_back(y);
@@ -115,14 +128,17 @@ void TPopupMenuWindow::Layout()
             y += SeparatorHeight;
             continue;
         }
+        // The default item's bold caption takes more room.
+        measure.Font()->SetStyle(item->Default() ? TFontStyles{fsBold} : TFontStyles{});
         TRect r{};
-        const std::string& caption = item->Caption();
-        measure.DrawText(r, caption, DT_CALCRECT | DT_SINGLELINE);
+        measure.DrawText(r, item->Caption(), DT_CALCRECT | DT_SINGLELINE);
         textWidth = std::max(textWidth, r.Width());
+        if (std::string keys = ShortCutToText(item->ShortCut()); !keys.empty())
+            shortCutWidth = std::max(shortCutWidth, measure.TextWidth(keys) + ShortCutGap);
         y += itemHeight;
     }
     FTops.push_back(y);
-    SetBounds(Left(), Top(), std::max(80, 2 * Border + CheckColumn + textWidth + ArrowColumn + 8), y + Border);
+    SetBounds(Left(), Top(), std::max(80, 2 * Border + CheckColumn + textWidth + shortCutWidth + ArrowColumn + 8), y + Border);
 }
 
 TRect TPopupMenuWindow::ItemRect(int index) const
@@ -165,6 +181,7 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
 
     FClosed = false;
     FChosen = nullptr;
+    FBarExit = {};
     FHighlight = -1;
     OpenMenus().push_back(this);
     struct TCleanup {
@@ -177,11 +194,16 @@ TMenuItem* TPopupMenuWindow::Execute(int X, int Y)
             if (CaptureControl() == Menu)
                 SetCaptureControl(nullptr);
             Menu->Hide();
+            // The hint of the last highlighted item goes with the menu.
+            if (Application && !Application->Hint().empty())
+                Application->SetHint("");
         }
     };
     {
         TCleanup cleanup{this};
         Show();
+        if (FHighlightFirst)
+            MoveHighlight(1);
         // Some desktops hand the focus over later; only a focus once held can be lost. The
         // focus moves along the chain as sub-menus open and close.
         auto chainActive = [] {
@@ -320,17 +342,30 @@ void TPopupMenuWindow::Paint()
         TColor ink = !item->Enabled() ? clGrayText : highlighted ? clHighlightText : clMenuText;
         TRect text{ir.Left + CheckColumn, ir.Top, ir.Right - ArrowColumn, ir.Bottom};
         const std::string& caption = item->Caption();
+        const std::string keys = ShortCutToText(item->ShortCut());
         const unsigned format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+        const unsigned keysFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+        c->Font()->SetStyle(item->Default() ? TFontStyles{fsBold} : TFontStyles{});
         c->Brush()->SetStyle(bsClear);
         if (!item->Enabled() && !highlighted) {
             DrawDisabledText(c, caption, text, format);
+            if (!keys.empty())
+                DrawDisabledText(c, keys, text, keysFormat);
         } else {
             c->Font()->SetColor(ink);
             c->DrawText(text, caption, format);
+            if (!keys.empty())
+                c->DrawText(text, keys, keysFormat);
         }
+        c->Font()->SetStyle({});
         c->Brush()->SetStyle(bsSolid);
         c->Pen()->SetColor(item->Enabled() ? ink : clBtnShadow);
-        if (item->Checked()) {
+        if (item->Checked() && item->RadioItem()) {
+            c->Brush()->SetColor(item->Enabled() ? ink : clBtnShadow);
+            int x = ir.Left + 6;
+            c->FillRect({x + 1, middle - 3, x + 5, middle + 3});
+            c->FillRect({x, middle - 2, x + 6, middle + 2});
+        } else if (item->Checked()) {
             int x = ir.Left + 5;
             for (int d = 0; d < 3; ++d) {
                 c->MoveTo(x, middle - 2 + d);
@@ -349,12 +384,15 @@ void TPopupMenuWindow::Paint()
 // ---------------------------------------------------------------------------------------------
 // Mouse and keys
 
+// The highlighted item's hint (its long part) reaches Application->OnHint.
 void TPopupMenuWindow::SetHighlight(int index)
 {
     if (index == FHighlight)
         return;
     Invalidate();
     FHighlight = index;
+    if (Application && index >= 0)
+        Application->SetHint(GetLongHint(FItems[std::size_t(index)]->Hint()));
 }
 
 void TPopupMenuWindow::MoveHighlight(int step)
@@ -401,10 +439,28 @@ void TPopupMenuWindow::MouseMove(TShiftState Shift, int X, int Y)
     if (Closed())
         return;
     TPoint screen = ClientToScreen({X, Y});
-    if (TPopupMenuWindow* m = MenuAt(screen))
+    if (TPopupMenuWindow* m = MenuAt(screen)) {
         m->Hover(m->ScreenToClient(screen));
-    else if (TPopupMenuWindow* innermost = Current())
+        return;
+    }
+    // Over another item of the bar the menus open there instead.
+    if (FBar) {
+        int target = FBar->BarItemAt(screen);
+        if (target >= 0 && target != FBar->OpenBarItem()) {
+            LeaveForBar(0, target);
+            return;
+        }
+    }
+    if (TPopupMenuWindow* innermost = Current())
         innermost->SetHighlight(-1);
+}
+
+void TPopupMenuWindow::LeaveForBar(int step, int target)
+{
+    TPopupMenuWindow* root = Root();
+    root->FBarExit.Step = step;
+    root->FBarExit.Target = target;
+    root->CloseMenu(nullptr);
 }
 
 void TPopupMenuWindow::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -465,14 +521,20 @@ void TPopupMenuWindow::MenuKey(int& Key)
         Invalidate();
         break;
     case VK_RIGHT:
-        if (!opens)
+        if (opens)
+            OpenSubMenu(FHighlight, true);
+        else if (FBar)
+            LeaveForBar(1, -1);
+        else
             return;
-        OpenSubMenu(FHighlight, true);
         break;
     case VK_LEFT:
-        if (!FParentMenu)
+        if (FParentMenu)
+            FParentMenu->CloseSubMenu(true);
+        else if (FBar)
+            LeaveForBar(-1, -1);
+        else
             return;
-        FParentMenu->CloseSubMenu(true);
         break;
     case VK_RETURN:
         if (opens)
@@ -481,10 +543,12 @@ void TPopupMenuWindow::MenuKey(int& Key)
             CloseMenu(item);
         break;
     case VK_ESCAPE:
-        if (FParentMenu)
+        if (FParentMenu) {
             FParentMenu->CloseSubMenu(true);
-        else
+        } else {
+            FBarExit.Escaped = true;
             CloseMenu(nullptr);
+        }
         break;
     case VK_MENU:
         CloseMenu(nullptr);

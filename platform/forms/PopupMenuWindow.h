@@ -1,6 +1,7 @@
 // TPopupMenuWindow: the window that shows a popup menu's items at a screen point and lets the
 // user choose one with the mouse or the keyboard; an item with sub-items opens a child window
-// of the same class beside it. ShowPopupMenu is TPopupMenu's presenter.
+// of the same class beside it. ShowPopupMenu is TPopupMenu's presenter; a form's menu bar
+// opens its menus in it too, told through TMenuBarLink when the user moves along the bar.
 #pragma once
 
 #include "platform/controls/CustomControl.h"
@@ -9,9 +10,27 @@
 #include <memory>
 #include <vector>
 
+// The menu bar a drop-down menu was opened from: which of its items lies under a screen point.
+class TMenuBarLink {
+public:
+    virtual ~TMenuBarLink() = default;
+    virtual int BarItemAt(TPoint screenPoint) const = 0;
+    virtual int OpenBarItem() const = 0;
+};
+
+// How a menu opened from a bar ended, besides choosing: back to the bar by Escape, on to the
+// bar item beside it by the arrows, or to another bar item under the pointer.
+struct TBarExit {
+    bool Escaped = false;
+    int Step = 0;      // -1 or +1
+    int Target = -1;   // a bar item the pointer moved to
+};
+
 class TPopupMenuWindow : public TCustomControl {
 public:
     explicit TPopupMenuWindow(TPopupMenu* menu);
+    // A drop-down menu of a bar's item.
+    TPopupMenuWindow(TMenuItem* source, TMenuBarLink* bar);
     ~TPopupMenuWindow() override;
 
     std::string ClassName() const override { return "TPopupMenuWindow"; }
@@ -25,6 +44,9 @@ public:
     void CloseMenu(TMenuItem* chosen);
     // An item was chosen or the menu dismissed; the windows go when the loop sees this.
     bool Closed() const { return Root()->FClosed; }
+    const TBarExit& BarExit() const { return FBarExit; }
+    // Opened from the keyboard, the menu shows with its first item highlighted.
+    void SetHighlightFirst(bool value) { FHighlightFirst = value; }
 
     // The chain of open menus: the one this was opened from (nullptr for the top one) and
     // the sub-menu open from this one (nullptr when none is).
@@ -66,6 +88,7 @@ private:
     void SetHighlight(int index);
     void MoveHighlight(int step);
     void ChooseByAccelerator(char key);
+    void LeaveForBar(int step, int target);
 
     TPopupMenu* FMenu = nullptr;
     TMenuItem* FSource = nullptr; // whose sub-items are shown
@@ -78,6 +101,9 @@ private:
     int FHighlight = -1;
     bool FClosed = false;
     TMenuItem* FChosen = nullptr;
+    TMenuBarLink* FBar = nullptr;
+    TBarExit FBarExit;
+    bool FHighlightFirst = false;
 };
 
 TMenuItem* ShowPopupMenu(TPopupMenu* menu, int X, int Y);

@@ -174,11 +174,35 @@ void RegisterControls()
     auto designTop = [](const TComponent& c) { return c.DesignPosition().Y; };
     auto setDesignLeft = [](TComponent& c, int v) { c.SetDesignPosition({v, c.DesignPosition().Y}); };
     auto setDesignTop = [](TComponent& c, int v) { c.SetDesignPosition({c.DesignPosition().X, v}); };
-    RegisterClass<TPopupMenu, TComponent>("TPopupMenu")
+    // Menu items are written inside their menu or parent item, a shortcut as its classic
+    // integer (Ctrl+S is 16467).
+    using I = TMenuItem;
+    RegisterClass<I, TComponent>("TMenuItem")
+        .Boolean("AutoCheck", &I::AutoCheck, &I::SetAutoCheck, false)
+        .String("Caption", &I::Caption, &I::SetCaption)
+        .Boolean("Checked", &I::Checked, &I::SetChecked, false)
+        .Boolean("Default", &I::Default, &I::SetDefault, false)
+        .Boolean("Enabled", &I::Enabled, &I::SetEnabled, true)
+        .Integer("GroupIndex", &I::GroupIndex, &I::SetGroupIndex, 0)
+        .Range(0, 255)
+        .Integer("HelpContext", &I::HelpContext, &I::SetHelpContext, 0)
+        .String("Hint", &I::Hint, &I::SetHint)
+        .Boolean("RadioItem", &I::RadioItem, &I::SetRadioItem, false)
+        .Integer("ShortCut", &I::ShortCut, &I::SetShortCut, 0)
+        .Boolean("Visible", &I::Visible, &I::SetVisible, true)
+        .Event("OnClick", &I::OnClick);
+    RegisterClass<TMenu, TComponent>("TMenu");
+    RegisterClass<TMainMenu, TMenu>("TMainMenu")
         .Integer("Left", designLeft, setDesignLeft, 0)
         .Range(MinLayoutCoord, MaxLayoutCoord)
         .Integer("Top", designTop, setDesignTop, 0)
         .Range(MinLayoutCoord, MaxLayoutCoord);
+    RegisterClass<TPopupMenu, TMenu>("TPopupMenu")
+        .Integer("Left", designLeft, setDesignLeft, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
+        .Integer("Top", designTop, setDesignTop, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
+        .Event("OnPopup", &TPopupMenu::OnPopup);
     RegisterClass<TTimer, TComponent>("TTimer")
         .Boolean("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
         .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000)
@@ -221,6 +245,7 @@ void RegisterForms()
         .Object("Icon", [](F& f) { return f.Icon(); })
         .StoredIf([](const F& f) { return !f.Icon()->Empty(); })
         .Boolean("KeyPreview", &F::KeyPreview, &F::SetKeyPreview, false)
+        .Reference("Menu", &F::Menu, &F::SetMenu)
         .Ordinal("Position", &F::Position, &F::SetPosition, position, poDesigned)
         .Boolean("Scaled", &F::Scaled, &F::SetScaled, true)
         .Boolean("Visible", &F::VisibleOnCreate, &F::SetVisibleOnCreate, false)

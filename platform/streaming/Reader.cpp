@@ -355,8 +355,6 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
     const bool isControl = cls->InheritsFrom(FindClass("TControl"));
     if (isControl && !parent)
         Fail(node.Line, what() + " needs a windowed control to hold it, and " + ClassNameOf(*container) + " is none");
-    if (!isControl && container != FRoot)
-        Fail(node.Line, what() + " is not a control; it belongs directly in the root object");
 
     TComponent* component = nullptr;
     try {
@@ -375,7 +373,13 @@ TComponent* TReader::CreateComponent(const TObjectNode& node, TComponent* contai
                 throw Exception("placing " + what() + ": " + e.Message());
             }
         } else if (container != FRoot) {
-            throw Exception(what() + " is not a control; it belongs directly in the root object");
+            // A menu item goes into its menu or parent item; other components belong directly
+            // in the root object.
+            try {
+                component->SetParentComponent(container);
+            } catch (const Exception& e) {
+                throw Exception(what() + " " + e.Message());
+            }
         }
     } catch (const Exception& e) {
         delete component;

@@ -128,9 +128,10 @@ void TWriter::Line(int depth, const std::string& text)
 }
 
 // Children of a container: the root's components in creation order whose place is in it. A
-// control's place is its parent; every other component's is the root. When the parent holds
-// its controls in another order (a control was brought to the front), each control written
-// gets its place in that order as an order index, [n] after its class name.
+// control's place is its parent, a menu item's its menu or parent item; every other
+// component's is the root. When the parent holds its controls in another order (a control
+// was brought to the front), each control written gets its place in that order as an order
+// index, [n] after its class name.
 void TWriter::WriteObject(TComponent* component, int depth, std::int64_t index)
 {
     const TClassInfo& cls = ClassOf(*component);
@@ -142,13 +143,16 @@ void TWriter::WriteObject(TComponent* component, int depth, std::int64_t index)
     for (int i = 0; i < FRoot->ComponentCount(); ++i) {
         TComponent* child = FRoot->Components(i);
         auto* control = dynamic_cast<TControl*>(child);
-        TComponent* place = control && control->Parent() ? static_cast<TComponent*>(control->Parent()) : FRoot;
+        TComponent* place = child->ParentComponent() ? child->ParentComponent() : FRoot;
         if (place != component)
             continue;
         children.push_back(child);
         if (control && control->Parent())
             controls.push_back(control);
     }
+    // Children that keep an order of their own (a menu's items) are written in it.
+    if (std::all_of(children.begin(), children.end(), [](const TComponent* c) { return c->ChildOrder() >= 0; }))
+        std::stable_sort(children.begin(), children.end(), [](const TComponent* a, const TComponent* b) { return a->ChildOrder() < b->ChildOrder(); });
     std::unordered_map<const TComponent*, std::int64_t> indices;
     if (auto* parent = dynamic_cast<TWinControl*>(component); parent && controls.size() > 1) {
         std::unordered_map<const TControl*, int> place;

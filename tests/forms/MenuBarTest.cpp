@@ -1,0 +1,338 @@
+// A form's menu bar read from a description: the keys and the pointer along the bar and its
+// menus, shortcuts from anywhere in the form, hints, and a picture of a menu open on the bar.
+#include "FormsFixture.h"
+
+#include "platform/forms/MenuBar.h"
+#include "platform/stdctrls/Memo.h"
+#include "platform/streaming/PlatformRegistration.h"
+#include "platform/streaming/Reader.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
+#include "tests/support/Golden.h"
+
+namespace {
+
+const char* const EditorForm = R"(object Editor: TForm
+  Left = 40
+  Top = 30
+  Caption = 'Editor'
+  ClientHeight = 140
+  ClientWidth = 320
+  Menu = MainMenu1
+  object Memo1: TMemo
+    Left = 0
+    Top = 0
+    Width = 320
+    Height = 140
+    Align = alClient
+  end
+  object MainMenu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object Open1: TMenuItem
+        Caption = '&Open...'
+        Hint = 'Open|Opens a file'
+        ShortCut = 16463
+      end
+      object Save1: TMenuItem
+        Caption = '&Save'
+        Default = True
+        ShortCut = 16467
+      end
+      object Print1: TMenuItem
+        Caption = '&Print'
+        Enabled = False
+        ShortCut = 16464
+      end
+      object N1: TMenuItem
+        Caption = '-'
+      end
+      object Exit1: TMenuItem
+        Caption = 'E&xit'
+      end
+    end
+    object Edit1: TMenuItem
+      Caption = '&Edit'
+      object Wrap1: TMenuItem
+        Caption = '&Word wrap'
+        Checked = True
+        ShortCut = 16471
+      end
+      object SelectAll1: TMenuItem
+        Caption = 'Select &all'
+        ShortCut = 16449
+      end
+    end
+    object Help1: TMenuItem
+      Caption = '&Help'
+      Enabled = False
+    end
+    object About1: TMenuItem
+      Caption = '&About'
+    end
+  end
+end
+)";
+
+}
+
+class MenuBarTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        RegisterPlatformClasses();
+        RegisterStdControls();
+        Form = NewForm("Editor");
+        ReadComponent(Form, EditorForm);
+        for (int i = 0; i < Form->ComponentCount(); ++i)
+            if (auto* item = dynamic_cast<TMenuItem*>(Form->Components(i)))
+                item->OnClick = [this](TObject* sender) {
+                    EXPECT_EQ(TPopupMenuWindow::Current(), nullptr) << "OnClick runs once every menu has closed";
+                    Clicked.push_back(static_cast<TMenuItem*>(sender)->Name());
+                };
+        Form->Show();
+        Memo = static_cast<TMemo*>(Form->FindComponent("Memo1"));
+        Memo->SetFocus();
+        Bar = Form->MenuBar();
+        ASSERT_NE(Bar, nullptr);
+    }
+
+    // Runs the actions in turn: each one that opens a menu leaves the next ones to the idle
+    // turns of that menu's loop.
+    void Drive(const std::vector<std::function<void()>>& actions)
+    {
+        std::size_t next = 0;
+        App->OnIdle = [&](TObject*, bool& done) {
+            done = false;
+            if (next < actions.size()) {
+                actions[next++]();
+                return;
+            }
+            ADD_FAILURE() << "a menu is still open after the last action";
+            App->Terminate();
+        };
+        while (next < actions.size())
+            actions[next++]();
+        App->OnIdle = nullptr;
+    }
+    static std::function<void()> Key(int key, TShiftState shift = {})
+    {
+        return [key, shift] { static_cast<THeadlessBackend*>(CurrentBackend())->PressKey(key, shift); };
+    }
+    static std::function<void()> AltChar(char c)
+    {
+        return [c] { static_cast<THeadlessBackend*>(CurrentBackend())->TypeAltChar(c); };
+    }
+    TPoint BarPoint(int index) const
+    {
+        TRect r = Bar->ItemRect(index);
+        TPoint o = Form->Host()->ScreenOrigin();
+        return {o.X + (r.Left + r.Right) / 2, o.Y + (r.Top + r.Bottom) / 2};
+    }
+    std::function<void()> ClickBar(int index)
+    {
+        return [this, index] {
+            TPoint p = BarPoint(index);
+            Backend->Click(p.X, p.Y);
+        };
+    }
+    std::function<void()> HoverBar(int index)
+    {
+        return [this, index] {
+            TPoint p = BarPoint(index);
+            Backend->MoveMouse(p.X, p.Y);
+        };
+    }
+    static TPoint MenuItemPoint(int index)
+    {
+        TPopupMenuWindow* m = TPopupMenuWindow::Current();
+        TRect r = m->ItemRect(index);
+        return m->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    std::function<void()> ClickItem(int index)
+    {
+        return [this, index] {
+            ASSERT_NE(TPopupMenuWindow::Current(), nullptr);
+            TPoint p = MenuItemPoint(index);
+            Backend->Click(p.X, p.Y);
+        };
+    }
+    // The first item of the open menu, by its caption.
+    static std::function<void()> ExpectOpen(const std::string& firstCaption)
+    {
+        return [firstCaption] {
+            TPopupMenuWindow* m = TPopupMenuWindow::Current();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->ShownItems().front()->Caption(), firstCaption);
+        };
+    }
+
+    std::string MemoText() const
+    {
+        std::string text;
+        for (const std::string& line : Memo->Lines()->ToVector())
+            text += (text.empty() ? "" : "\n") + line;
+        return text;
+    }
+
+    TForm* Form = nullptr;
+    TMemo* Memo = nullptr;
+    TMenuBar* Bar = nullptr;
+    std::vector<std::string> Clicked;
+};
+
+TEST_F(MenuBarTest, TheBarLiesAboveTheClientAreaOfTheStoredSize)
+{
+    EXPECT_EQ(Form->ClientWidth(), 320);
+    EXPECT_EQ(Form->ClientHeight(), 140);
+    EXPECT_EQ(Form->Height(), 140 + Bar->Height());
+    EXPECT_GT(Bar->Height(), 10);
+    EXPECT_EQ(Form->ClientToScreen({0, 0}).Y, Form->Host()->ScreenOrigin().Y + Bar->Height());
+    EXPECT_EQ(Memo->BoundsRect(), (TRect{0, 0, 320, 140}));
+    ASSERT_EQ(Bar->ShownItems().size(), 4u);
+    EXPECT_EQ(Bar->ItemRect(0).Left, 0);
+    EXPECT_EQ(Bar->ItemRect(1).Left, Bar->ItemRect(0).Right);
+    // A click on the memo reaches the memo, one on the bar does not.
+    ClickAt(Memo, 10, 5);
+    EXPECT_TRUE(Memo->Focused());
+}
+
+TEST_F(MenuBarTest, KeysMoveAlongTheBarAndItsMenusAndChoose)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::function<void()>> Actions;
+        std::vector<std::string> Chosen;
+    };
+    const TCase cases[] = {
+        {"Alt enters, Down opens on the first item", {Key(VK_MENU), Key(VK_DOWN), ExpectOpen("&Open..."), Key(VK_DOWN), Key(VK_RETURN)}, {"Save1"}},
+        {"F10 enters, Right moves, Enter opens", {Key(VK_F10), Key(VK_RIGHT), Key(VK_RETURN), ExpectOpen("&Word wrap"), Key(VK_RETURN)}, {"Wrap1"}},
+        {"Alt+letter opens, a letter chooses", {AltChar('f'), ExpectOpen("&Open..."), Key('X')}, {"Exit1"}},
+        {"a letter on the bar opens its menu", {Key(VK_MENU), Key('E'), ExpectOpen("&Word wrap"), Key('A')}, {"SelectAll1"}},
+        {"Right in a menu opens the next one", {AltChar('f'), Key(VK_RIGHT), ExpectOpen("&Word wrap"), Key(VK_RETURN)}, {"Wrap1"}},
+        {"Left wraps round onto an item without a menu, then past the disabled one",
+            {AltChar('f'), Key(VK_LEFT), Key(VK_LEFT), Key(VK_DOWN), ExpectOpen("&Word wrap"), Key(VK_DOWN), Key(VK_RETURN)}, {"SelectAll1"}},
+        {"the disabled item is passed over by the arrows", {AltChar('f'), Key(VK_DOWN), Key(VK_DOWN), Key(VK_RETURN)}, {"Exit1"}},
+        {"a top item without a menu is chosen at once", {Key(VK_MENU), Key(VK_LEFT), Key(VK_RETURN)}, {"About1"}},
+        {"Escape backs out to the bar, then off it", {AltChar('f'), Key(VK_ESCAPE), Key(VK_ESCAPE)}, {}},
+        {"Alt leaves the open menu", {AltChar('e'), Key(VK_MENU)}, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clicked.clear();
+        Drive(c.Actions);
+        EXPECT_EQ(TPopupMenuWindow::Current(), nullptr);
+        EXPECT_EQ(Clicked, c.Chosen);
+        EXPECT_FALSE(Bar->Active());
+        EXPECT_EQ(Bar->OpenBarItem(), -1);
+        EXPECT_EQ(MemoText(), "") << "no key reached the memo";
+        EXPECT_TRUE(Memo->Focused()) << "the focus stays with the control";
+    }
+}
+
+TEST_F(MenuBarTest, TheBarLetsGoOfTheKeysAgain)
+{
+    // Escape after Escape, and Alt twice, leave the bar: the next letters are the memo's.
+    Drive({AltChar('f'), Key(VK_ESCAPE)});
+    EXPECT_TRUE(Bar->Active());
+    EXPECT_EQ(Bar->Highlight(), 0);
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_FALSE(Bar->Active());
+    Backend->PressKey(VK_MENU);
+    EXPECT_TRUE(Bar->Active());
+    Backend->PressKey(VK_MENU);
+    EXPECT_FALSE(Bar->Active());
+    Backend->PressKey('Q');
+    EXPECT_EQ(MemoText(), "q");
+    // Alt held for a shortcut of another key does not enter the bar.
+    Backend->KeyDown(VK_MENU);
+    Backend->PressKey(VK_F1 + 3, {ssAlt});
+    Backend->KeyUp(VK_MENU);
+    EXPECT_FALSE(Bar->Active());
+    EXPECT_TRUE(Clicked.empty());
+}
+
+TEST_F(MenuBarTest, ThePointerOpensMenusAndMovesBetweenThem)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::function<void()>> Actions;
+        std::vector<std::string> Chosen;
+    };
+    const TCase cases[] = {
+        {"a click opens, a click on an item chooses", {ClickBar(0), ExpectOpen("&Open..."), ClickItem(1)}, {"Save1"}},
+        {"hovering onto the next item opens its menu", {ClickBar(0), HoverBar(1), ExpectOpen("&Word wrap"), ClickItem(1)}, {"SelectAll1"}},
+        {"a second click on the item closes it", {ClickBar(1), ClickBar(1)}, {}},
+        {"a click on the disabled item does nothing", {ClickBar(2)}, {}},
+        {"a click on a disabled menu item keeps the menu", {ClickBar(0), ClickItem(2), ClickItem(0)}, {"Open1"}},
+        {"a click on a top item without a menu chooses it", {ClickBar(3)}, {"About1"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clicked.clear();
+        Drive(c.Actions);
+        EXPECT_EQ(TPopupMenuWindow::Current(), nullptr);
+        EXPECT_EQ(Clicked, c.Chosen);
+        EXPECT_FALSE(Bar->Active());
+    }
+}
+
+TEST_F(MenuBarTest, ShortcutsFireBeforeTheFocusedControlUnlessDisabled)
+{
+    struct TCase {
+        const char* Name;
+        int Key;
+        TShiftState Shift;
+        std::vector<std::string> Chosen;
+        std::string MemoText; // after "ab" was typed and the key pressed
+    };
+    const TCase cases[] = {
+        {"Ctrl+S", 'S', {ssCtrl}, {"Save1"}, "ab"},
+        {"Ctrl+A goes to the menu, not the memo's select-all", 'A', {ssCtrl}, {"SelectAll1"}, "ab"},
+        {"a disabled item's shortcut does nothing", 'P', {ssCtrl}, {}, "ab"},
+        {"Shift+S is no shortcut here", 'S', {ssShift}, {}, "abS"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clicked.clear();
+        Memo->Lines()->Clear();
+        Backend->TypeChar('a');
+        Backend->TypeChar('b');
+        Backend->PressKey(c.Key, c.Shift);
+        EXPECT_EQ(Clicked, c.Chosen);
+        EXPECT_EQ(MemoText(), c.MemoText);
+        EXPECT_EQ(Memo->SelLength(), 0);
+    }
+    // Hidden, then disabled menus take their items' shortcuts with them.
+    static_cast<TMenuItem*>(Form->FindComponent("Edit1"))->SetVisible(false);
+    Clicked.clear();
+    Backend->PressKey('W', {ssCtrl});
+    EXPECT_TRUE(Clicked.empty());
+}
+
+TEST_F(MenuBarTest, AHighlightedItemsHintReachesOnHint)
+{
+    std::vector<std::string> hints;
+    App->OnHint = [&](TObject*) { hints.push_back(App->Hint()); };
+    // The next item has none; closing the menu takes the hint away.
+    Drive({AltChar('f'), Key(VK_DOWN), Key(VK_ESCAPE), Key(VK_ESCAPE)});
+    Drive({AltChar('f'), Key(VK_ESCAPE), Key(VK_ESCAPE)});
+    EXPECT_EQ(hints, (std::vector<std::string>{"Opens a file", "", "Opens a file", ""}));
+}
+
+TEST_F(MenuBarTest, AMenuOpenOnTheBarLooksClassic)
+{
+    Drive({AltChar('f'), Key(VK_DOWN), [&] {
+        TPopupMenuWindow* m = TPopupMenuWindow::Current();
+        ASSERT_NE(m, nullptr);
+        TPoint o = Form->Host()->ScreenOrigin();
+        TRect r = Form->BoundsRect();
+        int w = r.Width(), h = std::max(r.Height(), m->BoundsRect().Bottom - o.Y + 4);
+        TBitmap shot(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                shot.Surface().At(x, y) = Backend->ScreenPixel(o.X + x, o.Y + y);
+        EXPECT_TRUE(Golden::MatchesGolden("menu_bar_open", shot));
+    },
+        Key(VK_ESCAPE), Key(VK_ESCAPE)});
+}
