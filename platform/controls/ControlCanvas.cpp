@@ -25,8 +25,8 @@ TChildPlace PlaceChild(const TSurfacePlace& parentClient, const TControl& child)
 TSurfacePlace PlaceInWindow(const TControl& control, const TSurfacePlace& window)
 {
     if (!control.Parent()) {
-        // A top-level control's border (a form's menu bar) lies inside its window.
-        TRect b = control.IsWindowed() ? static_cast<const TWinControl&>(control).BorderWidths() : TRect{};
+        // A top-level control's window border (a form's menu bar) lies inside its window.
+        TRect b = control.IsWindowed() ? static_cast<const TWinControl&>(control).WindowBorder() : TRect{};
         TPoint at{CoordAdd(window.Origin.X, b.Left), CoordAdd(window.Origin.Y, b.Top)};
         return {at, window.Clip.Intersect(control.ClientRect().Offset(at.X, at.Y))};
     }

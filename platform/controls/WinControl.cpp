@@ -505,6 +505,12 @@ void TWinControl::CMFocusChanged(TMessage& Message)
 // ---------------------------------------------------------------------------------------------
 // Alignment
 
+TSize TWinControl::WindowSize() const
+{
+    TRect c = ClientRect(), w = WindowBorder();
+    return {CoordAdd(CoordAdd(c.Width(), w.Left), w.Right), CoordAdd(CoordAdd(c.Height(), w.Top), w.Bottom)};
+}
+
 TRect TWinControl::ClientRect() const
 {
     TRect b = BorderWidths();
@@ -518,7 +524,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (!resized)
         return;
     if (FHost)
-        FHost->ResizeSurface(Width(), Height());
+        FHost->ResizeSurface(WindowSize().cx, WindowSize().cy);
     if (FAnchorsHeld == 0) {
         const TSize client{ClientWidth(), ClientHeight()};
         for (TControl* c : std::vector<TControl*>(FControls))
@@ -809,7 +815,7 @@ void TWinControl::DestroyHandle()
 void TWinControl::CreateParams(TWindowParams& params) const
 {
     params.Caption = Text();
-    params.ClientBounds = Bounds(Left(), Top(), Width(), Height());
+    params.ClientBounds = Bounds(Left(), Top(), WindowSize().cx, WindowSize().cy);
     params.Decorated = true;
     params.Sizeable = false;
 }

@@ -53,6 +53,11 @@ public:
 
     // Widths of the border between the bounds and the client area (Left, Top, Right, Bottom).
     virtual TRect BorderWidths() const { return {}; }
+    // The part of the border that a top-level control keeps inside its own window (a form's
+    // menu bar); the rest of a top-level control's border is the desktop's frame.
+    virtual TRect WindowBorder() const { return {}; }
+    // The size of a top-level control's window: its client area and WindowBorder.
+    TSize WindowSize() const;
     TRect ClientRect() const override;
     // Draws the border area; the canvas stands at the control's frame (PlaceChild, or the
     // whole window for a top-level control).

@@ -49,7 +49,7 @@ TPoint ToControl(TControl* c, TPoint p)
 TWindowHost::TWindowHost(TWinControl* control)
     : FControl(control)
 {
-    FSurface.Resize(std::max(1, control->Width()), std::max(1, control->Height()));
+    FSurface.Resize(std::max(1, control->WindowSize().cx), std::max(1, control->WindowSize().cy));
     FCanvas.SetSurface(&FSurface);
     FCanvas.SetChangeListener(this);
     FScreenOrigin = {control->Left(), control->Top()};
@@ -105,9 +105,9 @@ TSurfacePlace TWindowHost::ClientPlace() const
 
 TControl* TWindowHost::ControlAt(TPoint p, bool allowDisabled) const
 {
-    if (!Bounds(0, 0, FControl->Width(), FControl->Height()).Contains(p))
+    if (!Bounds(0, 0, FControl->WindowSize().cx, FControl->WindowSize().cy).Contains(p))
         return nullptr;
-    TRect b = FControl->BorderWidths();
+    TRect b = FControl->WindowBorder();
     TPoint client{p.X - b.Left, p.Y - b.Top};
     if (!FControl->ClientRect().Contains(client))
         return FControl;
@@ -123,7 +123,7 @@ void TWindowHost::PaintPending()
     FInvalid = {};
     TScopedChange<std::optional<TRect>> clip(FPaintClip, r);
     FCanvas.SetSurface(&FSurface);
-    if (FControl->BorderWidths() != TRect{}) {
+    if (FControl->WindowBorder() != TRect{}) {
         SetCanvasPlace(FCanvas, WindowPlace());
         FControl->PaintNonClient(&FCanvas);
     }
@@ -215,7 +215,7 @@ void TWindowHost::SetScreenOrigin(TPoint p)
 {
     FScreenOrigin = p;
     if (FWindow) {
-        FWindow->SetClientBounds(Bounds(p.X, p.Y, FControl->Width(), FControl->Height()));
+        FWindow->SetClientBounds(Bounds(p.X, p.Y, FControl->WindowSize().cx, FControl->WindowSize().cy));
     }
 }
 
@@ -429,10 +429,14 @@ void TWindowHost::Exposed(const TRect& r)
     AddChanged(r);
 }
 
-void TWindowHost::Resized(int clientWidth, int clientHeight)
+// The desktop's window holds the client area and the window border; the rest of the border
+// lies outside it.
+void TWindowHost::Resized(int windowWidth, int windowHeight)
 {
-    TRect b = FControl->BorderWidths();
-    FControl->SetBounds(FControl->Left(), FControl->Top(), CoordAdd(CoordAdd(clientWidth, b.Left), b.Right), CoordAdd(CoordAdd(clientHeight, b.Top), b.Bottom));
+    TRect b = FControl->BorderWidths(), w = FControl->WindowBorder();
+    int width = CoordAdd(CoordAdd(CoordSub(CoordSub(windowWidth, w.Left), w.Right), b.Left), b.Right);
+    int height = CoordAdd(CoordAdd(CoordSub(CoordSub(windowHeight, w.Top), w.Bottom), b.Top), b.Bottom);
+    FControl->SetBounds(FControl->Left(), FControl->Top(), width, height);
 }
 
 void TWindowHost::FilesDropped(const std::vector<std::string>& paths)

@@ -186,6 +186,7 @@ public:
     // The bar showing the menu (nullptr without one).
     TMenuBar* MenuBar() const { return FMenuBar.get(); }
     TRect BorderWidths() const override;
+    TRect WindowBorder() const override { return BorderWidths(); }
     void PaintNonClient(TCanvas* canvas) override;
 
     // Show and ShowModal need a back-end to show on: before Application->Initialize() (no
