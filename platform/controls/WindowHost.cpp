@@ -299,9 +299,10 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
     GuardedDispatch(UpdateMouseControl);
     if (down)
         GuardedDispatch(NoteInputPressed);
-    RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
+    // Before the release is routed: what it opens (a context menu) shows its own shapes.
     if (!down && !shift.Contains(ssLeft) && !shift.Contains(ssRight) && !shift.Contains(ssMiddle))
         NoteButtonsUp();
+    RouteMouse(ButtonMessage(button, down, doubleClick), p, shift);
 }
 
 // To the capturing control, or the one under the pointer; a control that does not take the

@@ -1,11 +1,14 @@
 // The pointer's shape over a memo while a button is held: the shape the press came with stays
 // wherever the pointer goes (the I-beam of a selecting drag out over the form, the arrow of a
-// held scroll-bar arrow moved over the text) and the place's own shape comes with the release.
+// held scroll-bar arrow moved over the text) and the place's own shape comes with the release,
+// already for what the release opens (the context menu).
 #include "StdCtrlsFixture.h"
 
+#include "platform/controls/Menus.h"
 #include "platform/stdctrls/ControlScrollBar.h"
 #include "platform/stdctrls/Memo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@ protected:
         Memo->Lines()->SetVector(std::vector<std::string>(20, "A line of the memo"));
         Desk.Show();
     }
+    ~MemoCursorTest() override { TPopupMenu::SetPresenter(nullptr); }
 
     TDesk Desk{300, 200};
     TMemo* Memo;
@@ -55,4 +59,22 @@ TEST_F(MemoCursorTest, TheShapeThePressChoseStaysWhileTheButtonIsHeld)
         Desk.Backend->ReleaseMouse();
         EXPECT_EQ(Desk.Backend->ShownCursor(), c.Released) << "after the release";
     }
+}
+
+// The right button's release opens the context menu: while it is open the pointer is no longer
+// held to the I-beam of the press.
+TEST_F(MemoCursorTest, TheContextMenuOpenedByTheReleaseHasThePlacesShape)
+{
+    std::optional<TCursor> inMenu;
+    TPopupMenu::SetPresenter([&](TPopupMenu*, int, int) -> TMenuItem* {
+        Desk.MoveTo(Desk.At(250, 150));
+        Desk.Backend->Idle();
+        inMenu = Desk.Backend->ShownCursor();
+        return nullptr;
+    });
+    Desk.MoveTo(Desk.At(Memo, 40, 20));
+    Desk.Backend->PressMouse(mbRight);
+    Desk.Backend->ReleaseMouse(mbRight);
+    ASSERT_TRUE(inMenu) << "no context menu";
+    EXPECT_EQ(*inMenu, crDefault);
 }
