@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary text read as a form description into a fresh root, strictly and
-// leniently. A read may fail only with the platform's exceptions; one that succeeds must write
+// leniently, in Windows-1252 and in UTF-8. A read may fail only with the platform's exceptions; one that succeeds must write
 // a text that reads back strictly and writes again unchanged. Two states of the pack cannot be held by a description, so after them
 // the text must only be unchanged from the second write on: a ColorStyle preset sets bsModern
 // without centring the caption (a stored bsModern loads centred), and a push button's Kind is
@@ -8,6 +8,7 @@
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/GraphicControl.h"
 #include "platform/controls/WinControl.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Collection.h"
 #include "platform/core/StringList.h"
 #include "platform/forms/Form.h"
@@ -143,15 +144,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (bool lenient : {false, true}) {
-        const std::string first = FirstWrite(text, lenient);
-        if (first.empty())
-            continue;
-        std::string second = ReadAndWrite(first);
-        if (MentionsPresets(text))
-            ExpectSame(second, ReadAndWrite(second));
-        else
-            ExpectSame(first, second);
+    // In the default code page and in UTF-8, where text of every language reads.
+    for (int codePage : {cpDefault, cpUtf8}) {
+        TScopedCodePage scope(codePage);
+        for (bool lenient : {false, true}) {
+            const std::string first = FirstWrite(text, lenient);
+            if (first.empty())
+                continue;
+            std::string second = ReadAndWrite(first);
+            if (MentionsPresets(text))
+                ExpectSame(second, ReadAndWrite(second));
+            else
+                ExpectSame(first, second);
+        }
     }
     return 0;
 }

@@ -196,12 +196,41 @@ void TLexer::ReadQuoted(TToken& token)
         }
         token.Text += c;
     }
-    token.Text = Utf8OrCp1252ToCp1252(token.Text);
+    std::string raw = std::move(token.Text);
+    token.Text.clear();
+    const bool utf8 = CodePage() == cpUtf8;
+    for (std::size_t i = 0; i < raw.size();) {
+        const unsigned char b = (unsigned char)raw[i];
+        const auto [cp, length] = b < 0x80 ? std::pair<char32_t, std::size_t>{0, 0} : Utf8SequenceAt(raw, i);
+        if (length) {
+            // A C1 control is taken as the Windows-1252 byte of its value, as #128 to #159 are,
+            // so that what the writer gives back as that code reads again to the same.
+            AppendChar(token, cp < 0xA0 ? Cp1252ToUnicode((unsigned char)cp) : cp);
+            i += length;
+        } else if (b >= 0x80 && utf8) {
+            AppendChar(token, Cp1252ToUnicode(b));
+            ++i;
+        } else {
+            token.Text += raw[i++];
+        }
+    }
+}
+
+// A character in the code page, or '?' with the first one it lacks noted.
+void TLexer::AppendChar(TToken& token, char32_t cp) const
+{
+    if (const auto text = EncodeChar(cp)) {
+        token.Text += *text;
+        return;
+    }
+    token.Text += '?';
+    if (!token.Missing)
+        token.Missing = cp;
 }
 
 // #nnn or #$hh: 0 to 255 is a Windows-1252 byte, as the classic writers store one; above that
-// a Unicode code point, which becomes its Windows-1252 character or '?'. Two codes that make a
-// UTF-16 surrogate pair are one character.
+// a Unicode code point; either becomes its character in the code page, or '?'. Two codes that
+// make a UTF-16 surrogate pair are one character.
 void TLexer::ReadCharCode(TToken& token)
 {
     token.Kind = TTokenKind::StringPart;
@@ -218,7 +247,8 @@ void TLexer::ReadCharCode(TToken& token)
             FColumn = column;
         }
     }
-    token.Text = std::string(1, code <= 255 ? char(code) : CodePointToCp1252(char32_t(code)));
+    token.Text.clear();
+    AppendChar(token, code <= 255 ? Cp1252ToUnicode((unsigned char)code) : char32_t(code));
 }
 
 std::uint32_t TLexer::ReadCode(int line)

@@ -12,8 +12,10 @@ enum class TTokenKind : std::uint8_t {
     Integer,
     // 0.5, -1.5, 1.5E+002: a number with a fraction or an exponent.
     Float,
-    // One quoted segment or one #nnn character code, in Windows-1252; touching segments form
-    // one string. A code above 255 is a Unicode code point; UTF-8 inside quotes is decoded.
+    // One quoted segment or one #nnn character code, in the application's code page; touching
+    // segments form one string. A code up to 255 is a Windows-1252 byte, one above a Unicode
+    // code point; UTF-8 inside quotes is decoded, and any other byte above 127 is a byte of the
+    // code page (under UTF-8, a Windows-1252 byte).
     StringPart,
     // { hex digits }, already decoded.
     Binary,
@@ -26,6 +28,9 @@ struct TToken {
     std::int64_t Integer = 0;
     double Float = 0;
     std::vector<std::uint8_t> Bytes;
+    // The first character of a StringPart the code page lacks (the text holds '?' for it); 0
+    // when it has them all. The reader refuses it, or warns when lenient.
+    char32_t Missing = 0;
     int Line = 1;
     int Column = 1;
     // Whitespace (or the start of the text) comes before the token.
@@ -57,6 +62,7 @@ private:
     void ReadCharCode(TToken& token);
     std::uint32_t ReadCode(int line);
     void ReadBinary(TToken& token);
+    void AppendChar(TToken& token, char32_t cp) const;
 
     std::string_view FText;
     std::size_t FPos = 0;

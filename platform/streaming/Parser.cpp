@@ -164,7 +164,7 @@ TValueNode TParser::ParseValue(int depth)
         return v;
     case TTokenKind::StringPart:
         v.Kind = TValueNode::TKind::String;
-        v.Text = ParseString();
+        v.Text = ParseString(v.Missing);
         return v;
     case TTokenKind::Ident:
         if (IsKeyword("end") || AtObject())
@@ -281,19 +281,24 @@ TValueNode TParser::ParseCollection(int depth)
 }
 
 // Segments that touch ('a'#13'b') or are joined by '+' across lines make one string.
-std::string TParser::ParseString()
+std::string TParser::ParseString(char32_t& missing)
 {
     std::string s = FToken.Text;
+    missing = FToken.Missing;
     Take();
     for (;;) {
         if (FToken.Kind == TTokenKind::StringPart && !FToken.SpaceBefore) {
             s += FToken.Text;
+            if (!missing)
+                missing = FToken.Missing;
             Take();
         } else if (FToken.Is('+')) {
             Take();
             if (FToken.Kind != TTokenKind::StringPart)
                 Fail(FToken.Line, "expected a string after '+', found " + Describe(FToken));
             s += FToken.Text;
+            if (!missing)
+                missing = FToken.Missing;
             Take();
         } else {
             return s;

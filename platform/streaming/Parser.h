@@ -46,6 +46,7 @@ struct TValueNode {
     std::vector<TValueNode> Elements; // Set members (names or integers), List values
     std::vector<std::uint8_t> Bytes;
     std::vector<TItemNode> Items; // Collection
+    char32_t Missing = 0;         // String: the first character the code page lacked (TToken)
     int Line = 0;
     int Column = 0;
 };
@@ -97,7 +98,7 @@ private:
     TValueNode ParseSet();
     TValueNode ParseList(int depth);
     TValueNode ParseCollection(int depth);
-    std::string ParseString();
+    std::string ParseString(char32_t& missing);
 
     TLexer FLexer;
     TToken FToken;

@@ -5,6 +5,7 @@
 #include "platform/controls/Component.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Collection.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
 #include "platform/forms/Form.h"
@@ -154,6 +155,40 @@ bool IsSideAnchorLayout(std::string_view name)
         || SameIdent(name, "ChildSizing");
 }
 
+// A character of a string the code page lacks: where and what to do about it.
+std::string MissingCharacter(char32_t cp)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", unsigned(cp));
+    if (cp >= 0xD800 && cp <= 0xDFFF)
+        return std::string(code) + " is half of a surrogate pair, no character";
+    return std::string(code) + " is not in code page " + std::to_string(CodePage())
+        + "; choose a code page that has it, such as UTF-8";
+}
+
+// Calls `found(line, cp)` for every string value of the description holding a character the
+// code page lacks, in the order of the text.
+template<typename F>
+void FindMissing(const TValueNode& value, F& found)
+{
+    if (value.Missing)
+        found(value.Line, value.Missing);
+    for (const TValueNode& element : value.Elements)
+        FindMissing(element, found);
+    for (const TItemNode& item : value.Items)
+        for (const TPropertyNode& p : item.Properties)
+            FindMissing(p.Value, found);
+}
+
+template<typename F>
+void FindMissing(const TObjectNode& node, F& found)
+{
+    for (const TPropertyNode& p : node.Properties)
+        FindMissing(p.Value, found);
+    for (const TObjectNode& child : node.Children)
+        FindMissing(child, found);
+}
+
 std::size_t Descendants(const TObjectNode& node)
 {
     std::size_t n = node.Children.size();
@@ -217,6 +252,15 @@ void TReader::Read(const TObjectNode& doc)
         Fail(doc.Line, "the class of the root, " + FRoot->ClassName() + ", is not registered");
     if (!SameIdent(doc.ClassName, FRootClass->Name()))
         Fail(doc.Line, "the description holds a " + doc.ClassName + ", not a " + FRootClass->Name());
+
+    // Text the code page cannot hold is never lost silently: the strict reading refuses it before
+    // anything is made; the lenient one keeps '?' and says so.
+    auto missing = [this](int line, char32_t cp) {
+        if (!FOptions.Lenient)
+            Fail(line, MissingCharacter(cp));
+        Warn(line, MissingCharacter(cp) + "; read as '?'");
+    };
+    FindMissing(doc, missing);
 
     // Every object of the text is looked up by its component from here on.
     std::size_t objects = 1 + Descendants(doc);

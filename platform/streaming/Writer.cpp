@@ -1,6 +1,7 @@
 #include "Writer.h"
 
 #include "platform/controls/WinControl.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Collection.h"
 #include "platform/core/SysUtils.h"
 #include "platform/core/TypInfo.h"
@@ -94,9 +95,11 @@ std::string QuotedString(const std::string& value)
         return "''";
     std::string s;
     bool open = false;
-    for (char c : value) {
-        unsigned char u = static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < value.size();) {
+        const char c = value[i];
+        const unsigned char u = static_cast<unsigned char>(c);
         if (u >= 32 && u < 127) {
+            ++i;
             if (!open)
                 s += '\'';
             open = true;
@@ -107,7 +110,11 @@ std::string QuotedString(const std::string& value)
             if (open)
                 s += '\'';
             open = false;
-            s += "#" + std::to_string(u);
+            // A character of Windows-1252 as its byte, which every reader takes as that
+            // character whatever its code page; any other as its Unicode code point.
+            const char32_t cp = DecodeChar(value, i);
+            const auto byte = UnicodeToCp1252(cp);
+            s += "#" + std::to_string(byte ? unsigned(*byte) : unsigned(cp));
         }
     }
     if (open)

@@ -92,8 +92,8 @@ std::vector<TConstruct> Constructs()
             [&](TForm& f) { EXPECT_EQ(control(f)->Columns()->Count(), 0); }},
         {"collection on one line", form + "  object S: TFixtureControl Columns = <item Width = 50 end item Width = 80 end> end\nend\n",
             [&](TForm& f) { EXPECT_EQ(control(f)->Columns()->Items(1)->Width(), 80); }},
-        {"wide character codes", form + "  Caption = #1055#1088#1080'!'#8364#$20AC#55357#56832#233\nend\n",
-            [](TForm& f) { EXPECT_EQ(f.Caption(), "?" "?" "?!\x80\x80?\xE9"); }},
+        {"wide character codes", form + "  Caption = #352'!'#8364#$20AC#233\nend\n",
+            [](TForm& f) { EXPECT_EQ(f.Caption(), "\x8A!\x80\x80\xE9"); }},
         {"floating-point numbers", form + "  object S: TFixtureControl\n    Ratio = 0.508474537040456\n  end\n"
                 "  object T: TFixtureControl\n    Ratio = -1.5\n  end\n  object U: TFixtureControl\n    Ratio = 1.5E+002\n  end\n"
                 "  object V: TFixtureControl\n    Ratio = 2\n  end\nend\n",
@@ -134,13 +134,14 @@ std::vector<TConstruct> Constructs()
                 EXPECT_EQ(Get<TPanel>(f, "A")->TabOrder(), 0);
                 EXPECT_EQ(Get<TPanel>(f, "B")->TabOrder(), 1);
             }},
-        {"UTF-8 in quotes", form + "  Caption = 'Gr\xC3\xBC\xC3\x9F" "e \xD0\x9F \xE2\x82\xAC'\nend\n",
-            [](TForm& f) { EXPECT_EQ(f.Caption(), "Gr\xFC\xDF" "e ? \x80"); }},
+        {"UTF-8 in quotes", form + "  Caption = 'Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC'\nend\n",
+            [](TForm& f) { EXPECT_EQ(f.Caption(), "Gr\xFC\xDF" "e \x80"); }},
         {"Windows-1252 bytes in quotes", form + "  Caption = 'Gr\xFC\xDF" "e'\nend\n", [](TForm& f) { EXPECT_EQ(f.Caption(), "Gr\xFC\xDF" "e"); }},
         // A stray continuation, a lead without its continuation, an overlong form, an encoded
-        // surrogate: each byte stays a Windows-1252 byte; a character of four bytes is '?'.
-        {"invalid UTF-8 in quotes", form + "  Caption = '\xC3( \x80 \xE2\x82 \xC0\xAF \xED\xA0\x80 \xF0\x9F\x98\x80'\nend\n",
-            [](TForm& f) { EXPECT_EQ(f.Caption(), "\xC3( \x80 \xE2\x82 \xC0\xAF \xED\xA0\x80 ?"); }},
+        // surrogate: each byte stays a Windows-1252 byte. (Characters the code page lacks are
+        // refused: CodePageFormTest.)
+        {"invalid UTF-8 in quotes", form + "  Caption = '\xC3( \x80 \xE2\x82 \xC0\xAF \xED\xA0\x80'\nend\n",
+            [](TForm& f) { EXPECT_EQ(f.Caption(), "\xC3( \x80 \xE2\x82 \xC0\xAF \xED\xA0\x80"); }},
         {"glyph data after its size", form + "  object S: TFixtureControl\n    Picture.Data = {" + Hex(SizeFramed(picture.SaveToBytes())) + "}\n  end\nend\n",
             [&](TForm& f) { EXPECT_TRUE(IsSmallPicture(*control(f)->Picture())); }},
         {"picture data of a TBitmap", form + "  object I: TImage\n    Picture.Data = {" + Hex(ClassFramed("TBitmap", SizeFramed(picture.SaveToBytes()))) + "}\n  end\nend\n",
