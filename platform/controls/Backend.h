@@ -36,6 +36,9 @@ struct TWindowParams {
     bool AcceptFiles = false;
     // The window's icon for the desktop; empty for the desktop's own.
     TSurface Icon;
+    // The client sizes the user may resize the window to; 0 leaves a limit open.
+    TSize MinClientSize;
+    TSize MaxClientSize;
 };
 
 // What a window reports to the control layer. Points are client coordinates of the window.

@@ -92,15 +92,20 @@ void TCustomForm::CreateParams(TWindowParams& params) const
     params.Sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
     params.Dialog = FBorderStyle == bsDialog;
     params.Popup = false;
-    // A dialog's or a tool window's frame has no minimise and maximise; a fixed frame no maximise.
+    // A dialog's or a tool window's frame has no minimise and maximise.
     const bool smallFrame = params.Dialog || FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
     params.CloseBox = FBorderIcons.Contains(biSystemMenu);
     params.MinimizeBox = params.CloseBox && !smallFrame && FBorderIcons.Contains(biMinimize);
-    params.MaximizeBox = params.CloseBox && !smallFrame && params.Sizeable && FBorderIcons.Contains(biMaximize);
+    params.MaximizeBox = params.CloseBox && !smallFrame && FBorderIcons.Contains(biMaximize);
     params.StayOnTop = FFormStyle == fsStayOnTop;
     params.WindowState = FWindowState;
     params.AcceptFiles = FAllowDropFiles;
     params.Icon = WindowIcon();
+    // The constraints are of the whole form; the desktop limits its client area.
+    const TSizeConstraints* k = Constraints();
+    const int dw = Width() - ClientWidth(), dh = Height() - ClientHeight();
+    params.MinClientSize = {k->MinWidth() ? std::max(1, k->MinWidth() - dw) : 0, k->MinHeight() ? std::max(1, k->MinHeight() - dh) : 0};
+    params.MaxClientSize = {k->MaxWidth() ? std::max(1, k->MaxWidth() - dw) : 0, k->MaxHeight() ? std::max(1, k->MaxHeight() - dh) : 0};
     TRect& b = params.ClientBounds;
     switch (FPosition) {
     case poScreenCenter:

@@ -28,6 +28,8 @@ TEST_F(WindowFrameTest, EachBorderStyleTellsTheWindowManagerItsFrame)
         {"bsDialog", "_NET_WM_WINDOW_TYPE_DIALOG", "0x3, 0x24, 0x1a, 0x0, 0x0", true},
         {"bsSingle", "_NET_WM_WINDOW_TYPE_NORMAL", "", true},
         {"bsSizeable", "_NET_WM_WINDOW_TYPE_NORMAL", "", false},
+        // Border icons without minimise and maximise: moving, closing and resizing only.
+        {"bsSizeable-close", "_NET_WM_WINDOW_TYPE_NORMAL", "0x3, 0x26, 0x1e, 0x0, 0x0", false},
     };
     std::vector<std::string> styles;
     for (const TFrameCase& c : cases)

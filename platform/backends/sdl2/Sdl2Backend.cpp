@@ -355,6 +355,10 @@ void TSdl2Backend::Handle(const SDL_Event& e)
     case SDL_TEXTINPUT:
         HandleText(e);
         break;
+    case SDL_DROPFILE:
+    case SDL_DROPCOMPLETE:
+        HandleDrop(e);
+        break;
     default:
         // SDL_QUIT follows the close of the last window, which came as a close request.
         break;
@@ -931,4 +935,23 @@ void TSdl2Backend::SetClipboardText(const std::string& utf8)
 {
     if (SDL_SetClipboardText(DesktopLineBreaks(utf8).c_str()) != 0)
         throw EInvalidOperation(std::string("Cannot put the text on the clipboard: ") + SDL_GetError());
+}
+
+// A drop brings its files one by one and then says it is complete; the window hears them all
+// at once, if it accepts files.
+void TSdl2Backend::HandleDrop(const SDL_Event& e)
+{
+    TSdl2Window* w = WindowOf(e.drop.windowID);
+    if (e.type == SDL_DROPFILE) {
+        if (w && w->FAcceptFiles && e.drop.file)
+            w->FDropped.emplace_back(e.drop.file);
+        SDL_free(e.drop.file);
+        return;
+    }
+    if (!w || w->FDropped.empty())
+        return;
+    std::vector<std::string> files = std::move(w->FDropped);
+    w->FDropped.clear();
+    if (w->FEvents)
+        w->FEvents->FilesDropped(files);
 }

@@ -67,6 +67,7 @@ private:
     static bool IsModifier(std::int32_t sdlKey);
     void HandleText(const SDL_Event& e);
     TSdl2Window* WindowOf(std::uint32_t id) const;
+    void HandleDrop(const SDL_Event& e);
     // Where mouse input goes: the capturing window, else the window it happened in.
     TSdl2Window* MouseTarget(TSdl2Window* w, TPoint& p) const;
     // For input over a hint window: the window below at that point, `p` moved into it;

@@ -41,6 +41,12 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
         flags |= SDL_WINDOW_BORDERLESS;
     if (params.Sizeable && !params.Popup && !params.Hint)
         flags |= SDL_WINDOW_RESIZABLE;
+    if (params.StayOnTop)
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (params.WindowState == wsMaximized && params.Sizeable)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    else if (params.WindowState == wsMinimized)
+        flags |= SDL_WINDOW_MINIMIZED;
     const int u = backend->Units();
     int x = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Left * u;
     int y = params.CenterOnScreen ? int(SDL_WINDOWPOS_CENTERED) : b.Top * u;
@@ -62,6 +68,17 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
         throw EOutOfResources("Cannot create the desktop window '" + params.Caption + "': " + SDL_GetError());
     if (dialog)
         SetDialogFrame(FWindow);
+    else if (params.Decorated && !params.Popup && !params.Hint && !backend->FWayland && !(params.CloseBox && params.MinimizeBox && params.MaximizeBox))
+        SetFrameFunctions(FWindow, params.CloseBox, params.MinimizeBox, params.MaximizeBox, params.Sizeable);
+    const int unit = backend->Units();
+    if (params.MinClientSize.cx || params.MinClientSize.cy)
+        SDL_SetWindowMinimumSize(FWindow, std::max(1, params.MinClientSize.cx) * unit, std::max(1, params.MinClientSize.cy) * unit);
+    if (params.MaxClientSize.cx || params.MaxClientSize.cy)
+        SDL_SetWindowMaximumSize(FWindow, (params.MaxClientSize.cx ? params.MaxClientSize.cx : 16384) * unit,
+            (params.MaxClientSize.cy ? params.MaxClientSize.cy : 16384) * unit);
+    FAcceptFiles = params.AcceptFiles;
+    if (!params.Icon.Empty())
+        SetIcon(params.Icon);
     if (backend->FWayland) {
         FWayland = TWaylandSurface::For(FWindow);
         if (!FWayland) {
@@ -84,6 +101,36 @@ TSdl2Window::~TSdl2Window()
     FWayland.reset();
     if (FWindow)
         SDL_DestroyWindow(FWindow);
+}
+
+void TSdl2Window::SetWindowState(TWindowState state)
+{
+    if (!FBackend || !FWindow)
+        return;
+    switch (state) {
+    case wsMaximized:
+        SDL_MaximizeWindow(FWindow);
+        break;
+    case wsMinimized:
+        SDL_MinimizeWindow(FWindow);
+        break;
+    default:
+        SDL_RestoreWindow(FWindow);
+        break;
+    }
+}
+
+void TSdl2Window::SetIcon(const TSurface& icon)
+{
+    if (!FBackend || !FWindow || icon.Empty())
+        return;
+    // SDL copies the pixels.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Data()), icon.Width(), icon.Height(), 32,
+        icon.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return;
+    SDL_SetWindowIcon(FWindow, s);
+    SDL_FreeSurface(s);
 }
 
 void TSdl2Window::SetCaption(const std::string& caption)

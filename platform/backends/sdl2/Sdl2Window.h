@@ -27,6 +27,8 @@ public:
     void Present(const TSurface& surface, const std::vector<TRect>& rects) override;
     void SetCapture(bool capture) override;
     void Activate() override;
+    void SetWindowState(TWindowState state) override;
+    void SetIcon(const TSurface& icon) override;
 
     std::uint32_t Id() const { return FId; }
     TWindowEvents* Events() const { return FEvents; }
@@ -65,6 +67,9 @@ private:
     SDL_Window* FWindow = nullptr;
     std::uint32_t FId = 0;
     bool FVisible = false;
+    bool FAcceptFiles = false;
+    // The files of a drop from the desktop, until it is complete.
+    std::vector<std::string> FDropped;
     bool FPopup = false;
     bool FHint = false;
     // The pointer was last seen inside the client area.

@@ -51,11 +51,17 @@ int FilteredError(Display* display, XErrorEvent* error)
 // The Motif hints: flags, functions, decorations, input mode, status.
 constexpr long MwmHintsFunctions = 1L << 0;
 constexpr long MwmHintsDecorations = 1L << 1;
+constexpr long MwmFuncResize = 1L << 1;
 constexpr long MwmFuncMove = 1L << 2;
+constexpr long MwmFuncMinimize = 1L << 3;
+constexpr long MwmFuncMaximize = 1L << 4;
 constexpr long MwmFuncClose = 1L << 5;
 constexpr long MwmDecorBorder = 1L << 1;
+constexpr long MwmDecorResizeH = 1L << 2;
 constexpr long MwmDecorTitle = 1L << 3;
 constexpr long MwmDecorMenu = 1L << 4;
+constexpr long MwmDecorMinimize = 1L << 5;
+constexpr long MwmDecorMaximize = 1L << 6;
 
 }
 
@@ -83,6 +89,25 @@ void SetDialogFrame(SDL_Window* window)
         return;
     Atom hints = internAtom(display, "_MOTIF_WM_HINTS", False);
     long value[5] = {MwmHintsFunctions | MwmHintsDecorations, MwmFuncMove | MwmFuncClose, MwmDecorBorder | MwmDecorTitle | MwmDecorMenu, 0, 0};
+    changeProperty(display, xwindow, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 5);
+    flush(display);
+}
+
+void SetFrameFunctions(SDL_Window* window, bool close, bool minimize, bool maximize, bool resize)
+{
+    Display* display = nullptr;
+    Window xwindow = 0;
+    auto internAtom = XLIB(XInternAtom);
+    auto changeProperty = XLIB(XChangeProperty);
+    auto flush = XLIB(XFlush);
+    if (!X11Of(window, display, xwindow) || !internAtom || !changeProperty || !flush)
+        return;
+    long functions = MwmFuncMove | (close ? MwmFuncClose : 0) | (minimize ? MwmFuncMinimize : 0) | (maximize ? MwmFuncMaximize : 0)
+        | (resize ? MwmFuncResize : 0);
+    long decorations = MwmDecorBorder | MwmDecorTitle | MwmDecorMenu | (minimize ? MwmDecorMinimize : 0) | (maximize ? MwmDecorMaximize : 0)
+        | (resize ? MwmDecorResizeH : 0);
+    Atom hints = internAtom(display, "_MOTIF_WM_HINTS", False);
+    long value[5] = {MwmHintsFunctions | MwmHintsDecorations, functions, decorations, 0, 0};
     changeProperty(display, xwindow, hints, hints, 32, PropModeReplace, reinterpret_cast<unsigned char*>(value), 5);
     flush(display);
 }
@@ -121,6 +146,10 @@ void FilterX11Errors()
 }
 
 void SetDialogFrame(SDL_Window*)
+{
+}
+
+void SetFrameFunctions(SDL_Window*, bool, bool, bool, bool)
 {
 }
 

@@ -17,6 +17,11 @@ void FilterX11Errors();
 // Call before the window is first shown.
 void SetDialogFrame(SDL_Window* window);
 
+// The functions of a normal window's frame that its buttons leave out: without a close box,
+// minimise or maximise, the window manager offers none of those (the Motif frame hints).
+// Call before the window is first shown.
+void SetFrameFunctions(SDL_Window* window, bool close, bool minimize, bool maximize, bool resize);
+
 // Sends the window a release of SDL's mouse button `button`, so that SDL, which still counts
 // the button as held, takes the next press as a press. For a press whose release went to
 // another window after SDL let go of the pointer on losing the focus.
