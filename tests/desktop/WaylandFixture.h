@@ -171,7 +171,7 @@ inline std::optional<TWaylandWindow> FindInTree(const std::string& tree, const s
     return w;
 }
 
-// A headless sway with one 1024 x 768 output at the scale given.
+// A headless sway with one output of 1024 x 768 layout pixels at the scale given.
 class WaylandTest : public ::testing::Test {
 protected:
     virtual int OutputScale() const { return 1; }
@@ -198,7 +198,8 @@ protected:
         {
             std::ofstream config(FRuntime + "/config");
             config << "xwayland disable\n"
-                   << "output HEADLESS-1 mode 1024x768 position 0 0 scale " << OutputScale() << "\n"
+                   << "output HEADLESS-1 mode " << LayoutWidth * OutputScale() << "x" << LayoutHeight * OutputScale() << " position 0 0 scale "
+                   << OutputScale() << "\n"
                    << "default_border none\ndefault_floating_border none\n";
         }
         FSway = std::make_unique<TUserProcess>(std::vector<std::string>{FTools["sway"], "-c", FRuntime + "/config"},
@@ -274,6 +275,16 @@ protected:
         return p.Wait(10s) == 0 ? out : std::string();
     }
     std::string Swaymsg(std::vector<std::string> args) { return Tool("swaymsg", std::move(args)); }
+    // Keys typed through a virtual keyboard (wtype's arguments); false without wtype.
+    bool Type(std::vector<std::string> args)
+    {
+        auto wtype = FindProgram("wtype");
+        if (!wtype)
+            return false;
+        args.insert(args.begin(), *wtype);
+        TUserProcess p(args, Environment(), FUid, FGid);
+        return p.Wait(10s) == 0;
+    }
     // The pointer to a point of the layout: a move of the pointer device, which the compositor
     // passes on to the window under it (sway's "seat cursor set" moves its cursor without
     // telling the client).

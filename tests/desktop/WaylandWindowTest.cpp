@@ -141,8 +141,10 @@ TEST_F(WaylandWindowTest, TheExamplesPopupMenuDropsAtItsButtonsCornerPastTheDial
     EXPECT_FALSE(SameColour(after->Surface().At(w->X + w->Width + 5, w->Y + menu.Top + 10), TColor(0x404040))) << "the menu past the edge";
     EXPECT_GT(menu.Width(), 40);
     EXPECT_GT(menu.Height(), 30) << "two items at least";
+    // The dialog with its menu, to look at.
     std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
-    Crop(*after, *w).SaveToPngFile(std::string(WY_TEST_OUTPUT_DIR) + "/wayland-popup.png");
+    TWaylandWindow around{w->X - 20, w->Y - 20, w->Width + 80, w->Height + 40};
+    Crop(*after, around).SaveToPngFile(std::string(WY_TEST_OUTPUT_DIR) + "/wayland-popup.png");
 
     // A click on the first item closes the menu and runs the item.
     Click(w->X + menu.Left + 20, w->Y + menu.Top + 10);
@@ -183,4 +185,53 @@ TEST_F(WaylandWindowTest, AHintShowsBelowThePointerAsOnX11)
     EXPECT_LE(hint.Left, x + 2);
     EXPECT_TRUE(SameColour(shot->Surface().At(hint.Left - 1, hint.Top - 1), clBlack));
     EXPECT_TRUE(SameColour(shot->Surface().At(hint.Right, hint.Bottom), clBlack));
+}
+
+TEST_F(WaylandWindowTest, KeysReachTheDialogEscapeCancelsIt)
+{
+    if (!FindProgram("wtype"))
+        GTEST_SKIP() << "needs wtype (package wtype)";
+    auto dialog = Start(HELLO_DIALOG_PATH);
+    auto w = WaitForWindow("Hello");
+    ASSERT_TRUE(w) << "no window: " << Log("programs.log");
+    ASSERT_TRUE(WaitFor([&] {
+        auto shot = Screenshot();
+        return shot && SameColour(shot->Surface().At(w->X + 5, w->Y + 5), clBtnFace);
+    })) << "not painted";
+    ASSERT_TRUE(Type({"-k", "Escape"}));
+    EXPECT_EQ(dialog->Wait(5s), std::optional<int>(0)) << "Escape is the Cancel button's key";
+}
+
+namespace {
+
+// The same compositor with an output of scale 2: unless WY_SCALE says otherwise, the window
+// takes the output's factor, each of its pixels 2 x 2 of the screen's.
+class WaylandScaleTest : public WaylandWindowTest {
+protected:
+    int OutputScale() const override { return 2; }
+};
+
+}
+
+TEST_F(WaylandScaleTest, UnsetTheScaleIsTheOutputsFactor)
+{
+    Start(DEMO_PATH);
+    auto w = WaitForWindow("Form2");
+    ASSERT_TRUE(w) << "no window: " << Log("programs.log");
+    EXPECT_EQ(w->Width, FormWidth) << "in layout pixels";
+    EXPECT_EQ(w->Height, FormHeight);
+    TBitmap expected;
+    expected.LoadFromPngBytes(Golden::ReadBytes(Golden::GoldenDir() / "demo_whymade.png"));
+    int differing = -1;
+    WaitFor([&] {
+        auto shot = Screenshot();
+        if (!shot || shot->Width() != 2 * LayoutWidth)
+            return false;
+        differing = 0;
+        for (int y = 0; y < 2 * FormHeight; ++y)
+            for (int x = 0; x < 2 * FormWidth; ++x)
+                differing += shot->Surface().At(2 * w->X + x, 2 * w->Y + y) != expected.Surface().At(x / 2, y / 2);
+        return differing == 0;
+    });
+    EXPECT_EQ(differing, 0) << "screen pixels unlike page 0 doubled";
 }
