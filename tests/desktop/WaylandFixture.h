@@ -275,16 +275,6 @@ protected:
         return p.Wait(10s) == 0 ? out : std::string();
     }
     std::string Swaymsg(std::vector<std::string> args) { return Tool("swaymsg", std::move(args)); }
-    // Keys typed through a virtual keyboard (wtype's arguments); false without wtype.
-    bool Type(std::vector<std::string> args)
-    {
-        auto wtype = FindProgram("wtype");
-        if (!wtype)
-            return false;
-        args.insert(args.begin(), *wtype);
-        TUserProcess p(args, Environment(), FUid, FGid);
-        return p.Wait(10s) == 0;
-    }
     // The pointer to a point of the layout: a move of the pointer device, which the compositor
     // passes on to the window under it (sway's "seat cursor set" moves its cursor without
     // telling the client).

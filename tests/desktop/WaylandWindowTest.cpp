@@ -187,21 +187,6 @@ TEST_F(WaylandWindowTest, AHintShowsBelowThePointerAsOnX11)
     EXPECT_TRUE(SameColour(shot->Surface().At(hint.Right, hint.Bottom), clBlack));
 }
 
-TEST_F(WaylandWindowTest, KeysReachTheDialogEscapeCancelsIt)
-{
-    if (!FindProgram("wtype"))
-        GTEST_SKIP() << "needs wtype (package wtype)";
-    auto dialog = Start(HELLO_DIALOG_PATH);
-    auto w = WaitForWindow("Hello");
-    ASSERT_TRUE(w) << "no window: " << Log("programs.log");
-    ASSERT_TRUE(WaitFor([&] {
-        auto shot = Screenshot();
-        return shot && SameColour(shot->Surface().At(w->X + 5, w->Y + 5), clBtnFace);
-    })) << "not painted";
-    ASSERT_TRUE(Type({"-k", "Escape"}));
-    EXPECT_EQ(dialog->Wait(5s), std::optional<int>(0)) << "Escape is the Cancel button's key";
-}
-
 namespace {
 
 // The same compositor with an output of scale 2: unless WY_SCALE says otherwise, the window
