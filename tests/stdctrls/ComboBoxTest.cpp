@@ -10,6 +10,7 @@
 #include "platform/stdctrls/Edit.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -211,10 +212,8 @@ TEST_F(ComboBoxTest, HandlersMayChangeOrFreeTheBox)
     ASSERT_TRUE(Combo->DroppedDown());
     EXPECT_EQ(List()->Count(), 2) << "items filled in OnDropDown show";
     Key(VK_DOWN);
-    Combo->OnChange = [this](TObject*) {
-        delete Combo;
-        Combo = nullptr;
-    };
+    // The handler is freed with the box: nothing of it is touched after the delete.
+    Combo->OnChange = [this](TObject*) { delete std::exchange(Combo, nullptr); };
     Key(VK_RETURN);
     EXPECT_EQ(Combo, nullptr);
     Key(VK_DOWN);
