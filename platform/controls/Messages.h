@@ -60,6 +60,10 @@ constexpr unsigned CM_PARENTSHOWHINTCHANGED = CM_BASE + 34;
 // from the focused control.
 constexpr unsigned CM_PREVIEWKEY = CM_BASE + 40;
 constexpr unsigned CM_PREVIEWCHAR = CM_BASE + 41;
+// A key pressed in the focused control goes to it and then to each control around it, until
+// one takes it (a non-zero result), before the control's own handling: a page control's
+// Ctrl+Tab. WParam the key, LParam the key data.
+constexpr unsigned CM_CHILDKEY = CM_BASE + 42;
 
 // Control notifications: a key message offered to the focused control before its own handling.
 constexpr unsigned CN_BASE = 0xBC00;

@@ -343,6 +343,12 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
             return;
         TWinControl* target = KeyTarget();
         TComponentGuard alive(target);
+        if (down)
+            for (TWinControl* c = target; c; c = c->Parent()) {
+                TComponentGuard around(c);
+                if (c->Perform(CM_CHILDKEY, virtualKey, keyData) != 0 || !around.Alive() || !alive.Alive())
+                    return;
+            }
         TMessage m{down ? CN_KEYDOWN : CN_KEYUP, virtualKey, keyData, 0};
         target->WndProc(m);
         if (m.Result != 0 || !alive.Alive())

@@ -14,6 +14,7 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "PageControl.h"
 #include "Panel.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -109,6 +110,47 @@ void RegisterNotebook()
         .Publish("OnEnter")
         .Publish("OnExit")
         .Event("OnPageChanged", &T::OnPageChanged);
+    MouseEvents(b);
+}
+
+// A page control's sheets are written as its TTabSheet children; ActivePageIndex reads (as
+// wyform --set gives it) but ActivePage is what is stored.
+void RegisterPageControl()
+{
+    RegisterClass<TTabSheet, TCustomControl>("TTabSheet")
+        .Publish("Caption")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Integer("PageIndex", &TTabSheet::PageIndex, &TTabSheet::SetPageIndex, 0)
+        .Never()
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Boolean("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible, true)
+        .Publish("OnEnter")
+        .Publish("OnExit");
+
+    using T = TPageControl;
+    auto b = RegisterClass<T, TCustomControl>("TPageControl");
+    b.Reference("ActivePage", &T::ActivePage, &T::SetActivePage)
+        .Integer("ActivePageIndex", &T::ActivePageIndex, &T::SetActivePageIndex, -1)
+        .Never()
+        .Publish("Align")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Publish("Visible")
+        .Event("OnChange", &T::OnChange)
+        .Event("OnChanging", &T::OnChanging)
+        .Publish("OnEnter")
+        .Publish("OnExit");
     MouseEvents(b);
 }
 
@@ -554,6 +596,7 @@ void RegisterStdControls()
     static const bool registered = [] {
         RegisterPanel();
         RegisterNotebook();
+        RegisterPageControl();
         RegisterGroupBox();
         RegisterMemo();
         RegisterEdit();

@@ -154,6 +154,13 @@ const TCheckCase Cases[] = {
         "  object B2: TButton\n    Left = 90\n    Top = 8\n    Width = 40\n    Height = 25\n    Caption = 'Apply changes'\n"
         "    Default = True\n  end\n",
         {{"cut", 14}, {"default", 14}}},
+    {"menus: an accelerator twice in one menu and on the bar, a shortcut twice, a letter again in another menu",
+        "  object M: TMainMenu\n    object F1: TMenuItem\n      Caption = '&File'\n"
+        "      object O1: TMenuItem\n        Caption = '&Open'\n        ShortCut = 16467\n      end\n"
+        "      object O2: TMenuItem\n        Caption = '&Options'\n      end\n    end\n"
+        "    object F2: TMenuItem\n      Caption = '&Format'\n"
+        "      object O3: TMenuItem\n        Caption = '&Open too'\n        ShortCut = 16467\n      end\n    end\n  end\n",
+        {{"accelerator", 14}, {"accelerator", 18}, {"shortcut", 20}}},
     {"a glyph without NumGlyphs is never drawn",
         "  object B1: TWySpeedButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n  end\n"
         "  object B2: TWyButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n  end\n"

@@ -8,6 +8,7 @@
 
 #include "pack/WyButton.h"
 #include "pack/WySpeedButton.h"
+#include "platform/controls/Menus.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/TypInfo.h"
@@ -61,6 +62,7 @@ public:
         TFormScreen screen(FForm);
         FScreen = &screen;
         CheckAccelerators();
+        CheckMenus();
         CheckContrast();
         CheckCut();
         CheckGeometry();
@@ -74,7 +76,7 @@ public:
     }
 
 private:
-    void Add(const char* kind, const TControl* c, const std::string& message)
+    void Add(const char* kind, const TComponent* c, const std::string& message)
     {
         FReport.Findings.push_back({kind, FFile.NameOf(c), FFile.LineOf(c), message, {}});
     }
@@ -82,7 +84,7 @@ private:
     {
         FReport.Notes.push_back({kind, FFile.NameOf(c), FFile.LineOf(c), message, state});
     }
-    std::string Named(const TControl* c) const { return FFile.NameOf(c) + " (line " + std::to_string(FFile.LineOf(c)) + ")"; }
+    std::string Named(const TComponent* c) const { return FFile.NameOf(c) + " (line " + std::to_string(FFile.LineOf(c)) + ")"; }
 
     // -----------------------------------------------------------------------------------------
     // 1. What is shown together: the pages of a notebook never are.
@@ -183,6 +185,38 @@ private:
                 Add("accelerator", b.Control, b.What + " and " + other + " are shown together with the same accelerator '" + letter + "'");
                 break;
             }
+    }
+
+    // Within each menu (a menu bar's items, the items of one menu) no two shown items share an
+    // accelerator, and no shortcut belongs to two items of the form's menus.
+    void CheckMenus()
+    {
+        std::map<TShortCut, const TMenuItem*> shortCuts;
+        for (int i = 0; i < FForm->ComponentCount(); ++i)
+            if (auto* menu = dynamic_cast<const TMenu*>(FForm->Components(i)))
+                CheckMenuItems(menu->Items(), dynamic_cast<const TMainMenu*>(menu) ? "the menu bar" : "the same menu", shortCuts);
+    }
+
+    void CheckMenuItems(const TMenuItem* parent, const char* where, std::map<TShortCut, const TMenuItem*>& shortCuts)
+    {
+        std::map<unsigned char, const TMenuItem*> keys;
+        for (int i = 0; i < parent->Count(); ++i) {
+            const TMenuItem* item = parent->Items(i);
+            if (!item->Visible() || item->IsLine())
+                continue;
+            if (auto key = AcceleratorChar(item->Caption())) {
+                unsigned char k = LowerCp1252((unsigned char)*key);
+                if (auto [it, fresh] = keys.emplace(k, item); !fresh) {
+                    char letter[2] = {char(k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k), 0};
+                    Add("accelerator", item, FFile.NameOf(item) + " and " + Named(it->second) + " are in " + where + " with the same accelerator '" + letter + "'");
+                }
+            }
+            if (item->ShortCut() != 0) {
+                if (auto [it, fresh] = shortCuts.emplace(item->ShortCut(), item); !fresh)
+                    Add("shortcut", item, FFile.NameOf(item) + " has the shortcut " + ShortCutToText(item->ShortCut()) + " of " + Named(it->second));
+            }
+            CheckMenuItems(item, "the same menu", shortCuts);
+        }
     }
 
     // -----------------------------------------------------------------------------------------
