@@ -7,7 +7,12 @@
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
+#include "platform/controls/IdleProcessing.h"
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -260,4 +265,31 @@ TEST_F(ForeignFormTest, TheFormsIconIsItsIcoFile)
             EXPECT_EQ(p.Icon.Width(), 16);
             EXPECT_EQ(p.Icon.At(3, 3), 0xFF2040A0u);
         }});
+}
+
+// A dialog of our own as each dialect's designer stores it reads strictly: the classic one
+// with its design-time stamps, and the one that stores no text height but its own version.
+// Made larger, its OK and Cancel buttons keep to the corner and the edit box stretches.
+TEST_F(ForeignFormTest, ADialogInEachDialectReadsStrictlyAndKeepsItsLayoutWhenResized)
+{
+    for (const char* file : {"settings-classic.dfm", "settings-newer-dialect.dfm"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(WY_SOURCE_DIR) + "/tests/streaming/forms/" + file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty());
+        TForm form(nullptr);
+        ASSERT_NO_THROW(ReadComponent(&form, text));
+        EXPECT_EQ(form.ActiveControl(), form.FindComponent("NameEdit"));
+        EXPECT_EQ(form.ClientWidth(), 320);
+        form.SetBorderStyle(bsSizeable);
+        form.Show();
+        form.SetClientWidth(480);
+        form.SetClientHeight(200);
+        EXPECT_EQ(static_cast<TControl*>(form.FindComponent("OkButton"))->BoundsRect(), Bounds(312, 166, 75, 25));
+        EXPECT_EQ(static_cast<TControl*>(form.FindComponent("CancelButton"))->Left(), 393);
+        EXPECT_EQ(static_cast<TControl*>(form.FindComponent("NameEdit"))->Width(), 388);
+        ProcessIdle();
+        std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
+        Backend->SaveScreenPng(std::string(WY_TEST_OUTPUT_DIR) + "/resized-" + file + ".png");
+    }
 }
