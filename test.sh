@@ -289,7 +289,7 @@ stage_package() {
             xdotool key space Return
             wait $pid' _ "$out/print-settings/print-settings" | tr '\n' ';')"
         echo "print-settings: $result"
-        [[ "$result" == "modal result: 1 (OK);printer: none;orientation: Portrait;duplex: yes;collate: yes;colour: as the printer likes;pages: all;" ]] \
+        [[ "$result" == "modal result: 1 (OK);printer: none;copies: 1;orientation: Portrait;duplex: yes;collate: yes;colour: as the printer likes;pages: all;" ]] \
             || return 1
     fi
 }

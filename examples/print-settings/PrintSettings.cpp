@@ -10,6 +10,8 @@ void RegisterPrintSettings()
         RegisterClass<TPrintSettings, TForm>("TPrintSettings")
             .Field("PrinterLabel", &TPrintSettings::PrinterLabel)
             .Field("PrinterList", &TPrintSettings::PrinterList)
+            .Field("CopiesLabel", &TPrintSettings::CopiesLabel)
+            .Field("CopiesEdit", &TPrintSettings::CopiesEdit)
             .Field("Orientation", &TPrintSettings::Orientation)
             .Field("Options", &TPrintSettings::Options)
             .Field("Duplex", &TPrintSettings::Duplex)
@@ -55,6 +57,7 @@ std::string TPrintSettings::Summary() const
     const int orientation = Orientation->ItemIndex();
     std::string s;
     s += "printer: " + (printer >= 0 ? PrinterList->Items()->Strings(printer) : std::string("none")) + "\n";
+    s += "copies: " + CopiesEdit->Text() + "\n";
     s += "orientation: " + (orientation >= 0 ? ParsePrefixedText(Orientation->Items()->Strings(orientation)).Text : std::string("none")) + "\n";
     s += std::string("duplex: ") + yesNo(Duplex) + "\n";
     s += std::string("collate: ") + yesNo(Collate) + "\n";

@@ -1,7 +1,7 @@
 object PrintSettings: TPrintSettings
   BorderStyle = bsDialog
   Caption = 'Print settings'
-  ClientHeight = 242
+  ClientHeight = 270
   ClientWidth = 360
   Color = clBtnFace
   Font.Color = clWindowText
@@ -30,6 +30,22 @@ object PrintSettings: TPrintSettings
       'Save as picture')
     TabOrder = 1
   end
+  object CopiesLabel: TLabel
+    Left = 12
+    Top = 100
+    Width = 36
+    Height = 13
+    Caption = 'Cop&ies:'
+    FocusControl = CopiesEdit
+  end
+  object CopiesEdit: TEdit
+    Left = 60
+    Top = 96
+    Width = 40
+    Height = 21
+    TabOrder = 2
+    Text = '1'
+  end
   object Orientation: TRadioGroup
     Left = 184
     Top = 8
@@ -40,11 +56,11 @@ object PrintSettings: TPrintSettings
     Items.Strings = (
       '&Portrait'
       '&Landscape')
-    TabOrder = 2
+    TabOrder = 3
   end
   object Options: TGroupBox
     Left = 12
-    Top = 96
+    Top = 124
     Width = 336
     Height = 96
     Caption = 'Options'
@@ -109,15 +125,15 @@ object PrintSettings: TPrintSettings
   end
   object HelpButton: TBitBtn
     Left = 12
-    Top = 206
+    Top = 234
     Width = 80
     Height = 25
     Kind = bkHelp
-    TabOrder = 3
+    TabOrder = 4
   end
   object OkButton: TWyButton
     Left = 184
-    Top = 206
+    Top = 234
     Width = 80
     Height = 25
     Caption = 'OK'
@@ -125,11 +141,11 @@ object PrintSettings: TPrintSettings
     Glyph.Resource = 'WYOK'
     ModalResult = 1
     NumGlyphs = 2
-    TabOrder = 4
+    TabOrder = 5
   end
   object CancelButton: TWyButton
     Left = 268
-    Top = 206
+    Top = 234
     Width = 80
     Height = 25
     Cancel = True
@@ -137,6 +153,6 @@ object PrintSettings: TPrintSettings
     Glyph.Resource = 'WYCANCEL'
     ModalResult = 2
     NumGlyphs = 2
-    TabOrder = 5
+    TabOrder = 6
   end
 end

@@ -1,4 +1,4 @@
-// PrintSettings: the example's dialog: a printer from a list, the orientation, two-sided
+// PrintSettings: the example's dialog: a printer from a list, the copies, the orientation, two-sided
 // printing, collating and colour as check boxes, the pages to print as radio buttons, and the
 // pack's OK and Cancel buttons beside the platform's Help button.
 #pragma once
@@ -17,6 +17,8 @@ public:
     // Published: one field per named component of the description.
     TLabel* PrinterLabel = nullptr;
     TListBox* PrinterList = nullptr;
+    TLabel* CopiesLabel = nullptr;
+    TEdit* CopiesEdit = nullptr;
     TRadioGroup* Orientation = nullptr;
     TGroupBox* Options = nullptr;
     TCheckBox* Duplex = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/controls/WindowHost.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/stdctrls/CheckBox.h"
+#include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/RadioButton.h"
@@ -29,6 +30,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -414,13 +416,13 @@ TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
 // ---------------------------------------------------------------------------------------------
 // A long run of random input on a dialog of the input controls: check boxes (one that may be
 // grayed), radio buttons in a group box and straight on the form, a radio group, a list box of
-// one choice and one of many, push buttons and a memo. After every step:
+// one choice and one of many, push buttons, a memo and an edit box. After every step:
 //   - every check box is unchecked, checked or grayed, and grayed only where AllowGrayed is on
 //     (or it started grayed);
 //   - in each group of radio buttons at most one is checked, and once one was, exactly one;
 //     a radio group's index lies within its items and names its checked button;
 //   - a list's choice and selection lie within its items, one of one choice at most;
-//   - the memo's text changes only on a step that types or uses the clipboard.
+//   - the memo's and the edit box's text change only on a step that types or uses the clipboard.
 
 namespace {
 
@@ -556,6 +558,14 @@ const char* const ControlsForm = R"(object ControlsDialog: TForm
     Height = 80
     TabOrder = 9
   end
+  object Copies: TEdit
+    Left = 8
+    Top = 266
+    Width = 130
+    Height = 21
+    Text = '1'
+    TabOrder = 13
+  end
   object Apply: TButton
     Left = 150
     Top = 264
@@ -610,7 +620,9 @@ protected:
             else if (auto* l = dynamic_cast<TListBox*>(c))
                 Lists.push_back(l);
             else if (auto* m = dynamic_cast<TMemo*>(c))
-                Memos.push_back({m, m->Lines()->Text()});
+                Texts.push_back({m, [m] { return m->Lines()->Text(); }, m->Lines()->Text()});
+            else if (auto* e = dynamic_cast<TEdit*>(c))
+                Texts.push_back({e, [e] { return e->Text(); }, e->Text()});
             if (auto* control = dynamic_cast<TControl*>(c))
                 Controls.push_back(control);
         }
@@ -768,13 +780,13 @@ protected:
             if (l->TopIndex() < 0 || (count > 0 && l->TopIndex() >= count))
                 faults.push_back(l->Name() + " shows item " + std::to_string(l->TopIndex()) + " first of " + std::to_string(count));
         }
-        for (auto& [memo, text] : Memos) {
-            std::string now = memo->Lines()->Text();
-            if (now != text && !typed)
-                faults.push_back(memo->Name() + "'s text changed without typing");
-            if (now != text)
-                ++Seen["memo text"];
-            text = now;
+        for (TText& t : Texts) {
+            std::string now = t.Read();
+            if (now != t.Last && !typed)
+                faults.push_back(t.Control->Name() + "'s text changed without typing");
+            if (now != t.Last)
+                ++Seen[t.Control->Name() + " text"];
+            t.Last = now;
         }
         for (const auto& [box, mayGray] : CheckBoxes)
             Seen[std::string("check box ") + (box->State() == cbGrayed ? "grayed" : box->Checked() ? "checked" : "unchecked")]++;
@@ -798,7 +810,13 @@ protected:
     std::set<TWinControl*> GroupsWithAChoice;
     std::vector<TRadioGroup*> Groups;
     std::vector<TListBox*> Lists;
-    std::vector<std::pair<TMemo*, std::string>> Memos;
+    // The memo's and the edit box's text, as last seen.
+    struct TText {
+        TControl* Control;
+        std::function<std::string()> Read;
+        std::string Last;
+    };
+    std::vector<TText> Texts;
     std::map<std::string, int> Seen; // states met after steps, to show the run reaches them
     // The item the last menu that opened closed with.
     std::string FMenuChoice;
@@ -832,6 +850,6 @@ TEST_F(RandomInputOnControls, KeepsEveryControlConsistentAfterEveryStep)
     }
     // The run reached every state of the controls, not only their first.
     for (const char* state : {"check box grayed", "check box checked", "check box unchecked", "radio AllPages", "radio Selection",
-             "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "memo text"})
+             "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "Note text", "Copies text"})
         EXPECT_GT(Seen[state], 0) << state;
 }
