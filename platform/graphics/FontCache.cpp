@@ -105,7 +105,9 @@ TFontFace& TFontCache::Face(const TFont& font)
     std::unique_ptr<TFontFace>& face = FFaces[{source, em}];
     if (!face) {
         try {
-            face = std::make_unique<TFontFace>(FLibrary, source, em);
+            face = std::make_unique<TFontFace>(FLibrary, source, em, [this, family = source.Family, bold, italic](char32_t cp) {
+                return FallbackSource(family, bold, italic, cp);
+            });
         } catch (...) {
             FFaces.erase({source, em});
             throw;
@@ -212,4 +214,51 @@ bool TFontCache::MatchFile(const std::string& family, bool bold, bool italic, TF
     }
     FcPatternDestroy(match);
     return ok;
+}
+
+std::optional<TFaceSource> TFontCache::FallbackSource(const std::string& family, bool bold, bool italic, char32_t cp)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, FcChar32(cp));
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcConfigSubstitute(FConfig, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(FConfig, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    if (!fonts)
+        return std::nullopt;
+    std::optional<TFaceSource> found;
+    for (int i = 0; i < fonts->nfont && !found; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        FcCharSet* chars = nullptr;
+        FcChar8* file = nullptr;
+        FcBool scalable = FcFalse;
+        if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !FcCharSetHasChar(chars, FcChar32(cp))
+            || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch
+            || FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable)
+            continue;
+        TFaceSource source;
+        source.File = reinterpret_cast<const char*>(file);
+        int index = 0;
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        source.Index = index;
+        FcChar8* name = nullptr;
+        source.Family = FcPatternGetString(font, FC_FAMILY, 0, &name) == FcResultMatch ? reinterpret_cast<const char*>(name) : "";
+        int weight = FC_WEIGHT_REGULAR;
+        int slant = FC_SLANT_ROMAN;
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        source.Embolden = bold && weight < FC_WEIGHT_DEMIBOLD;
+        source.Oblique = italic && slant == FC_SLANT_ROMAN;
+        found = source;
+    }
+    FcFontSetDestroy(fonts);
+    return found;
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -44,6 +45,9 @@ private:
 
     const TFaceSource& Source(const std::string& family, bool bold, bool italic);
     bool MatchFile(const std::string& family, bool bold, bool italic, TFaceSource& out);
+    // The installed face closest to the family and style that has the character, by fontconfig's
+    // order of preference; none when no face has it.
+    std::optional<TFaceSource> FallbackSource(const std::string& family, bool bold, bool italic, char32_t cp);
 
     FT_Library FLibrary = nullptr;
     FcConfig* FConfig = nullptr;

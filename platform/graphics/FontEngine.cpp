@@ -3,6 +3,7 @@
 
 #include "FontCache.h"
 #include "GlyphRun.h"
+#include "platform/core/CodePage.h"
 
 #include <algorithm>
 
@@ -32,8 +33,8 @@ int FontEngine::TextWidth(const TFont& font, std::string_view text)
 {
     TFontFace& face = TFontCache::Instance().Face(font);
     int w = 0;
-    for (char c : text)
-        w += face.Glyph(static_cast<unsigned char>(c)).Advance;
+    for (std::size_t i = 0; i < text.size();)
+        w += face.Glyph(DecodeChar(text, i)).Advance;
     return w;
 }
 
@@ -50,8 +51,8 @@ void FontEngine::DrawString(TSurface& target, const TRect& clip, int x, int y, c
         pen += run->Advance;
     } else {
         // Too long to keep: glyph by glyph.
-        for (char ch : text) {
-            const TGlyph& g = face.Glyph(static_cast<unsigned char>(ch));
+        for (std::size_t i = 0; i < text.size();) {
+            const TGlyph& g = face.Glyph(DecodeChar(text, i));
             if (!c.IsEmpty())
                 BlendGlyph(target, c, pen, baseline, g, pixel);
             pen += g.Advance;

@@ -65,10 +65,12 @@ TFontMetrics MetricsAt(FT_Face face, int em)
 
 }
 
-TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels)
-    : FFace(OpenFace(library, source))
+TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback)
+    : FLibrary(library)
+    , FFace(OpenFace(library, source))
     , FSource(source)
     , FEm(emPixels)
+    , FFindFallback(std::move(findFallback))
 {
     if (FT_Select_Charmap(FFace, FT_ENCODING_UNICODE) != 0 && FT_Select_Charmap(FFace, FT_ENCODING_MS_SYMBOL) == 0)
         FSymbolMap = true;
@@ -109,33 +111,75 @@ int TFontFace::EmForCellHeight(FT_Library library, const TFaceSource& source, in
     return em;
 }
 
-const TGlyph& TFontFace::Load(unsigned char c)
+std::size_t TFontFace::CachedBytes() const
 {
-    std::unique_ptr<TGlyph>& slot = FGlyphs[c];
-    if (!slot) {
-        slot = std::make_unique<TGlyph>();
-        if (c >= 0x20)
-            Rasterize(c, *slot);
-        FCachedBytes += sizeof(TGlyph) + slot->Coverage.size();
-    }
-    return *slot;
+    std::size_t bytes = FCachedBytes;
+    for (const auto& [source, face] : FFallbacks)
+        bytes += face->CachedBytes();
+    return bytes;
 }
 
-unsigned TFontFace::GlyphIndex(unsigned char c) const
+// The characters of Windows-1252 and the C1 controls stay this face's own (its missing-glyph
+// box where it lacks one), as they always were.
+const TGlyph& TFontFace::Load(char32_t cp)
+{
+    const TGlyph* glyph = nullptr;
+    if (cp > 0xFF && !FSymbolMap && FFindFallback && !HasGlyph(cp))
+        glyph = FallbackGlyph(cp);
+    if (!glyph) {
+        auto own = std::make_unique<TGlyph>();
+        if (cp >= 0x20)
+            Rasterize(cp, *own);
+        FCachedBytes += sizeof(TGlyph) + own->Coverage.size();
+        glyph = own.get();
+        FOwn.push_back(std::move(own));
+    }
+    if (cp < FLow.size())
+        FLow[cp] = glyph;
+    else
+        FHigh[cp] = glyph;
+    return *glyph;
+}
+
+// A face found for one character of a script usually has the rest of it: those kept are asked
+// first, fontconfig only when none has the character.
+const TGlyph* TFontFace::FallbackGlyph(char32_t cp)
+{
+    for (const auto& [source, face] : FFallbacks)
+        if (face->HasGlyph(cp))
+            return &face->Glyph(cp);
+    const std::optional<TFaceSource> source = FFindFallback(cp);
+    if (!source || *source == FSource || FFallbacks.count(*source))
+        return nullptr;
+    std::unique_ptr<TFontFace> face;
+    try {
+        face = std::make_unique<TFontFace>(FLibrary, *source, FEm);
+    } catch (const EInvalidGraphic&) {
+        return nullptr;
+    }
+    TFontFace& kept = *FFallbacks.emplace(*source, std::move(face)).first->second;
+    return kept.HasGlyph(cp) ? &kept.Glyph(cp) : nullptr;
+}
+
+// A symbol font's characters are the bytes of Windows-1252 text, in its private area.
+unsigned TFontFace::GlyphIndex(char32_t cp) const
 {
     if (FSymbolMap) {
-        FT_UInt i = FT_Get_Char_Index(FFace, 0xF000u + c);
-        return i != 0 ? i : FT_Get_Char_Index(FFace, c);
+        const auto byte = UnicodeToCp1252(cp);
+        if (!byte)
+            return FT_Get_Char_Index(FFace, cp);
+        FT_UInt i = FT_Get_Char_Index(FFace, 0xF000u + *byte);
+        return i != 0 ? i : FT_Get_Char_Index(FFace, *byte);
     }
-    return FT_Get_Char_Index(FFace, Cp1252ToUnicode(c));
+    return FT_Get_Char_Index(FFace, cp);
 }
 
-void TFontFace::Rasterize(unsigned char c, TGlyph& glyph)
+void TFontFace::Rasterize(char32_t cp, TGlyph& glyph)
 {
     ++FRasterized;
     const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
     // A character the font lacks shows the font's missing-glyph box, as classic text does.
-    if (FT_Load_Glyph(FFace, GlyphIndex(c), flags) != 0 && FT_Load_Glyph(FFace, 0, flags) != 0)
+    if (FT_Load_Glyph(FFace, GlyphIndex(cp), flags) != 0 && FT_Load_Glyph(FFace, 0, flags) != 0)
         return;
     FT_GlyphSlot slot = FFace->glyph;
     FT_Pos advance = slot->advance.x;

@@ -1,5 +1,7 @@
 // TFontFace: one font file opened with FreeType at one pixel size and style, with the grey
-// glyph bitmaps of the 256 Windows-1252 characters rasterised once, on first use.
+// glyph bitmaps of its characters (Unicode code points) rasterised once, on first use. A
+// character the face lacks is taken from a face that has it, which the face's finder names and
+// the face keeps, each with its own glyphs.
 #pragma once
 
 #include "Font.h"
@@ -9,8 +11,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct TGlyph {
@@ -34,8 +40,11 @@ struct TFaceSource {
 
 class TFontFace {
 public:
+    // The face to draw a character from that this face lacks; none when no installed face has it.
+    using TFallbackFinder = std::function<std::optional<TFaceSource>(char32_t)>;
+
     // Raises EInvalidGraphic when FreeType cannot open the file or set the size.
-    TFontFace(FT_Library library, const TFaceSource& source, int emPixels);
+    TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback = {});
     ~TFontFace();
     TFontFace(const TFontFace&) = delete;
     TFontFace& operator=(const TFontFace&) = delete;
@@ -52,15 +61,19 @@ public:
     // Rows above the baseline row where the strike-out line starts.
     int StrikeOutOffset() const { return FStrikeOutOffset; }
 
-    // Control characters (below 0x20) are empty and have no advance.
-    const TGlyph& Glyph(unsigned char c)
+    // The glyph of a Unicode code point. Control characters (below 0x20) are empty and have no
+    // advance; a character no face has shows this face's missing-glyph box.
+    const TGlyph& Glyph(char32_t cp)
     {
-        if (const TGlyph* g = FGlyphs[c].get())
-            return *g;
-        return Load(c);
+        if (cp < FLow.size())
+            if (const TGlyph* g = FLow[cp])
+                return *g;
+        return Load(cp);
     }
-    // Bytes of the glyph bitmaps rasterised so far.
-    std::size_t CachedBytes() const { return FCachedBytes; }
+    // Whether the face's own file has the character.
+    bool HasGlyph(char32_t cp) const { return GlyphIndex(cp) != 0; }
+    // Bytes of the glyph bitmaps rasterised so far, the fallback faces' included.
+    std::size_t CachedBytes() const;
 
     // The largest em height whose cell (ascent + descent) fits `cellPixels`, at least 1; for
     // fonts given by cell height. Raises EInvalidGraphic when the file cannot be opened.
@@ -70,10 +83,12 @@ public:
     static long long RasterizedCount() { return FRasterized; }
 
 private:
-    const TGlyph& Load(unsigned char c);
-    void Rasterize(unsigned char c, TGlyph& glyph);
-    unsigned GlyphIndex(unsigned char c) const;
+    const TGlyph& Load(char32_t cp);
+    const TGlyph* FallbackGlyph(char32_t cp);
+    void Rasterize(char32_t cp, TGlyph& glyph);
+    unsigned GlyphIndex(char32_t cp) const;
 
+    FT_Library FLibrary = nullptr;
     FT_Face FFace = nullptr;
     TFaceSource FSource;
     int FEm = 0;
@@ -82,8 +97,13 @@ private:
     int FUnderlineOffset = 1;
     int FLineThickness = 1;
     int FStrikeOutOffset = 3;
-    std::array<std::unique_ptr<TGlyph>, 256> FGlyphs;
+    // The glyph of each character asked for: this face's own, or a fallback face's.
+    std::array<const TGlyph*, 256> FLow{};
+    std::unordered_map<char32_t, const TGlyph*> FHigh;
+    std::vector<std::unique_ptr<TGlyph>> FOwn;
     std::size_t FCachedBytes = 0;
+    TFallbackFinder FFindFallback;
+    std::map<TFaceSource, std::unique_ptr<TFontFace>> FFallbacks;
     std::uint64_t FSerial = ++FLastSerial;
 
     static inline long long FRasterized = 0;

@@ -2,6 +2,8 @@
 // and the direct-mapped cache of the runs drawn last.
 #include "GlyphRun.h"
 
+#include "platform/core/CodePage.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -85,8 +87,8 @@ TGlyphRun TGlyphRun::Build(TFontFace& face, std::string_view text)
     std::vector<std::pair<int, const TGlyph*>> glyphs;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN; // box relative to pen start and baseline
     int pen = 0;
-    for (char ch : text) {
-        const TGlyph& g = face.Glyph(static_cast<unsigned char>(ch));
+    for (std::size_t i = 0; i < text.size();) {
+        const TGlyph& g = face.Glyph(DecodeChar(text, i));
         if (g.Width > 0 && g.Height > 0) {
             glyphs.push_back({pen, &g});
             x0 = std::min(x0, pen + g.Left);
@@ -200,12 +202,14 @@ const TGlyphRun* TGlyphRunCache::Find(TFontFace& face, std::string_view text)
     if (text.size() > MaxLength)
         return nullptr;
     const std::uint64_t serial = face.Serial();
-    std::size_t h = std::hash<std::string_view>{}(text) ^ std::size_t(serial * 0x9E3779B97F4A7C15ull);
+    // The same bytes are other characters in another code page.
+    const int codePage = CodePage();
+    std::size_t h = std::hash<std::string_view>{}(text) ^ std::size_t(serial * 0x9E3779B97F4A7C15ull) ^ std::size_t(codePage);
     TSlot* set = &FSlots[((h ^ (h >> 29)) % (FSlots.size() / Ways)) * Ways];
     TSlot* oldest = set;
     for (std::size_t i = 0; i < Ways; ++i) {
         TSlot& way = set[i];
-        if (way.FaceSerial == serial && way.Text == text) {
+        if (way.FaceSerial == serial && way.CodePage == codePage && way.Text == text) {
             way.Used = ++FClock;
             return &way.Run;
         }
@@ -217,6 +221,7 @@ const TGlyphRun* TGlyphRunCache::Find(TFontFace& face, std::string_view text)
     oldest->Text.assign(text);
     oldest->Run = std::move(run);
     oldest->FaceSerial = serial;
+    oldest->CodePage = codePage;
     oldest->Used = ++FClock;
     return &oldest->Run;
 }

@@ -62,6 +62,7 @@ private:
     // followed by another at the same address.
     struct TSlot {
         std::uint64_t FaceSerial = 0; // 0: empty
+        int CodePage = 0;
         std::string Text;
         TGlyphRun Run;
         std::uint64_t Used = 0; // when last found; 0: never

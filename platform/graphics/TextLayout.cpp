@@ -2,6 +2,7 @@
 
 #include "Accelerator.h"
 #include "FontEngine.h"
+#include "platform/core/CodePage.h"
 
 #include <algorithm>
 
@@ -164,7 +165,7 @@ TFormattedText LayoutText(const TFont& font, std::string_view text, const TRect&
         if (line.Underline >= 0) {
             std::string_view t = line.Text;
             int ux = measure.Width(t.substr(0, std::size_t(line.Underline)));
-            int uw = measure.Width(t.substr(0, std::size_t(line.Underline) + 1)) - ux;
+            int uw = measure.Width(t.substr(0, NextCharIndex(t, std::size_t(line.Underline)))) - ux;
             if (uw > 1)
                 out.Underline = Bounds(x + ux, y, uw - 1, lineHeight);
         }

@@ -1,7 +1,11 @@
 // The application's code page: its names, the choice and its errors, text between it and UTF-8,
-// and stepping over whole characters (one to four bytes in UTF-8, a broken byte on its own).
+// stepping over whole characters (one to four bytes in UTF-8, a broken byte on its own), and text
+// drawn and measured by characters, from a fallback face where the chosen one lacks them.
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
+#include "platform/graphics/FontEngine.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +161,95 @@ TEST(CodePage, LowerCaseOfLatinGreekAndCyrillicLetters)
     };
     for (auto [upper, lower] : cases)
         EXPECT_EQ(LowerCodePoint(upper), lower) << std::hex << unsigned(upper);
+}
+
+namespace {
+
+TFont Dialog()
+{
+    TFont f;
+    f.SetName("MS Sans Serif");
+    f.SetHeight(-11);
+    return f;
+}
+
+}
+
+// The same characters measure and lay out the same whatever code page holds them; the accelerator
+// underline spans its whole character, a line wraps between words and never inside a character.
+TEST(CodePageText, DrawsAndMeasuresCharactersNotBytes)
+{
+    struct TCase {
+        int CodePage;
+        const char* Word;   // "Привет" or "Grüße"
+        const char* First;  // its first character
+        const char* Second; // "мир" or "Welt"
+    };
+    const TCase cases[] = {
+        {1251, "\xCF\xF0\xE8\xE2\xE5\xF2", "\xCF", "\xEC\xE8\xF0"},
+        {cpUtf8, "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82", "\xD0\x9F", "\xD0\xBC\xD0\xB8\xD1\x80"},
+        {1252, "Gr\xFC\xDF" "e", "G", "Welt"},
+        {cpUtf8, "Gr\xC3\xBC\xC3\x9F" "e", "G", "Welt"},
+    };
+    const TFont font = Dialog();
+    std::vector<int> widths;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(CodePageTitle(c.CodePage)) + " " + c.Word);
+        TScopedCodePage scope(c.CodePage);
+        const std::string word = c.Word, second = c.Second;
+        const int wordWidth = FontEngine::TextWidth(font, word);
+        widths.push_back(wordWidth);
+        int sum = 0;
+        for (std::size_t i = 0; i < word.size(); i = NextCharIndex(word, i))
+            sum += FontEngine::TextWidth(font, word.substr(i, NextCharIndex(word, i) - i));
+        EXPECT_EQ(sum, wordWidth);
+
+        const TFormattedText accel = LayoutText(font, "&" + word, Bounds(0, 0, 200, 20), DT_SINGLELINE);
+        ASSERT_EQ(accel.Lines.size(), 1u);
+        EXPECT_EQ(accel.Lines[0].Runs[0].Text, word);
+        EXPECT_EQ(accel.Lines[0].Underline.Width(), FontEngine::TextWidth(font, c.First) - 1);
+
+        const TFormattedText wrapped = LayoutText(font, word + " " + second, Bounds(0, 0, wordWidth + 2, 100), DT_WORDBREAK);
+        ASSERT_EQ(wrapped.Lines.size(), 2u);
+        EXPECT_EQ(wrapped.Lines[0].Runs[0].Text, word);
+        EXPECT_EQ(wrapped.Lines[1].Runs[0].Text, second);
+
+        const TFormattedText tabbed = LayoutText(font, word + "\t" + second, Bounds(0, 0, 400, 20), DT_EXPANDTABS | DT_SINGLELINE);
+        ASSERT_EQ(tabbed.Lines[0].Runs.size(), 2u);
+        const int stop = tabbed.Lines[0].Runs[1].Pos.X;
+        EXPECT_GT(stop, wordWidth);
+        EXPECT_EQ(tabbed.Lines[0].Box.Width(), stop + FontEngine::TextWidth(font, second));
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(widths[2], widths[3]);
+}
+
+// A character the face lacks is drawn from a face that has it (the test machines' package list
+// holds one with Chinese and Japanese), not as the face's missing-glyph box.
+TEST(CodePageText, ACharacterTheFaceLacksComesFromAFaceThatHasIt)
+{
+    TScopedCodePage utf8(cpUtf8);
+    const TFont font = Dialog();
+    TBitmap missing(40, 20), chinese(40, 20), japanese(40, 20);
+    for (TBitmap* b : {&missing, &chinese, &japanese}) {
+        b->Canvas()->Brush()->SetColor(clWhite);
+        b->Canvas()->FillRect(Rect(0, 0, 40, 20));
+        b->Canvas()->Font()->Assign(&font);
+    }
+    missing.Canvas()->TextOut(2, 2, "\xF4\x8F\xBF\xBD"); // U+10FFFD, a private character no face has
+    chinese.Canvas()->TextOut(2, 2, "\xE4\xB8\xAD");      // U+4E2D
+    japanese.Canvas()->TextOut(2, 2, "\xE3\x81\x82");     // U+3042 hiragana a
+    auto inked = [](const TBitmap& b) {
+        int n = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                n += PixelToColor(b.Surface().At(x, y)) != clWhite;
+        return n;
+    };
+    EXPECT_GT(inked(chinese), 0);
+    EXPECT_GT(inked(japanese), 0);
+    EXPECT_FALSE(chinese.Surface() == missing.Surface());
+    EXPECT_FALSE(japanese.Surface() == missing.Surface());
+    EXPECT_FALSE(chinese.Surface() == japanese.Surface());
+    EXPECT_GE(FontEngine::TextWidth(font, "\xE4\xB8\xAD"), 9) << "a full-width character";
 }
