@@ -393,3 +393,20 @@ void TWyButton::CMDialogKey(TMessage& Message)
     Click();
     Message.Result = 1;
 }
+
+TAccessibleStates TWyButton::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    if (FPressed && FMouseInControl)
+        s.Include(asPressed);
+    if (FDefault)
+        s.Include(asDefault);
+    return s;
+}
+
+std::vector<std::string> TWyButton::AccessibleActions() const
+{
+    std::vector<std::string> a = TCustomControl::AccessibleActions();
+    a.insert(a.begin(), std::string(AccessibleClick));
+    return a;
+}

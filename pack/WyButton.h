@@ -26,6 +26,10 @@ public:
 
     std::string ClassName() const override { return "TWyButton"; }
 
+    TAccessibleRole AccessibleRole() const override { return arPushButton; }
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override;
+
     // The button's own defaults are its member initialisers, those of inherited properties are
     // set by the constructor; the published order and stored defaults are in WyRegistration.cpp.
 
@@ -39,6 +43,7 @@ public:
     // The button's own caption, apart from the base control's text, which it never shows.
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& value);
+    const std::string& AccessibleCaption() const override { return FCaption; }
     // Always wcsCustom: a preset lives on only in the properties it wrote.
     TWyColorStyle ColorStyle() const { return FColorStyle; }
     void SetColorStyle(TWyColorStyle value);

@@ -383,3 +383,20 @@ void TWySpeedButton::CMDialogChar(TMessage& Message)
     SetDown(wasDown);
     Paint();
 }
+
+TAccessibleRole TWySpeedButton::AccessibleRole() const
+{
+    return FGroupIndex != 0 || FAllowAllUp ? arToggleButton : arPushButton;
+}
+
+TAccessibleStates TWySpeedButton::AccessibleStates() const
+{
+    TAccessibleStates s = TGraphicControl::AccessibleStates();
+    if (AccessibleRole() == arToggleButton) {
+        s.Include(asCheckable);
+        if (FDown)
+            s.Include(asChecked);
+    } else if (FDown)
+        s.Include(asPressed);
+    return s;
+}

@@ -44,6 +44,12 @@ public:
 
     std::string ClassName() const override { return "TWySpeedButton"; }
 
+    // A momentary button is a push button, pressed while down; a grouped one or one that
+    // may go all up is a toggle button, checked while down.
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override { return {std::string(AccessibleClick)}; }
+
     // The button's own defaults are its member initialisers, those of inherited properties are
     // set by the constructor; the published order and stored defaults are in WyRegistration.cpp.
 
@@ -55,6 +61,7 @@ public:
     // The button's own caption, apart from the base control's text, which it never shows.
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& value);
+    const std::string& AccessibleCaption() const override { return FCaption; }
     TColor ColorWhenDown() const { return FColorWhenDown; }
     void SetColorWhenDown(TColor value);
     // Always wcsCustom: a preset lives on only in the properties it wrote.

@@ -2,6 +2,7 @@
 // painting; coordinates; messages; mouse; dragging.
 #include "Control.h"
 
+#include "platform/graphics/Accelerator.h"
 #include "Menus.h"
 #include "MouseState.h"
 #include "WinControl.h"
@@ -26,6 +27,7 @@ TControl::~TControl()
     Destroying();
     TDragManager::ControlRemoved(this);
     MouseStateControlRemoved(this);
+    AccessibleControlRemoved(this);
     if (FPopupMenu)
         FPopupMenu->RemoveFreeNotification(this);
     if (FParent) {
@@ -733,4 +735,103 @@ std::string GetLongHint(const std::string& hint)
 {
     auto bar = hint.find('|');
     return bar == std::string::npos ? hint : hint.substr(bar + 1);
+}
+
+namespace {
+
+// Names lose the blanks a caption is padded with.
+std::string Trimmed(const std::string& s)
+{
+    std::size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    std::size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+} // namespace
+
+std::string TControl::AccessibleName() const
+{
+    std::string name = Trimmed(ParsePrefixedText(AccessibleCaption()).Text);
+    return name.empty() ? Trimmed(GetShortHint(FHint)) : name;
+}
+
+std::string TControl::AccessibleDescription() const
+{
+    std::string d = GetLongHint(FHint);
+    return d == AccessibleName() ? std::string() : d;
+}
+
+std::string TControl::AccessibleKeyBinding() const
+{
+    std::optional<char> c = AcceleratorChar(AccessibleCaption());
+    if (!c)
+        return {};
+    char k = *c;
+    if (k >= 'a' && k <= 'z')
+        k = char(k - 'a' + 'A');
+    return std::string("Alt+") + k;
+}
+
+TAccessibleStates TControl::AccessibleStates() const
+{
+    TAccessibleStates s;
+    bool enabled = true;
+    for (const TControl* c = this; c; c = c->Parent())
+        enabled = enabled && c->Enabled();
+    if (enabled)
+        s.Include(asEnabled).Include(asSensitive);
+    if (FVisible)
+        s.Include(asVisible);
+    if (IsShowing())
+        s.Include(asShowing);
+    return s;
+}
+
+bool TControl::DoAccessibleAction(std::string_view action)
+{
+    for (const std::string& a : AccessibleActions())
+        if (a == action)
+            return action == AccessibleClick ? AccessibleMouseClick() : false;
+    return false;
+}
+
+bool TControl::AccessibleMouseClick()
+{
+    if (!AccessibleStates().Contains(asEnabled) || !IsShowing())
+        return false;
+    std::intptr_t pos = MakeMousePos(FWidth / 2, FHeight / 2);
+    TComponentGuard alive(this);
+    Perform(WM_LBUTTONDOWN, std::intptr_t(TShiftState{ssLeft}.Bits()), pos);
+    if (alive.Alive())
+        Perform(WM_LBUTTONUP, 0, pos);
+    return true;
+}
+
+TControl* TControl::AccessibleLabelledBy() const
+{
+    const TControl* top = this;
+    while (top->Parent())
+        top = top->Parent();
+    std::vector<const TControl*> todo{top};
+    while (!todo.empty()) {
+        const TControl* c = todo.back();
+        todo.pop_back();
+        if (c != this && c->AccessibleLabelFor() == this)
+            return const_cast<TControl*>(c);
+        if (c->IsWindowed()) {
+            auto* w = static_cast<const TWinControl*>(c);
+            for (int i = w->ControlCount() - 1; i >= 0; --i)
+                todo.push_back(w->Controls(i));
+        }
+    }
+    return nullptr;
+}
+
+std::string TControl::AccessibleLabelledName() const
+{
+    if (TControl* label = AccessibleLabelledBy())
+        return label->AccessibleName();
+    return Trimmed(GetShortHint(FHint));
 }

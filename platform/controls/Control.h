@@ -2,6 +2,7 @@
 // parent-following rules, visibility, enabled state, mouse handling and message dispatch.
 #pragma once
 
+#include "Accessible.h"
 #include "Component.h"
 #include "ControlCanvas.h"
 #include "Cursors.h"
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TWinControl;
 class TPopupMenu;
@@ -239,7 +241,37 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // What the control tells assistive technology (Accessible.h). By default: no role of its
+    // own (a filler), the caption without '&' as the name, else the hint's short part; the
+    // hint's long part as the description; enabled, visible and showing as they are.
+    virtual TAccessibleRole AccessibleRole() const { return arFiller; }
+    virtual std::string AccessibleName() const;
+    // The caption the name and key binding come from: the window text, unless the class keeps one of its own.
+    virtual const std::string& AccessibleCaption() const { return FText; }
+    virtual std::string AccessibleDescription() const;
+    // The caption's accelerator as a key ("Alt+C"), or empty.
+    virtual std::string AccessibleKeyBinding() const;
+    virtual TAccessibleStates AccessibleStates() const;
+    virtual std::vector<std::string> AccessibleActions() const { return {}; }
+    // Performs one of AccessibleActions as the user would; false for any other.
+    virtual bool DoAccessibleAction(std::string_view action);
+    // The text a control shows to be read (an edit's, a label's); false for none.
+    virtual bool AccessibleText(TAccessibleText&) const { return false; }
+    virtual int AccessibleItemCount() const { return 0; }
+    virtual TAccessibleItem AccessibleItem(int) const { return {}; }
+    // The control this one names (a label's FocusControl), or null.
+    virtual TControl* AccessibleLabelFor() const { return nullptr; }
+    // The label of the same window that names this control, or null.
+    TControl* AccessibleLabelledBy() const;
+
 protected:
+    // What a mouse click does: a left press and release at the middle of the control, or
+    // nothing while it is disabled or hidden. Returns whether the click was given.
+    bool AccessibleMouseClick();
+    // The name of a control whose caption is its content (an edit, a list): the label's, else
+    // the hint's short part.
+    std::string AccessibleLabelledName() const;
+
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);

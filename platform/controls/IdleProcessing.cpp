@@ -1,5 +1,7 @@
 #include "IdleProcessing.h"
 
+#include "Accessible.h"
+
 #include "MouseState.h"
 #include "WindowHost.h"
 
@@ -54,4 +56,5 @@ void ProcessIdle()
     UpdateCursor();
     PaintAllPending();
     ForEachHost([](TWindowHost* h) { h->Present(); });
+    GuardedDispatch(ProcessAccessibleChanges);
 }

@@ -829,3 +829,32 @@ void TWinControl::UpdateShowing()
     else if (FHost)
         FHost->ShowWindow(false);
 }
+
+TAccessibleStates TWinControl::AccessibleStates() const
+{
+    TAccessibleStates s = TControl::AccessibleStates();
+    if (FTabStop)
+        s.Include(asFocusable);
+    if (Focused())
+        s.Include(asFocusable).Include(asFocused);
+    return s;
+}
+
+std::vector<std::string> TWinControl::AccessibleActions() const
+{
+    std::vector<std::string> a = TControl::AccessibleActions();
+    if (FTabStop)
+        a.emplace_back(AccessibleGrabFocus);
+    return a;
+}
+
+bool TWinControl::DoAccessibleAction(std::string_view action)
+{
+    if (action == AccessibleGrabFocus && FTabStop) {
+        if (!CanFocus())
+            return false;
+        SetFocus();
+        return true;
+    }
+    return TControl::DoAccessibleAction(action);
+}

@@ -36,6 +36,11 @@ public:
     void Loaded() override;
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool value) { FTabStop = value; }
+    // A windowed control: a panel by default, focusable while a tab stop, "grab focus".
+    TAccessibleRole AccessibleRole() const override { return arPanel; }
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override;
+    bool DoAccessibleAction(std::string_view action) override;
     virtual bool CanFocus() const;
     virtual void SetFocus();
     // The focused control of its window, while that window shows the focus (it is not

@@ -188,3 +188,20 @@ void TButton::Paint()
         c->DrawFocusRect({4, 4, Width() - 4, Height() - 4});
     }
 }
+
+TAccessibleStates TButton::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    if (Pressed())
+        s.Include(asPressed);
+    if (FDefault)
+        s.Include(asDefault);
+    return s;
+}
+
+std::vector<std::string> TButton::AccessibleActions() const
+{
+    std::vector<std::string> a = TCustomControl::AccessibleActions();
+    a.insert(a.begin(), std::string(AccessibleClick));
+    return a;
+}

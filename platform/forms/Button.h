@@ -12,6 +12,10 @@ public:
 
     std::string ClassName() const override { return "TButton"; }
 
+    TAccessibleRole AccessibleRole() const override { return arPushButton; }
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override;
+
     // Enter clicks the Default button while the focused control is no button.
     bool Default() const { return FDefault; }
     void SetDefault(bool value);

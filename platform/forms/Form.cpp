@@ -715,3 +715,18 @@ void TCustomForm::Dispatch(TMessage& Message)
     }
     TWinControl::Dispatch(Message);
 }
+
+TAccessibleRole TCustomForm::AccessibleRole() const
+{
+    return FBorderStyle == bsDialog ? arDialog : arFrame;
+}
+
+TAccessibleStates TCustomForm::AccessibleStates() const
+{
+    TAccessibleStates s = TWinControl::AccessibleStates();
+    if (TWindowHost* host = Host(); host && host->Active())
+        s.Include(asActive);
+    if (FModal)
+        s.Include(asModal);
+    return s;
+}

@@ -101,6 +101,10 @@ public:
 
     std::string ClassName() const override { return "TCustomForm"; }
 
+    // A frame, or a dialog for bsDialog; active while its window is, modal while shown so.
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleStates AccessibleStates() const override;
+
     // Fires OnCreate once for every form, however it was made: ReadComponentResource calls it
     // when the form's description is read, TApplication::CreateForm after construction, and
     // the form's first showing before OnShow, whichever comes first.

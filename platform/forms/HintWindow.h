@@ -14,6 +14,8 @@ public:
 
     std::string ClassName() const override { return "THintWindow"; }
 
+    TAccessibleRole AccessibleRole() const override { return arToolTip; }
+
     // The window's size for a text, as a rectangle at (0, 0); lines wrap at maxWidth.
     TRect CalcHintRect(int maxWidth, const std::string& hint);
     // Shows `hint` in `screenRect` (a rectangle of CalcHintRect's size, placed).

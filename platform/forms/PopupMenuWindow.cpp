@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
+#include "platform/graphics/Accelerator.h"
 #include "platform/graphics/Edges.h"
 
 #include <algorithm>
@@ -596,4 +597,20 @@ void TPopupMenuWindow::Dispatch(TMessage& Message)
         return;
     }
     TCustomControl::Dispatch(Message);
+}
+
+TAccessibleItem TPopupMenuWindow::AccessibleItem(int index) const
+{
+    const TMenuItem* m = FItems.at(std::size_t(index));
+    TAccessibleItem item{m->Checked() ? arCheckMenuItem : arMenuItem, ParsePrefixedText(m->Caption()).Text, {}};
+    if (m->IsLine())
+        item = {arFiller, "", {}};
+    if (m->Enabled())
+        item.States.Include(asEnabled).Include(asSensitive);
+    item.States.Include(asVisible).Include(asShowing).Include(asSelectable);
+    if (m->Checked())
+        item.States.Include(asCheckable).Include(asChecked);
+    if (index == FHighlight)
+        item.States.Include(asSelected);
+    return item;
 }

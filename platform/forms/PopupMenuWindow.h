@@ -35,6 +35,11 @@ public:
 
     std::string ClassName() const override { return "TPopupMenuWindow"; }
 
+    // A menu; its items are the menu items it shows, the highlighted one selected.
+    TAccessibleRole AccessibleRole() const override { return arMenu; }
+    int AccessibleItemCount() const override { return int(FItems.size()); }
+    TAccessibleItem AccessibleItem(int index) const override;
+
     // Shows the items with the window's top-left at (X, Y), moved so that the window stays
     // on the screen, and runs the message loop until an item is chosen or the menu is
     // dismissed (Escape in this menu, a click outside every menu, losing the focus). Returns

@@ -196,3 +196,18 @@ void TButtonControl::Paint()
         c->DrawFocusRect({room.Left - 1, std::max(0, room.Top - 1), std::min(Width(), room.Right + 1), std::min(Height(), room.Bottom + 1)});
     }
 }
+
+TAccessibleStates TButtonControl::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    if (Pressed())
+        s.Include(asPressed);
+    return s;
+}
+
+std::vector<std::string> TButtonControl::AccessibleActions() const
+{
+    std::vector<std::string> a = TCustomControl::AccessibleActions();
+    a.insert(a.begin(), std::string(AccessibleClick));
+    return a;
+}

@@ -29,6 +29,10 @@ public:
 
     void Dispatch(TMessage& Message) override;
 
+    // Pressed while the mark shows pressed; "click" as the pointer gives it.
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override;
+
 protected:
     // A click, Space or the accelerator landed.
     virtual void Activate() = 0;

@@ -41,3 +41,14 @@ void TCheckBox::DrawMark(TCanvas* canvas, TPoint topLeft)
 {
     DrawCheckBoxMark(canvas, topLeft, FState == cbChecked, FState == cbGrayed, Enabled(), Pressed());
 }
+
+TAccessibleStates TCheckBox::AccessibleStates() const
+{
+    TAccessibleStates s = TButtonControl::AccessibleStates();
+    s.Include(asCheckable);
+    if (FState == cbChecked)
+        s.Include(asChecked);
+    else if (FState == cbGrayed)
+        s.Include(asIndeterminate);
+    return s;
+}

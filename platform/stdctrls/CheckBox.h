@@ -21,6 +21,10 @@ public:
 
     std::string ClassName() const override { return "TCheckBox"; }
 
+    // Checked, or indeterminate while grayed.
+    TAccessibleRole AccessibleRole() const override { return arCheckBox; }
+    TAccessibleStates AccessibleStates() const override;
+
     // Only changes the cycle of a click: a grayed box stays grayed when it is switched off.
     bool AllowGrayed() const { return FAllowGrayed; }
     void SetAllowGrayed(bool value) { FAllowGrayed = value; }

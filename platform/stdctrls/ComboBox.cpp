@@ -497,3 +497,20 @@ void TComboBox::Paint()
     }
     DrawScrollDownButton(c, button, Enabled(), FButtonDown);
 }
+
+bool TComboBox::AccessibleText(TAccessibleText& text) const
+{
+    text.Text = Text();
+    text.Caret = int(text.Text.size());
+    return true;
+}
+
+TAccessibleItem TComboBox::AccessibleItem(int index) const
+{
+    TAccessibleItem item{arListItem, FItems->Strings(index), {}};
+    item.States = AccessibleStates() - TAccessibleStates{asFocusable, asFocused};
+    item.States.Include(asSelectable);
+    if (index == ItemIndex())
+        item.States.Include(asSelected);
+    return item;
+}

@@ -33,6 +33,13 @@ public:
 
     std::string ClassName() const override { return "TComboBox"; }
 
+    // A combo box named by its label; its text is the choice's, its items the list's.
+    TAccessibleRole AccessibleRole() const override { return arComboBox; }
+    std::string AccessibleName() const override { return AccessibleLabelledName(); }
+    bool AccessibleText(TAccessibleText& text) const override;
+    int AccessibleItemCount() const override { return FItems->Count(); }
+    TAccessibleItem AccessibleItem(int index) const override;
+
     // Rows the open list shows at most before it scrolls.
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int value);

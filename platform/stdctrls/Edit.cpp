@@ -619,3 +619,19 @@ void TEdit::Paint()
     canvas->Brush()->SetColor(onHighlight ? clHighlightText : textColor);
     canvas->FillRect(caret);
 }
+
+TAccessibleStates TEdit::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    s.Include(ReadOnly() ? asReadOnly : asEditable).Include(asSingleLine);
+    return s;
+}
+
+bool TEdit::AccessibleText(TAccessibleText& text) const
+{
+    text.Text = Text();
+    text.Caret = FEditor.OffsetOf(FEditor.Caret());
+    text.SelStart = SelStart();
+    text.SelLength = SelLength();
+    return true;
+}

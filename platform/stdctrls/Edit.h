@@ -34,6 +34,12 @@ public:
 
     std::string ClassName() const override { return "TEdit"; }
 
+    // Text, named by its label; editable or read-only, single-line.
+    TAccessibleRole AccessibleRole() const override { return arText; }
+    std::string AccessibleName() const override { return AccessibleLabelledName(); }
+    TAccessibleStates AccessibleStates() const override;
+    bool AccessibleText(TAccessibleText& text) const override;
+
     // Where the text lies while it fits the box; a longer text scrolls from the left.
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);

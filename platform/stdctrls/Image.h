@@ -14,6 +14,8 @@ public:
 
     std::string ClassName() const override { return "TImage"; }
 
+    TAccessibleRole AccessibleRole() const override { return arImage; }
+
     // On: the control takes the picture's size whenever the picture changes.
     bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool value);

@@ -156,3 +156,14 @@ void TLabel::Paint()
     else
         DrawDisabledText(canvas, text, r, format);
 }
+
+TControl* TLabel::AccessibleLabelFor() const
+{
+    return FFocusControl;
+}
+
+bool TLabel::AccessibleText(TAccessibleText& text) const
+{
+    text.Text = AccessibleName();
+    return true;
+}

@@ -14,6 +14,11 @@ public:
 
     std::string ClassName() const override { return "TLabel"; }
 
+    // A label names its FocusControl.
+    TAccessibleRole AccessibleRole() const override { return arLabel; }
+    TControl* AccessibleLabelFor() const override;
+    bool AccessibleText(TAccessibleText& text) const override;
+
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
     // On: width and height follow the text (with WordWrap only the height). A right-aligned

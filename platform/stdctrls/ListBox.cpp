@@ -565,3 +565,13 @@ void TListBox::Paint()
     if (!b.Rect.IsEmpty())
         b.Paint(c, Enabled(), BarHeld() && FBarPartHot ? FBarPart : TScrollBarPart::None);
 }
+
+TAccessibleItem TListBox::AccessibleItem(int index) const
+{
+    TAccessibleItem item{arListItem, FItems->Strings(index), {}};
+    item.States = AccessibleStates() - TAccessibleStates{asFocusable, asFocused};
+    item.States.Include(asSelectable);
+    if (Selected(index) || (!MultiSelect() && index == ItemIndex()))
+        item.States.Include(asSelected);
+    return item;
+}

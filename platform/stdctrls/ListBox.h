@@ -42,6 +42,12 @@ public:
 
     std::string ClassName() const override { return "TListBox"; }
 
+    // A list named by its label, its items selectable and the chosen ones selected.
+    TAccessibleRole AccessibleRole() const override { return arList; }
+    std::string AccessibleName() const override { return AccessibleLabelledName(); }
+    int AccessibleItemCount() const override { return Count(); }
+    TAccessibleItem AccessibleItem(int index) const override;
+
     // bsSingle (the default): a sunken two-pixel edge.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);

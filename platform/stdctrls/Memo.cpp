@@ -984,3 +984,19 @@ TCursor TMemo::CursorAt(TPoint p) const
         text.Bottom = bar.Top;
     return text.Contains(p) ? crIBeam : crArrow;
 }
+
+TAccessibleStates TMemo::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    s.Include(ReadOnly() ? asReadOnly : asEditable).Include(asMultiLine);
+    return s;
+}
+
+bool TMemo::AccessibleText(TAccessibleText& text) const
+{
+    text.Text = FLines->Text();
+    text.Caret = FEditor.OffsetOf(FEditor.Caret());
+    text.SelStart = SelStart();
+    text.SelLength = SelLength();
+    return true;
+}

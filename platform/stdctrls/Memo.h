@@ -33,6 +33,12 @@ public:
 
     std::string ClassName() const override { return "TMemo"; }
 
+    // Text, named by its label; editable or read-only, multi-line.
+    TAccessibleRole AccessibleRole() const override { return arText; }
+    std::string AccessibleName() const override { return AccessibleLabelledName(); }
+    TAccessibleStates AccessibleStates() const override;
+    bool AccessibleText(TAccessibleText& text) const override;
+
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
     // bsSingle (the default): a sunken two-pixel edge outside the text area.

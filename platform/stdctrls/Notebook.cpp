@@ -217,3 +217,24 @@ void TNotebook::Loaded()
         FPageIndex = PageCount() > 0 ? 0 : -1;
     ShowCurrent();
 }
+
+TAccessibleStates TPage::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    s.Include(asSelectable);
+    if (Visible())
+        s.Include(asSelected);
+    return s;
+}
+
+bool TPage::DoAccessibleAction(std::string_view action)
+{
+    if (action != AccessibleClick || !FNotebook)
+        return TCustomControl::DoAccessibleAction(action);
+    for (int i = 0; i < FNotebook->PageCount(); ++i)
+        if (FNotebook->FPageList[std::size_t(i)] == this) {
+            FNotebook->SetPageIndex(i);
+            return true;
+        }
+    return false;
+}

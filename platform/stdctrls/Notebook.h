@@ -17,6 +17,12 @@ public:
 
     std::string ClassName() const override { return "TPage"; }
 
+    // A page tab, selected while its notebook shows it; "click" shows it.
+    TAccessibleRole AccessibleRole() const override { return arPageTab; }
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override { return {std::string(AccessibleClick)}; }
+    bool DoAccessibleAction(std::string_view action) override;
+
     // A page under a notebook joins its pages at the end (a form description creates them so);
     // taken away from it, it leaves them.
     void SetParent(TWinControl* value) override;
@@ -33,6 +39,8 @@ public:
     ~TNotebook() override;
 
     std::string ClassName() const override { return "TNotebook"; }
+
+    TAccessibleRole AccessibleRole() const override { return arPageTabList; }
 
     // The page names, one per page in page order. Adding a name adds a page, deleting one
     // frees its page, renaming renames the page's caption.

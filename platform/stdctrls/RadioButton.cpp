@@ -92,3 +92,12 @@ void TRadioButton::DrawMark(TCanvas* canvas, TPoint topLeft)
 {
     DrawRadioMark(canvas, topLeft, FChecked, Enabled(), Pressed());
 }
+
+TAccessibleStates TRadioButton::AccessibleStates() const
+{
+    TAccessibleStates s = TButtonControl::AccessibleStates();
+    s.Include(asCheckable);
+    if (FChecked)
+        s.Include(asChecked);
+    return s;
+}

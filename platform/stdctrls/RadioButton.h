@@ -12,6 +12,9 @@ public:
 
     std::string ClassName() const override { return "TRadioButton"; }
 
+    TAccessibleRole AccessibleRole() const override { return arRadioButton; }
+    TAccessibleStates AccessibleStates() const override;
+
     // Checking one unchecks the other radio buttons of its parent and fires its OnClick (from
     // the user or from code, not while the form is read). The checked button is the group's
     // tab stop, so Tab enters the group at it: TabStop follows Checked.

@@ -348,3 +348,20 @@ void TSpeedButton::Paint()
             DrawDisabledText(canvas, caption, tr, format);
     }
 }
+
+TAccessibleRole TSpeedButton::AccessibleRole() const
+{
+    return FGroupIndex != 0 || FAllowAllUp ? arToggleButton : arPushButton;
+}
+
+TAccessibleStates TSpeedButton::AccessibleStates() const
+{
+    TAccessibleStates s = TGraphicControl::AccessibleStates();
+    if (AccessibleRole() == arToggleButton) {
+        s.Include(asCheckable);
+        if (FDown)
+            s.Include(asChecked);
+    } else if (FDown)
+        s.Include(asPressed);
+    return s;
+}

@@ -29,6 +29,12 @@ public:
 
     std::string ClassName() const override { return "TSpeedButton"; }
 
+    // A momentary button is a push button, pressed while down; a grouped one or one that
+    // may go all up is a toggle button, checked while down.
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override { return {std::string(AccessibleClick)}; }
+
     // Copied to every other member of the group, so the group shares one rule.
     bool AllowAllUp() const { return FAllowAllUp; }
     void SetAllowAllUp(bool value);

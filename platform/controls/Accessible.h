@@ -1,0 +1,135 @@
+// What a control tells assistive technology: its role, name, states, actions, text and items,
+// and the events a desktop bridge listens to. Each control class answers for itself (the
+// Accessible* methods of TControl); this unit holds the vocabulary and the change tracking.
+#pragma once
+
+#include "platform/core/Set.h"
+#include "platform/core/Types.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TControl;
+
+enum TAccessibleRole : std::uint8_t {
+    arUnknown,
+    arFrame,
+    arDialog,
+    arPushButton,
+    arToggleButton,
+    arCheckBox,
+    arRadioButton,
+    arText,
+    arComboBox,
+    arList,
+    arListItem,
+    arPageTabList,
+    arPageTab,
+    arMenuBar,
+    arMenu,
+    arMenuItem,
+    arCheckMenuItem,
+    arRadioMenuItem,
+    arLabel,
+    arPanel,
+    arFiller,
+    arStatusBar,
+    arProgressBar,
+    arSlider,
+    arSpinButton,
+    arImage,
+    arToolTip,
+};
+// The role as assistive technology spells it ("push button", "check box").
+std::string_view AccessibleRoleName(TAccessibleRole role);
+
+enum TAccessibleState : std::uint8_t {
+    asEnabled,
+    asSensitive,
+    asFocusable,
+    asFocused,
+    asVisible,
+    asShowing,
+    asPressed,
+    asCheckable,
+    asChecked,
+    asIndeterminate,
+    asSelectable,
+    asSelected,
+    asEditable,
+    asReadOnly,
+    asSingleLine,
+    asMultiLine,
+    asModal,
+    asActive,
+    asDefault,
+};
+using TAccessibleStates = TSet<TAccessibleState>;
+inline constexpr int AccessibleStateCount = int(asDefault) + 1;
+std::string_view AccessibleStateName(TAccessibleState state);
+// The states in declaration order, separated by spaces ("enabled sensitive visible").
+std::string AccessibleStatesText(TAccessibleStates states);
+
+// The text of an edit, memo or label: offsets are characters of Text (bytes of the code page).
+struct TAccessibleText {
+    std::string Text;
+    int Caret = 0;
+    int SelStart = 0;
+    int SelLength = 0;
+};
+
+// A part of a control that is no control of its own (a list's item).
+struct TAccessibleItem {
+    TAccessibleRole Role = arListItem;
+    std::string Name;
+    TAccessibleStates States;
+};
+
+inline constexpr std::string_view AccessibleClick = "click";
+inline constexpr std::string_view AccessibleGrabFocus = "grab focus";
+
+enum class TAccessibleEventKind : std::uint8_t {
+    Focus,           // Control took the focus
+    StateChanged,    // State of Control turned Value
+    NameChanged,     // Control's accessible name changed
+    Shown,           // Control became visible (Value true) or hidden (false) within its parent
+    WindowActivated, // Control (a top-level window) became active (Value true) or inactive
+    TextChanged,     // Control's text changed
+    CaretMoved,      // Control's caret moved
+    ItemsChanged,    // Control's items (their number, names or states) changed
+};
+std::string_view AccessibleEventKindName(TAccessibleEventKind kind);
+
+struct TAccessibleEvent {
+    TAccessibleEventKind Kind;
+    TControl* Control = nullptr;
+    TAccessibleState State = asEnabled;
+    bool Value = true;
+};
+
+class TAccessibleListener {
+public:
+    virtual ~TAccessibleListener() = default;
+    virtual void AccessibleEvent(const TAccessibleEvent& event) = 0;
+};
+
+// Listeners hear of changes found at each pass of the message loop's idle work: every control
+// of every window is compared with what it showed at the pass before. Without a listener
+// nothing is compared. The first listener takes what every control shows now as the start.
+void AddAccessibleListener(TAccessibleListener* listener);
+void RemoveAccessibleListener(TAccessibleListener* listener);
+// Compares and tells the listeners (called by ProcessIdle).
+void ProcessAccessibleChanges();
+// Called as a control is destroyed.
+void AccessibleControlRemoved(TControl* control);
+
+// The accessible children of a control: its child controls in z-order.
+std::vector<TControl*> AccessibleChildren(const TControl* control);
+// The control's place on the screen.
+TRect AccessibleScreenBounds(const TControl* control);
+// The tree under `control` as lines "role "name" [states]" indented two spaces a level, with
+// items below their control and a text's first line after it; hidden controls (not visible)
+// are left out when `showingOnly`.
+std::string AccessibleTreeText(const TControl* control, bool showingOnly);
