@@ -8,6 +8,7 @@
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 
 #include "platform/controls/IdleProcessing.h"
+#include "platform/controls/WindowHost.h"
 
 #include <filesystem>
 #include <fstream>
@@ -288,8 +289,13 @@ TEST_F(ForeignFormTest, ADialogInEachDialectReadsStrictlyAndKeepsItsLayoutWhenRe
         EXPECT_EQ(static_cast<TControl*>(form.FindComponent("OkButton"))->BoundsRect(), Bounds(312, 166, 75, 25));
         EXPECT_EQ(static_cast<TControl*>(form.FindComponent("CancelButton"))->Left(), 393);
         EXPECT_EQ(static_cast<TControl*>(form.FindComponent("NameEdit"))->Width(), 388);
+        // The window, to look at.
         ProcessIdle();
+        auto* window = dynamic_cast<THeadlessWindow*>(form.OwnHost()->Window());
+        ASSERT_NE(window, nullptr);
+        TBitmap picture(window->Presented().Width(), window->Presented().Height());
+        picture.Surface() = window->Presented();
         std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
-        Backend->SaveScreenPng(std::string(WY_TEST_OUTPUT_DIR) + "/resized-" + file + ".png");
+        picture.SaveToPngFile(std::string(WY_TEST_OUTPUT_DIR) + "/resized-" + file + ".png");
     }
 }
