@@ -21,6 +21,7 @@
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/SpinEdit.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
@@ -416,13 +417,16 @@ TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
 // ---------------------------------------------------------------------------------------------
 // A long run of random input on a dialog of the input controls: check boxes (one that may be
 // grayed), radio buttons in a group box and straight on the form, a radio group, a list box of
-// one choice and one of many, push buttons, a memo and an edit box. After every step:
+// one choice and one of many, push buttons, a memo, an edit box and a spin edit. After every
+// step:
 //   - every check box is unchecked, checked or grayed, and grayed only where AllowGrayed is on
 //     (or it started grayed);
 //   - in each group of radio buttons at most one is checked, and once one was, exactly one;
 //     a radio group's index lies within its items and names its checked button;
 //   - a list's choice and selection lie within its items, one of one choice at most;
-//   - the memo's and the edit box's text change only on a step that types or uses the clipboard.
+//   - the memo's and the edit box's text change only on a step that types or uses the clipboard
+//     (by keys or the context menu);
+//   - the spin edit's value lies in its range, and without the focus its text is that value.
 
 namespace {
 
@@ -592,6 +596,16 @@ const char* const ControlsForm = R"(object ControlsDialog: TForm
     Kind = bkCancel
     TabOrder = 12
   end
+  object Count: TSpinEdit
+    Left = 280
+    Top = 226
+    Width = 60
+    Height = 21
+    MaxValue = 4
+    MinValue = 1
+    TabOrder = 14
+    Value = 1
+  end
 end
 )";
 
@@ -621,6 +635,8 @@ protected:
                 Lists.push_back(l);
             else if (auto* m = dynamic_cast<TMemo*>(c))
                 Texts.push_back({m, [m] { return m->Lines()->Text(); }, m->Lines()->Text()});
+            else if (auto* s = dynamic_cast<TSpinEdit*>(c))
+                Spins.push_back(s);
             else if (auto* e = dynamic_cast<TEdit*>(c))
                 Texts.push_back({e, [e] { return e->Text(); }, e->Text()});
             if (auto* control = dynamic_cast<TControl*>(c))
@@ -788,6 +804,13 @@ protected:
                 ++Seen[t.Control->Name() + " text"];
             t.Last = now;
         }
+        for (TSpinEdit* spin : Spins) {
+            if (spin->Value() < spin->MinValue() || spin->Value() > spin->MaxValue())
+                faults.push_back(spin->Name() + " holds " + std::to_string(spin->Value()) + ", out of its range");
+            if (!spin->Focused() && spin->Text() != std::to_string(spin->Value()))
+                faults.push_back(spin->Name() + " shows '" + spin->Text() + "' for " + std::to_string(spin->Value()) + " without the focus");
+            ++Seen["spin value " + std::string(spin->Value() == spin->MinValue() ? "min" : spin->Value() == spin->MaxValue() ? "max" : "between")];
+        }
         for (const auto& [box, mayGray] : CheckBoxes)
             Seen[std::string("check box ") + (box->State() == cbGrayed ? "grayed" : box->Checked() ? "checked" : "unchecked")]++;
         for (auto& [parent, buttons] : RadioGroups)
@@ -817,6 +840,7 @@ protected:
         std::string Last;
     };
     std::vector<TText> Texts;
+    std::vector<TSpinEdit*> Spins;
     std::map<std::string, int> Seen; // states met after steps, to show the run reaches them
     // The item the last menu that opened closed with.
     std::string FMenuChoice;
@@ -850,6 +874,7 @@ TEST_F(RandomInputOnControls, KeepsEveryControlConsistentAfterEveryStep)
     }
     // The run reached every state of the controls, not only their first.
     for (const char* state : {"check box grayed", "check box checked", "check box unchecked", "radio AllPages", "radio Selection",
-             "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "Note text", "Copies text"})
+             "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "Note text", "Copies text",
+             "spin value max", "spin value between", "menu command"})
         EXPECT_GT(Seen[state], 0) << state;
 }
