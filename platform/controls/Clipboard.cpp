@@ -7,12 +7,12 @@
 std::string TClipboard::AsText() const
 {
     TBackend* backend = CurrentBackend();
-    return Utf8ToCp1252(backend ? backend->ClipboardText() : FOwnText, '?');
+    return Utf8ToCodePage(backend ? backend->ClipboardText() : FOwnText, '?');
 }
 
 void TClipboard::SetAsText(const std::string& text)
 {
-    std::string utf8 = Cp1252ToUtf8(text);
+    std::string utf8 = CodePageToUtf8(text);
     if (TBackend* backend = CurrentBackend())
         backend->SetClipboardText(utf8);
     else

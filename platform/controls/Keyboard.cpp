@@ -23,10 +23,20 @@ TShiftState KeyDataToShiftState(std::intptr_t keyData)
     return s;
 }
 
+// The accelerator is the whole character after '&'; a key is a byte of a single-byte code page,
+// or under UTF-8 a code point. Case is ignored in every script the code pages hold.
 bool IsAccel(int key, std::string_view text)
 {
-    auto accel = AcceleratorChar(text);
-    if (!accel)
+    const TPrefixedText p = ParsePrefixedText(text);
+    if (p.UnderlineIndex < 0)
         return false;
-    return LowerCp1252((unsigned char)*accel) == LowerCp1252(key & 0xFF);
+    std::size_t at = std::size_t(p.UnderlineIndex);
+    const char32_t accel = DecodeChar(p.Text, at);
+    char32_t typed = char32_t(key);
+    if (CodePage() != cpUtf8) {
+        const char byte[1] = {char(key & 0xFF)};
+        std::size_t i = 0;
+        typed = DecodeChar(std::string_view(byte, 1), i);
+    }
+    return LowerCodePoint(accel) == LowerCodePoint(typed);
 }

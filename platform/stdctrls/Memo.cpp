@@ -165,9 +165,10 @@ const std::vector<TMemo::TRow>& TMemo::Rows() const
                     ++wordEnd;
                 if (TextWidth(std::string_view(s).substr(std::size_t(start), std::size_t(wordEnd - start))) > width) {
                     if (end == start) {
-                        int k = start + 1;
-                        while (k < wordEnd && TextWidth(std::string_view(s).substr(std::size_t(start), std::size_t(k + 1 - start))) <= width)
-                            ++k;
+                        int k = TTextEditor::NextInLine(s, start);
+                        while (k < wordEnd
+                            && TextWidth(std::string_view(s).substr(std::size_t(start), std::size_t(TTextEditor::NextInLine(s, k) - start))) <= width)
+                            k = TTextEditor::NextInLine(s, k);
                         end = k;
                     }
                     break;
@@ -250,15 +251,18 @@ int TMemo::XOfColumn(const TRow& row, int column) const
     return RowX(row) + TextWidth(std::string_view(line).substr(std::size_t(row.Start), std::size_t(count)));
 }
 
-// A wrapped row's last byte is the start of the next row, so the caret stops before it.
+// A wrapped row's last character is the start of the next row, so the caret stops before it;
+// the caret stops between characters only.
 int TMemo::ColumnAt(const TRow& row, int x) const
 {
     const std::vector<TRow>& rows = Rows();
     const TRow* next = &row + 1;
     bool last = next == rows.data() + rows.size() || next->Line != row.Line;
-    int limit = row.Start + (last || row.Length == 0 ? row.Length : row.Length - 1);
+    const std::string& line = row.Line < FLines->Count() ? FLines->Strings(row.Line) : kEmpty;
+    const int end = row.Start + row.Length;
+    int limit = last || row.Length == 0 ? end : TTextEditor::PrevInLine(line, end);
     int best = row.Start, bestDistance = std::abs(x - XOfColumn(row, row.Start));
-    for (int k = row.Start + 1; k <= limit; ++k) {
+    for (int k = TTextEditor::NextInLine(line, row.Start); k <= limit && k > row.Start; k = k < end ? TTextEditor::NextInLine(line, k) : end + 1) {
         int d = std::abs(x - XOfColumn(row, k));
         if (d < bestDistance) {
             best = k;

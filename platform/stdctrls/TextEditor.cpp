@@ -4,6 +4,7 @@
 
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Messages.h"
+#include "platform/core/CodePage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +31,21 @@ int CharClass(unsigned char c)
     default:
         return 2;
     }
+}
+
+// The same for a character of any code page: a Windows-1252 character as above; of the rest,
+// the spaces and punctuation of the general, CJK and full-width blocks are signs, and every
+// other character is a letter (Cyrillic, Greek, Chinese...).
+int CodePointClass(char32_t cp)
+{
+    if (const auto byte = UnicodeToCp1252(cp))
+        return CharClass(*byte);
+    if (cp == 0x3000)
+        return 0;
+    if ((cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x3001 && cp <= 0x303F) || (cp >= 0xFF01 && cp <= 0xFF0F)
+        || (cp >= 0xFF1A && cp <= 0xFF20) || cp == 0xFFFD)
+        return 2;
+    return 1;
 }
 
 // Text split at its line breaks (CR LF, LF or CR); a break at the end gives an empty last piece.
@@ -170,16 +186,15 @@ void TTextEditor::LinesChanged()
 // ---------------------------------------------------------------------------------------------
 // Characters and words
 
-// FIXME: one byte is one character while the text is in a single-byte code page; UTF-8 text
-// steps over whole sequences here, and nowhere else.
+// One character is one byte in a single-byte code page and one to four in UTF-8.
 int TTextEditor::NextInLine(const std::string& line, int col)
 {
-    return std::min(col + 1, int(line.size()));
+    return int(NextCharIndex(line, std::size_t(std::max(col, 0))));
 }
 
-int TTextEditor::PrevInLine(const std::string&, int col)
+int TTextEditor::PrevInLine(const std::string& line, int col)
 {
-    return std::max(col - 1, 0);
+    return int(PrevCharIndex(line, std::size_t(std::max(col, 0))));
 }
 
 TTextPos TTextEditor::NextChar(TTextPos pos) const
@@ -204,7 +219,12 @@ TTextPos TTextEditor::PrevChar(TTextPos pos) const
 
 int TTextEditor::CharClassAt(int line, int col) const
 {
-    return CharClass((unsigned char)Line(line)[std::size_t(col)]);
+    const std::string& s = Line(line);
+    std::size_t i = std::size_t(col);
+    if (CodePage() == cpDefault)
+        return CharClass((unsigned char)s[i]);
+    const char32_t cp = DecodeChar(s, i);
+    return CodePointClass(cp);
 }
 
 // Back over spaces, then over the run of one class before them; at a line's start, to the end

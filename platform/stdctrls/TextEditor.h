@@ -72,7 +72,8 @@ public:
     int LineLength(int line) const { return int(Line(line).size()); }
 
     // --- Characters and words
-    // The one place that knows how long a character is: the byte after or before `col`.
+    // The one place that knows how long a character is: where the character at `col` ends, and
+    // where the one before `col` starts (one byte in a single-byte code page, one to four in UTF-8).
     static int NextInLine(const std::string& line, int col);
     static int PrevInLine(const std::string& line, int col);
     // The next or previous place, across line breaks; the text's ends stay.

@@ -1,6 +1,8 @@
 // Keyboard routing: tab order, dialog keys and characters, the focus-change broadcast.
 #include "ControlsFixture.h"
 
+#include "platform/core/CodePage.h"
+
 namespace {
 
 class KeyboardTest : public ControlsTest {
@@ -179,6 +181,38 @@ TEST(Accelerators, IsAccelMatchesTheCharacterAfterASingleAmpersand)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(IsAccel(c.Key, c.Caption), c.Expected) << c.Caption << " / " << char(c.Key);
+}
+
+// The accelerator is a whole character in every code page; a key is a byte of a single-byte code
+// page, or under UTF-8 a code point; case is ignored in Cyrillic and Greek as in Latin.
+TEST(Accelerators, AWholeCharacterOfEveryCodePageMatchesInEitherCase)
+{
+    struct TCase {
+        int CodePage;
+        int Key;
+        const char* Caption;
+        bool Expected;
+    };
+    const TCase cases[] = {
+        {1252, 0xFC, "&\xDC" "ber", true},
+        {1252, 0x9A, "&\x8A" "koda", true}, // s and S with caron
+        {1251, 0xF4, "&\xD4\xE0\xE9\xEB", true}, // Cyrillic ef
+        {1251, 0xD4, "&\xF4\xE0\xE9\xEB", true},
+        {1251, 0xE0, "&\xD4\xE0\xE9\xEB", false},
+        {1253, 0xF9, "&\xD9\xEC\xDD\xE3\xE1", true}, // omega
+        {cpUtf8, 0x444, "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", true},
+        {cpUtf8, 0x424, "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", true},
+        {cpUtf8, 0x430, "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", false},
+        {cpUtf8, 0x3C9, "&\xCE\xA9\xCE\xBC", true},
+        {cpUtf8, 0x4E2D, "&\xE4\xB8\xAD\xE6\x96\x87", true}, // a character of three bytes
+        {cpUtf8, 0xE4, "&\xE4\xB8\xAD\xE6\x96\x87", false},  // not its first byte
+        {cpUtf8, 'z', "\xE4\xB8\xAD\xE6\x96\x87(&Z)", true},
+        {cpUtf8, 0xFC, "&\xC3\x9C" "ber", true},
+    };
+    for (const TCase& c : cases) {
+        TScopedCodePage scope(c.CodePage);
+        EXPECT_EQ(IsAccel(c.Key, c.Caption), c.Expected) << c.CodePage << ": " << c.Caption << " / " << std::hex << c.Key;
+    }
 }
 
 }

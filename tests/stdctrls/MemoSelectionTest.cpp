@@ -7,6 +7,7 @@
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/TimerQueue.h"
+#include "platform/core/CodePage.h"
 #include "platform/stdctrls/Memo.h"
 
 #include <functional>
@@ -423,4 +424,63 @@ TEST_F(MemoSelectionTest, AnOnChangeThatFreesTheMemoEndsTheEdit)
     }
 }
 
+}
+
+// In every code page the caret, deletion, word moves, a double click and the clipboard take
+// whole characters (one to four bytes in UTF-8); SelStart and SelLength stay byte counts.
+TEST_F(MemoSelectionTest, EditingStepsOverWholeCharactersInEveryCodePage)
+{
+    struct TCase {
+        int CodePage;
+        std::string Text;                // two words
+        std::vector<int> Stops;          // the caret's places, in bytes
+        std::size_t SecondWord;          // where the second word starts
+        std::string Utf8;                // the text on the desktop's clipboard
+    };
+    const TCase cases[] = {
+        {1252, "caf\xE9 na\xEFve", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, "caf\xC3\xA9 na\xC3\xAFve"},
+        {1251, "\xCF\xF0\xE8 \xEC\xE8\xF0", {0, 1, 2, 3, 4, 5, 6, 7}, 4, "\xD0\x9F\xD1\x80\xD0\xB8 \xD0\xBC\xD0\xB8\xD1\x80"},
+        {cpUtf8, "\xD0\x9F\xE4\xB8\xAD\xF0\x9F\x98\x80 \xCE\xA9\xCE\xBC", {0, 2, 5, 9, 10, 12, 14}, 10,
+            "\xD0\x9F\xE4\xB8\xAD\xF0\x9F\x98\x80 \xCE\xA9\xCE\xBC"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage));
+        TScopedCodePage scope(c.CodePage);
+        Memo->Lines()->SetVector({c.Text});
+        Memo->SetFocus();
+        Key(VK_END);
+        std::vector<int> stops{Memo->SelStart()};
+        while (Memo->SelStart() > 0 && stops.size() < 20) {
+            Key(VK_LEFT);
+            stops.insert(stops.begin(), Memo->SelStart());
+        }
+        EXPECT_EQ(stops, c.Stops);
+        std::vector<int> forward{Memo->SelStart()};
+        while (Memo->SelStart() < int(c.Text.size()) && forward.size() < 20) {
+            Key(VK_RIGHT);
+            forward.push_back(Memo->SelStart());
+        }
+        EXPECT_EQ(forward, c.Stops);
+        Key(VK_LEFT, {ssShift});
+        EXPECT_EQ(Memo->SelLength(), int(c.Text.size()) - c.Stops[c.Stops.size() - 2]);
+
+        Key(VK_END);
+        Key(VK_LEFT, {ssCtrl});
+        EXPECT_EQ(Memo->SelStart(), int(c.SecondWord));
+        Memo->SetSelStart(c.Stops[1]);
+        Key(VK_DELETE);
+        Key(VK_BACK);
+        EXPECT_EQ(Memo->Lines()->Strings(0), c.Text.substr(std::size_t(c.Stops[2]))) << "the first two characters deleted";
+
+        Memo->Lines()->SetVector({c.Text});
+        PressDouble(At(0, ""));
+        Desk.Release(At(0, ""));
+        EXPECT_EQ(Memo->SelText(), c.Text.substr(0, c.SecondWord - 1)) << "the first word";
+
+        Key('A', {ssCtrl});
+        Key('C', {ssCtrl});
+        EXPECT_EQ(Desk.Backend->ClipboardText(), c.Utf8);
+        Key('V', {ssCtrl});
+        EXPECT_EQ(Lines(), std::vector<std::string>{c.Text});
+    }
 }

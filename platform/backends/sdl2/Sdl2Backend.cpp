@@ -681,8 +681,13 @@ void TSdl2Backend::HandleKey(const SDL_Event& e)
     if (vk)
         w->FEvents->Key(down, vk, keyData, Shift(mod));
     SDL_Keycode sym = e.key.keysym.sym;
-    if (down && alt && !(mod & KMOD_CTRL) && sym >= 32 && sym < 127 && Alive(w))
-        w->FEvents->Char(char(sym), true);
+    // A printable key's symbol is the character of the layout (U+0439 on a Russian one): Alt
+    // with it is an accelerator when the code page has it in one byte.
+    if (down && alt && !(mod & KMOD_CTRL) && sym >= 32 && sym != 127 && !(sym & SDLK_SCANCODE_MASK) && Alive(w)) {
+        const auto text = EncodeChar(char32_t(sym));
+        if (text && text->size() == 1)
+            w->FEvents->Char((*text)[0], true);
+    }
 }
 
 void TSdl2Backend::HandleText(const SDL_Event& e)
@@ -690,7 +695,9 @@ void TSdl2Backend::HandleText(const SDL_Event& e)
     if (SDL_GetModState() & KMOD_LALT)
         return;
     TSdl2Window* w = KeyTarget(e.text.windowID);
-    for (char c : Utf8ToCp1252(e.text.text)) {
+    // In the code page, without the characters it lacks; a character of several bytes (UTF-8)
+    // comes as its bytes in a row, which the editors insert whole.
+    for (char c : Utf8ToCodePage(e.text.text)) {
         if (!w || !Alive(w))
             return;
         w->FEvents->Char(c, false);

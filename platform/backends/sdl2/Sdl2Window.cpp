@@ -59,7 +59,7 @@ TSdl2Window::TSdl2Window(TSdl2Backend* backend, const TWindowParams& params, TWi
     // context; loading OpenGL alone would cost some 50 MB. Our buffers need none.
     if (backend->FWayland)
         SDL_SetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT, "1");
-    FWindow = SDL_CreateWindow(Cp1252ToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()) * u, std::max(1, b.Height()) * u, flags);
+    FWindow = SDL_CreateWindow(CodePageToUtf8(params.Caption).c_str(), x, y, std::max(1, b.Width()) * u, std::max(1, b.Height()) * u, flags);
     if (backend->FWayland)
         SDL_ResetHint(SDL_HINT_VIDEO_EXTERNAL_CONTEXT);
     if (dialog)
@@ -136,7 +136,7 @@ void TSdl2Window::SetIcon(const TSurface& icon)
 void TSdl2Window::SetCaption(const std::string& caption)
 {
     if (FBackend && FWindow)
-        SDL_SetWindowTitle(FWindow, Cp1252ToUtf8(caption).c_str());
+        SDL_SetWindowTitle(FWindow, CodePageToUtf8(caption).c_str());
 }
 
 void TSdl2Window::SetClientBounds(const TRect& r)
