@@ -220,9 +220,15 @@ void TComboBox::Loaded()
 }
 
 // A change of the items keeps csDropDown's text; the choice follows its item (TListModel).
-void TComboBox::ListChanged(TListChange)
+// An open list shows the items as they are now, its highlight kept where it still can be.
+void TComboBox::ListChanged(TListChange change)
 {
     Invalidate();
+    if (change != TListChange::Items || !DroppedDown())
+        return;
+    int highlight = FList->ItemIndex();
+    FList->Items()->Assign(FItems.get());
+    FList->Model()->SetItemIndex(highlight);
 }
 
 // ---------------------------------------------------------------------------------------------

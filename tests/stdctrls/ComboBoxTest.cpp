@@ -212,6 +212,9 @@ TEST_F(ComboBoxTest, HandlersMayChangeOrFreeTheBox)
     ASSERT_TRUE(Combo->DroppedDown());
     EXPECT_EQ(List()->Count(), 2) << "items filled in OnDropDown show";
     Key(VK_DOWN);
+    Combo->Items()->Insert(0, "Zero");
+    EXPECT_EQ(List()->Count(), 3) << "the open list follows the items";
+    EXPECT_EQ(List()->ItemIndex(), 0) << "its highlight where it can be";
     // The handler is freed with the box: nothing of it is touched after the delete.
     Combo->OnChange = [this](TObject*) { delete std::exchange(Combo, nullptr); };
     Key(VK_RETURN);
