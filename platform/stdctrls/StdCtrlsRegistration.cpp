@@ -14,7 +14,10 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "Bevel.h"
 #include "PageControl.h"
+#include "ProgressBar.h"
+#include "StatusBar.h"
 #include "Panel.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -151,6 +154,60 @@ void RegisterPageControl()
         .Event("OnChanging", &T::OnChanging)
         .Publish("OnEnter")
         .Publish("OnExit");
+    MouseEvents(b);
+}
+
+// Bars and bevels: a status bar's panels are a collection, aligned to the bottom by default.
+void RegisterBarsAndBevels()
+{
+    RegisterClass<TBevel, TGraphicControl>("TBevel")
+        .Publish("Align")
+        .Publish("ParentShowHint")
+        .Ordinal("Shape", &TBevel::Shape, &TBevel::SetShape, EnumType("TBevelShape", BevelShapeNames), bsBox)
+        .Publish("ShowHint")
+        .Ordinal("Style", &TBevel::Style, &TBevel::SetStyle, EnumType("TBevelStyle", BevelStyleNames), bsLowered)
+        .Publish("Visible");
+
+    using P = TProgressBar;
+    RegisterClass<P, TCustomControl>("TProgressBar")
+        .Publish("Align")
+        .Integer("Min", &P::Min, &P::SetMin, 0)
+        .Integer("Max", &P::Max, &P::SetMax, 100)
+        .Ordinal("Orientation", &P::Orientation, &P::SetOrientation, EnumType("TProgressBarOrientation", ProgressBarOrientationNames), pbHorizontal)
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Integer("Position", &P::Position, &P::SetPosition, 0)
+        .Publish("ShowHint")
+        .Boolean("Smooth", &P::Smooth, &P::SetSmooth, false)
+        .Integer("Step", &P::Step, &P::SetStep, 10)
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible");
+
+    RegisterClass<TStatusPanel, TCollectionItem>("TStatusPanel")
+        .Ordinal("Alignment", &TStatusPanel::Alignment, &TStatusPanel::SetAlignment, AlignmentType(), taLeftJustify)
+        .Ordinal("Bevel", &TStatusPanel::Bevel, &TStatusPanel::SetBevel, EnumType("TStatusPanelBevel", StatusPanelBevelNames), pbLowered)
+        .String("Text", &TStatusPanel::Text, &TStatusPanel::SetText)
+        .Integer("Width", &TStatusPanel::Width, &TStatusPanel::SetWidth, 50)
+        .Range(0, MaxLayoutCoord);
+    using S = TStatusBar;
+    auto b = RegisterClass<S, TCustomControl>("TStatusBar");
+    b.Publish("Align")
+        .Default(alBottom)
+        .Publish("Color")
+        .StoredIf([](const S& s) { return !s.ParentColor() && s.Color() != clBtnFace; })
+        .Publish("Font")
+        .Collection("Panels", &S::Panels)
+        .Publish("ParentColor")
+        .Default(false)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Boolean("SimplePanel", &S::SimplePanel, &S::SetSimplePanel, false)
+        .String("SimpleText", &S::SimpleText, &S::SetSimpleText)
+        .Boolean("SizeGrip", &S::SizeGrip, &S::SetSizeGrip, true)
+        .Publish("Visible");
     MouseEvents(b);
 }
 
@@ -597,6 +654,7 @@ void RegisterStdControls()
         RegisterPanel();
         RegisterNotebook();
         RegisterPageControl();
+        RegisterBarsAndBevels();
         RegisterGroupBox();
         RegisterMemo();
         RegisterEdit();

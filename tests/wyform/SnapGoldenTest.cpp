@@ -74,16 +74,16 @@ TEST(WyformSnap, LenientDialogOfUnknownControls)
         TFormFile strict(path);
         ADD_FAILURE() << "the strict reading took a form of unknown properties";
     } catch (const EReadError& e) {
-        EXPECT_EQ(e.Message(), "line 144: unknown class 'TStatusBar'");
+        EXPECT_EQ(e.Message(), "line 154: unknown class 'TImageList'");
     }
     TFormFile file(path, {}, true);
     std::string expected;
     for (const char* w : {"16: warning: event OnCreate not bound (FormCreate)",
              "132: warning: event OnClick not bound (OkButtonClick)",
-             "144: warning: unknown class TStatusBar, skipped", "154: warning: unknown class TImageList, skipped"})
+             "154: warning: unknown class TImageList, skipped"})
         expected += path + ":" + w + "\n";
     EXPECT_EQ(ReadingWarningsText(file), expected);
-    EXPECT_EQ(file.Skipped().size(), 1u) << "all but the image list, which has no size";
+    EXPECT_EQ(file.Skipped().size(), 0u) << "only the image list, which has no size";
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("OkButton")), 123);
     TFormScreen screen(file.Form());
     TBitmap picture = screen.Capture();
