@@ -110,10 +110,11 @@ std::string QuotedString(const std::string& value)
             if (open)
                 s += '\'';
             open = false;
-            // A character of Windows-1252 as its byte, which every reader takes as that
-            // character whatever its code page; any other as its Unicode code point.
+            // A character as its Unicode code point; in Windows-1252 as its byte, as the
+            // classic writers store it (the same above 159). Every reader takes either as that
+            // character, whatever its code page.
             const char32_t cp = DecodeChar(value, i);
-            const auto byte = UnicodeToCp1252(cp);
+            const auto byte = CodePage() == cpDefault ? UnicodeToCp1252(cp) : std::nullopt;
             s += "#" + std::to_string(byte ? unsigned(*byte) : unsigned(cp));
         }
     }

@@ -6,6 +6,11 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/forms/Form.h"
+#include "platform/stdctrls/Edit.h"
+#include "platform/stdctrls/StdCtrlsRegistration.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -28,10 +33,10 @@ const TCase Cases[] = {
         "#1055#1088#1080#1074#1077#1090", nullptr},
     {"codes in Windows-1252", 1252, "#1055'!'#8364#55357#56832#233", "?!\x80?\xE9", "'?!'#128'?'#233",
         "line 2: U+041F is not in code page 1252; choose a code page that has it, such as UTF-8"},
-    {"codes in Windows-1251", 1251, "#1055'!'#8364#20013#233", "\xCF!\x88?\?", "#1055'!'#128'?\?'",
+    {"codes in Windows-1251", 1251, "#1055'!'#8364#20013#233", "\xCF!\x88?\?", "#1055'!'#8364'?\?'",
         "line 2: U+4E2D is not in code page 1251; choose a code page that has it, such as UTF-8"},
     {"codes in UTF-8", cpUtf8, "#1055'!'#8364#55357#56832#233#128", "\xD0\x9F!\xE2\x82\xAC\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAC",
-        "#1055'!'#128#128512#233#128", nullptr},
+        "#1055'!'#8364#128512#233#8364", nullptr},
     {"a lone surrogate in UTF-8", cpUtf8, "'a'#55357'b'", "a?b", "'a?b'", "line 2: U+D83D is half of a surrogate pair, no character"},
     {"Chinese and Greek UTF-8 in UTF-8", cpUtf8, "'\xE4\xB8\xAD\xE6\x96\x87 \xCE\xA9'", "\xE4\xB8\xAD\xE6\x96\x87 \xCE\xA9",
         "#20013#25991' '#937", nullptr},
@@ -102,4 +107,96 @@ TEST_F(CodePageFormTest, EveryStringOfTheDescriptionIsChecked)
     TForm again(nullptr);
     TReader(&again).Read(text);
     EXPECT_EQ(again.Hint(), "a\xE4\xB8\xAD");
+}
+
+// A form of our own in Cyrillic, Greek, Polish, Chinese and Japanese, in UTF-8 as an editor
+// saves it: read, written and read again under UTF-8 with nothing lost (the written text is
+// left in the test output as utf8-form-written.dfm).
+TEST_F(CodePageFormTest, AFormInEveryScriptReadsWritesAndReadsAgainUnderUtf8)
+{
+    RegisterStdControls();
+    const std::string text =
+    "object UnicodeForm: TForm\n"
+    "  Left = 0\n"
+    "  Top = 0\n"
+    "  Caption = '\xD0\xA2\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC \xE4\xB8\xAD\xE6\x96\x87'\n"
+    "  ClientHeight = 150\n"
+    "  ClientWidth = 360\n"
+    "  object Label1: TLabel\n"
+    "    Left = 8\n"
+    "    Top = 8\n"
+    "    Width = 340\n"
+    "    Height = 15\n"
+    "    Caption = '\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80 \xE2\x80\x94 \xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xCF\x83\xCE\xBF\xCF\x85 \xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xB5 \xE2\x80\x94 \xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C'\n"
+    "  end\n"
+    "  object Button1: TButton\n"
+    "    Left = 8\n"
+    "    Top = 36\n"
+    "    Width = 110\n"
+    "    Height = 25\n"
+    "    Caption = '&\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C'\n"
+    "    TabOrder = 0\n"
+    "  end\n"
+    "  object Button2: TButton\n"
+    "    Left = 126\n"
+    "    Top = 36\n"
+    "    Width = 110\n"
+    "    Height = 25\n"
+    "    Caption = '&\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1'\n"
+    "    TabOrder = 1\n"
+    "  end\n"
+    "  object Button3: TButton\n"
+    "    Left = 244\n"
+    "    Top = 36\n"
+    "    Width = 110\n"
+    "    Height = 25\n"
+    "    Caption = '\xE6\x89\x93\xE5\xBC\x80(&O)'\n"
+    "    TabOrder = 2\n"
+    "  end\n"
+    "  object Edit1: TEdit\n"
+    "    Left = 8\n"
+    "    Top = 72\n"
+    "    Width = 346\n"
+    "    Height = 21\n"
+    "    TabOrder = 3\n"
+    "    Text = 'Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E'\n"
+    "  end\n"
+    "  object CheckBox1: TCheckBox\n"
+    "    Left = 8\n"
+    "    Top = 104\n"
+    "    Width = 200\n"
+    "    Height = 17\n"
+    "    Caption = '\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C \xE4\xBF\x9D\xE5\xAD\x98'\n"
+    "    TabOrder = 4\n"
+    "  end\n"
+    "end\n"
+        ;
+    TScopedCodePage utf8(cpUtf8);
+    TForm form(nullptr);
+    ReadComponent(&form, text);
+    const std::string written = WriteComponent(&form);
+    std::filesystem::create_directories(WY_TEST_OUTPUT_DIR);
+    std::ofstream(std::string(WY_TEST_OUTPUT_DIR) + "/utf8-form-written.dfm") << written;
+    TForm again(nullptr);
+    ReadComponent(&again, written);
+    EXPECT_EQ(WriteComponent(&again), written);
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label1", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80 \xE2\x80\x94 "
+                   "\xCE\x93\xCE\xB5\xCE\xB9\xCE\xAC \xCF\x83\xCE\xBF\xCF\x85 \xCE\xBA\xCF\x8C\xCF\x83\xCE\xBC\xCE\xB5 \xE2\x80\x94 "
+                   "\xE4\xBD\xA0\xE5\xA5\xBD\xEF\xBC\x8C\xE4\xB8\x96\xE7\x95\x8C"},
+        {"Button3", "\xE6\x89\x93\xE5\xBC\x80(&O)"},
+        {"CheckBox1", "\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C \xE4\xBF\x9D\xE5\xAD\x98"},
+    };
+    for (TForm* f : {&form, &again}) {
+        EXPECT_EQ(f->Caption(), "\xD0\xA2\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82 \xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC \xE4\xB8\xAD\xE6\x96\x87");
+        for (auto [name, caption] : captions) {
+            auto* control = dynamic_cast<TControl*>(f->FindComponent(name));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_EQ(control->Caption(), caption) << name;
+        }
+        auto* edit = dynamic_cast<TEdit*>(f->FindComponent("Edit1"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->Text(), "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84 \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E");
+    }
+    EXPECT_EQ(written.find_first_of("\x80\xC0\xE0\xF0"), std::string::npos) << "written in ASCII with codes";
 }
