@@ -6,6 +6,7 @@
 
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Menus.h"
+#include "platform/core/CodePage.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/Label.h"
 
@@ -324,4 +325,55 @@ TEST_F(EditTest, TheContextMenuOffersWhatApplies)
     Edit->SetPopupMenu(nullptr);
 }
 
+}
+
+// Typed (a character of several bytes comes as its bytes in a row), stepped over, deleted, taken
+// by words and through the clipboard: whole characters in every code page; SelStart and
+// SelLength count bytes.
+TEST_F(EditTest, EditingStepsOverWholeCharactersInEveryCodePage)
+{
+    struct TCase {
+        int CodePage;
+        std::string Text;       // two words
+        std::vector<int> Stops; // the caret's places, in bytes
+        int SecondWord;
+        std::string Utf8;
+    };
+    const TCase cases[] = {
+        {1252, "\xE9t\xE9 \x80", {0, 1, 2, 3, 4, 5}, 4, "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"},
+        {1251, "\xC4\xE0 \xCD\xE5\xF2", {0, 1, 2, 3, 4, 5, 6}, 3, "\xD0\x94\xD0\xB0 \xD0\x9D\xD0\xB5\xD1\x82"},
+        {cpUtf8, "\xCE\xA9\xE4\xB8\xAD \xF0\x9F\x98\x80z", {0, 2, 5, 6, 10, 11}, 6, "\xCE\xA9\xE4\xB8\xAD \xF0\x9F\x98\x80z"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage));
+        TScopedCodePage scope(c.CodePage);
+        Edit->SetText("");
+        Edit->SetFocus();
+        Type(c.Text);
+        EXPECT_EQ(Edit->Text(), c.Text);
+        std::vector<int> stops{Edit->SelStart()};
+        while (Edit->SelStart() > 0 && stops.size() < 20) {
+            Key(VK_LEFT);
+            stops.insert(stops.begin(), Edit->SelStart());
+        }
+        EXPECT_EQ(stops, c.Stops);
+        Key(VK_RIGHT, {ssShift});
+        EXPECT_EQ(Edit->SelLength(), c.Stops[1]);
+        Key(VK_END);
+        Key(VK_LEFT, {ssCtrl});
+        EXPECT_EQ(Edit->SelStart(), c.SecondWord);
+        Key(VK_END);
+        Key(VK_BACK);
+        EXPECT_EQ(Edit->Text(), c.Text.substr(0, std::size_t(c.Stops[c.Stops.size() - 2])));
+        Edit->SetText(c.Text);
+        PressDouble(At(""));
+        Desk.Release(At(""));
+        EXPECT_EQ(Edit->SelText(), c.Text.substr(0, std::size_t(c.SecondWord - 1)));
+        Key('A', {ssCtrl});
+        Key('C', {ssCtrl});
+        EXPECT_EQ(Desk.Backend->ClipboardText(), c.Utf8);
+        Key(VK_DELETE);
+        Key('V', {ssCtrl});
+        EXPECT_EQ(Edit->Text(), c.Text);
+    }
 }
