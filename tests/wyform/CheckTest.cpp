@@ -100,14 +100,14 @@ const TCheckCase Cases[] = {
         "  object B2: TWyButton\n    Left = 60\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Two'\n  end\n",
         {{"overlap", 14}}},
     {"a transparent button over an image",
-        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n  end\n"
+        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n    Hint = 'Picture'\n  end\n"
         "  object B1: TWySpeedButton\n    Left = 20\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Over'\n"
         "    Transparent = True\n  end\n",
         {}},
     {"a transparent button made before the image it overlaps",
         "  object B1: TWySpeedButton\n    Left = 20\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Over'\n"
         "    Transparent = True\n  end\n"
-        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n  end\n",
+        "  object I: TImage\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n    Hint = 'Picture'\n  end\n",
         {}},
     {"one pixel past the form's right edge, and right on it",
         "  object B1: TWyButton\n    Left = 166\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Past'\n  end\n"
@@ -167,7 +167,33 @@ const TCheckCase Cases[] = {
         "  object B3: TWyButton\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 25\n    Glyph.Resource = 'WYOK'\n"
         "    NumGlyphs = 2\n  end\n"
         "  object B4: TWyButton\n    Left = 90\n    Top = 40\n    Width = 75\n    Height = 25\n    Kind = bkOK\n  end\n",
-        {{"glyph", 7}, {"glyph", 14}}},
+        {{"glyph", 7}, {"name", 7}, {"glyph", 14}, {"name", 14}, {"name", 21}}},
+    {"a button and an image without caption or hint have no name; a hint names them",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n  end\n"
+        "  object I: TImage\n    Left = 90\n    Top = 8\n    Width = 16\n    Height = 16\n  end\n"
+        "  object B2: TWySpeedButton\n    Left = 8\n    Top = 40\n    Width = 25\n    Height = 25\n    Hint = 'Save|Saves the file'\n  end\n"
+        "  object B3: TSpeedButton\n    Left = 40\n    Top = 40\n    Width = 25\n    Height = 25\n    Visible = False\n  end\n",
+        {{"name", 7}, {"name", 13}}},
+    {"an edit and a list no label names; a label, a hint or read-only text are enough",
+        "  object E1: TEdit\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 21\n  end\n"
+        "  object L1: TListBox\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 40\n  end\n"
+        "  object E2: TEdit\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 21\n    Hint = 'Path'\n  end\n"
+        "  object N: TLabel\n    Left = 90\n    Top = 30\n    Caption = '&Items'\n    FocusControl = L2\n  end\n"
+        "  object L2: TListBox\n    Left = 90\n    Top = 44\n    Width = 75\n    Height = 40\n  end\n"
+        "  object M: TMemo\n    Left = 170\n    Top = 8\n    Width = 60\n    Height = 60\n    ReadOnly = True\n  end\n",
+        {{"label", 7}, {"label", 13}}},
+    {"two buttons of one name side by side; the same name on two pages or in another role is told apart",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Apply'\n  end\n"
+        "  object B2: TWySpeedButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Apply'\n  end\n"
+        "  object C1: TCheckBox\n    Left = 8\n    Top = 40\n    Width = 75\n    Height = 17\n    Caption = 'Apply'\n  end\n"
+        "  object N: TNotebook\n    Left = 0\n    Top = 60\n    Width = 240\n    Height = 60\n"
+        "    object TPage\n      Caption = 'One'\n"
+        "      object P1: TWyButton\n        Left = 8\n        Top = 8\n        Width = 75\n        Height = 25\n        Caption = 'Next'\n      end\n"
+        "    end\n"
+        "    object TPage\n      Caption = 'Two'\n"
+        "      object P2: TWyButton\n        Left = 8\n        Top = 8\n        Width = 75\n        Height = 25\n        Caption = 'Next'\n      end\n"
+        "    end\n  end\n",
+        {{"samename", 14}}},
 };
 
 void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.Name; }

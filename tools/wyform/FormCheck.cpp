@@ -68,6 +68,7 @@ public:
         CheckGeometry();
         CheckDefaultAndCancel();
         CheckUndrawnGlyphs();
+        CheckAccessibleNames();
         FScreen = nullptr;
         const auto byLine = [](const TFinding& a, const TFinding& b) { return a.Line < b.Line; };
         std::stable_sort(FReport.Findings.begin(), FReport.Findings.end(), byLine);
@@ -563,6 +564,42 @@ private:
             Add("glyph", c,
                 FFile.NameOf(c) + ": the " + std::to_string(bitmap->Width()) + "x" + std::to_string(bitmap->Height())
                     + " glyph is never drawn: NumGlyphs is 0; give NumGlyphs the number of pictures in the strip (1 to 4)");
+        }
+    }
+
+    // -----------------------------------------------------------------------------------------
+    // 8. What a screen reader can say of a control: a button or image needs a caption or a
+    // hint, an edit or list a label that names it (its FocusControl) or a hint; two siblings of
+    // one role and one name cannot be told apart. A read-only memo is read for its text.
+
+    void CheckAccessibleNames()
+    {
+        for (const TControl* c : FControls) {
+            if (!Visible(c))
+                continue;
+            const TAccessibleRole role = c->AccessibleRole();
+            const bool named = !c->AccessibleName().empty();
+            if ((role == arPushButton || role == arToggleButton || role == arImage) && !named)
+                Add("name", c, FFile.NameOf(c) + " has neither caption nor hint: a screen reader finds no name for the "
+                    + std::string(AccessibleRoleName(role)) + "; give it a Hint");
+            const bool readOnlyText = role == arText && c->AccessibleStates().Contains(asReadOnly) && c->AccessibleStates().Contains(asMultiLine);
+            if ((role == arText || role == arList || role == arComboBox) && !named && !readOnlyText)
+                Add("label", c, FFile.NameOf(c) + ": no label names this " + std::string(AccessibleRoleName(role))
+                    + "; set a label's FocusControl to it, or give it a Hint");
+        }
+        for (std::size_t j = 0; j < FControls.size(); ++j) {
+            const TControl* b = FControls[j];
+            if (!b->Parent() || !Visible(b) || b->AccessibleName().empty())
+                continue;
+            for (std::size_t i = 0; i < j; ++i) {
+                const TControl* a = FControls[i];
+                if (a->Parent() != b->Parent() || !Visible(a) || !ShownTogether(a, b) || a->AccessibleRole() != b->AccessibleRole()
+                    || a->AccessibleName() != b->AccessibleName())
+                    continue;
+                Add("samename", b, FFile.NameOf(b) + " and " + Named(a) + " are both the " + std::string(AccessibleRoleName(b->AccessibleRole()))
+                    + " \"" + b->AccessibleName() + "\": a screen reader cannot tell them apart; give one another caption or hint");
+                break;
+            }
         }
     }
 

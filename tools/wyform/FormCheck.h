@@ -1,6 +1,7 @@
 // FormCheck: what a careful reviewer of a dialog would catch in a form description: shared
 // accelerators, weak caption contrast, captions and pictures the painter would cut, controls
-// outside their parent or covering each other, more than one Default or Cancel button.
+// outside their parent or covering each other, more than one Default or Cancel button, controls
+// a screen reader cannot name or tell apart.
 #pragma once
 
 #include "FormFile.h"
@@ -9,7 +10,7 @@
 #include <vector>
 
 struct TFinding {
-    std::string Kind; // accelerator, contrast, cut, outside, overlap, default, cancel, glyph
+    std::string Kind; // accelerator, contrast, cut, outside, overlap, default, cancel, glyph, name, label, samename
     std::string Control;
     int Line = 0;
     std::string Message;
