@@ -17,6 +17,7 @@ object PrintSettings: TPrintSettings
     Width = 38
     Height = 13
     Caption = 'Printer:'
+    FocusControl = PrinterList
   end
   object PrinterList: TListBox
     Left = 12
