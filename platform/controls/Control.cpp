@@ -765,13 +765,12 @@ std::string TControl::AccessibleDescription() const
 
 std::string TControl::AccessibleKeyBinding() const
 {
-    std::optional<char> c = AcceleratorChar(AccessibleCaption());
-    if (!c)
+    std::optional<std::string> k = AcceleratorText(AccessibleCaption());
+    if (!k)
         return {};
-    char k = *c;
-    if (k >= 'a' && k <= 'z')
-        k = char(k - 'a' + 'A');
-    return std::string("Alt+") + k;
+    if (k->size() == 1 && (*k)[0] >= 'a' && (*k)[0] <= 'z')
+        (*k)[0] = char((*k)[0] - 'a' + 'A');
+    return "Alt+" + *k;
 }
 
 TAccessibleStates TControl::AccessibleStates() const

@@ -1,5 +1,7 @@
 #include "Accelerator.h"
 
+#include "platform/core/CodePage.h"
+
 TPrefixedText ParsePrefixedText(std::string_view caption)
 {
     TPrefixedText out;
@@ -22,10 +24,23 @@ TPrefixedText ParsePrefixedText(std::string_view caption)
     return out;
 }
 
-std::optional<char> AcceleratorChar(std::string_view caption)
+std::optional<std::string> AcceleratorText(std::string_view caption)
 {
     TPrefixedText p = ParsePrefixedText(caption);
     if (p.UnderlineIndex < 0)
         return std::nullopt;
-    return p.Text[std::size_t(p.UnderlineIndex)];
+    const std::size_t at = std::size_t(p.UnderlineIndex);
+    return p.Text.substr(at, NextCharIndex(p.Text, at) - at);
+}
+
+std::optional<std::string> AcceleratorKey(std::string_view caption)
+{
+    auto text = AcceleratorText(caption);
+    if (!text)
+        return text;
+    std::size_t i = 0;
+    const char32_t cp = DecodeChar(*text, i);
+    if (auto lower = EncodeChar(LowerCodePoint(cp)); lower && cp != 0xFFFD)
+        return lower;
+    return text;
 }

@@ -13,5 +13,7 @@ struct TPrefixedText {
 
 TPrefixedText ParsePrefixedText(std::string_view caption);
 
-// The character after the first single '&', if any.
-std::optional<char> AcceleratorChar(std::string_view caption);
+// The whole character after the first single '&' (one to four bytes in UTF-8), if any.
+std::optional<std::string> AcceleratorText(std::string_view caption);
+// The same in lower case, for telling two accelerators apart in any script.
+std::optional<std::string> AcceleratorKey(std::string_view caption);

@@ -4,6 +4,8 @@
 #include "Report.h"
 #include "WyformFixture.h"
 
+#include "platform/core/CodePage.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -230,6 +232,26 @@ TEST(WyformCheckText, NamesBothControlsAndTheLetter)
     TFormFile file("case.dfm", FormText(Cases[1].Body), {});
     EXPECT_EQ(ReportText(file, CheckForm(file)),
         "case.dfm:14: warning: B2 and B1 (line 7) are shown together with the same accelerator 'O'\n");
+}
+
+// Accelerators are whole characters: under UTF-8 two Cyrillic letters that share their first
+// byte differ, and the same letter in either case is the same accelerator, in UTF-8 and 1251.
+TEST(WyformCheckText, AcceleratorsAreWholeCharactersInEveryCodePage)
+{
+    const std::string body = "  object A: TButton\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 25\n"
+                             "    Caption = '&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB'\n  end\n"
+                             "  object B: TButton\n    Left = 120\n    Top = 8\n    Width = 100\n    Height = 25\n"
+                             "    Caption = '&\xD0\x9F\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0'\n  end\n"
+                             "  object C: TButton\n    Left = 8\n    Top = 40\n    Width = 100\n    Height = 25\n"
+                             "    Caption = '&\xD1\x84\xD0\xBE\xD1\x82\xD0\xBE'\n  end\n";
+    const std::pair<int, std::string> cases[] = {{cpUtf8, "\xD1\x84"}, {1251, "\xF4"}};
+    for (const auto& [codePage, letter] : cases) {
+        SCOPED_TRACE(codePage);
+        TScopedCodePage scope(codePage);
+        TFormFile file("case.dfm", FormText(body), {});
+        EXPECT_EQ(ReportText(file, CheckForm(file)),
+            "case.dfm:21: warning: C and A (line 7) are shown together with the same accelerator '" + letter + "'\n");
+    }
 }
 
 TEST(WyformCheckText, ContrastGivesTheRatioAndTheColours)

@@ -154,9 +154,17 @@ private:
 
     // A control with an accelerator: itself, or one of a radio group's items (reported on the
     // group, which the description holds).
+    // An accelerator as a finding names it: a Latin letter in upper case.
+    static std::string Shown(std::string key)
+    {
+        if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
+            key[0] = char(key[0] - 'a' + 'A');
+        return key;
+    }
+
     struct TKeyed {
         const TControl* Control;
-        char Key;
+        std::string Key; // the accelerator in lower case
         std::string What;
     };
 
@@ -166,22 +174,20 @@ private:
         for (const TControl* c : FControls) {
             if (!AnswersAccelerator(c) || !Visible(c))
                 continue;
-            if (auto key = AcceleratorChar(PublishedCaption(c)))
+            if (auto key = AcceleratorKey(PublishedCaption(c)))
                 keyed.push_back({c, *key, FFile.NameOf(c)});
             if (auto* group = dynamic_cast<const TRadioGroup*>(c))
                 for (int i = 0; i < group->ButtonCount(); ++i)
-                    if (auto key = AcceleratorChar(group->Buttons(i)->Caption()))
+                    if (auto key = AcceleratorKey(group->Buttons(i)->Caption()))
                         keyed.push_back({c, *key, FFile.NameOf(c) + "'s item '" + group->Buttons(i)->Caption() + "'"});
         }
         for (std::size_t j = 0; j < keyed.size(); ++j)
             for (std::size_t i = 0; i < j; ++i) {
                 const TKeyed& a = keyed[i];
                 const TKeyed& b = keyed[j];
-                if (LowerCp1252((unsigned char)a.Key) != LowerCp1252((unsigned char)b.Key) || !ShownTogether(a.Control, b.Control))
+                if (a.Key != b.Key || !ShownTogether(a.Control, b.Control))
                     continue;
-                char letter[2] = {char(LowerCp1252((unsigned char)b.Key)), 0};
-                if (letter[0] >= 'a' && letter[0] <= 'z')
-                    letter[0] = char(letter[0] - 'a' + 'A');
+                const std::string letter = Shown(b.Key);
                 const std::string other = a.What + " (line " + std::to_string(FFile.LineOf(a.Control)) + ")";
                 Add("accelerator", b.Control, b.What + " and " + other + " are shown together with the same accelerator '" + letter + "'");
                 break;
@@ -200,15 +206,14 @@ private:
 
     void CheckMenuItems(const TMenuItem* parent, const char* where, std::map<TShortCut, const TMenuItem*>& shortCuts)
     {
-        std::map<unsigned char, const TMenuItem*> keys;
+        std::map<std::string, const TMenuItem*> keys;
         for (int i = 0; i < parent->Count(); ++i) {
             const TMenuItem* item = parent->Items(i);
             if (!item->Visible() || item->IsLine())
                 continue;
-            if (auto key = AcceleratorChar(item->Caption())) {
-                unsigned char k = LowerCp1252((unsigned char)*key);
-                if (auto [it, fresh] = keys.emplace(k, item); !fresh) {
-                    char letter[2] = {char(k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k), 0};
+            if (auto key = AcceleratorKey(item->Caption())) {
+                if (auto [it, fresh] = keys.emplace(*key, item); !fresh) {
+                    const std::string letter = Shown(*key);
                     Add("accelerator", item, FFile.NameOf(item) + " and " + Named(it->second) + " are in " + where + " with the same accelerator '" + letter + "'");
                 }
             }

@@ -21,21 +21,25 @@ std::string Finding(const TFormFile& file, const TFinding& f, bool note)
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = (unsigned char)text[i];
         if (c == '"' || c == '\\') {
             out += '\\';
             out += char(c);
+            ++i;
         } else if (c < 0x20) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
             out += buf;
+            ++i;
         } else if (c < 0x80) {
             out += char(c);
+            ++i;
         } else {
-            // The five bytes the code page leaves unassigned show as the replacement character.
-            const char32_t u = Cp1252ToUnicode(c);
-            const char byte = char(c);
-            out += u >= 0x80 && u < 0xA0 ? std::string("\xEF\xBF\xBD") : Cp1252ToUtf8(std::string_view(&byte, 1));
+            // A character of the code page as UTF-8; the C1 controls (the bytes Windows-1252
+            // leaves unassigned) and broken UTF-8 show as the replacement character.
+            const char32_t u = DecodeChar(text, i);
+            AppendUtf8(out, u >= 0x80 && u < 0xA0 ? char32_t(0xFFFD) : u);
         }
     }
     return out + "\"";
