@@ -17,6 +17,7 @@
 #include "Bevel.h"
 #include "PageControl.h"
 #include "ProgressBar.h"
+#include "Shape.h"
 #include "StatusBar.h"
 #include "Panel.h"
 #include "RadioButton.h"
@@ -167,6 +168,26 @@ void RegisterBarsAndBevels()
         .Publish("ShowHint")
         .Ordinal("Style", &TBevel::Style, &TBevel::SetStyle, EnumType("TBevelStyle", BevelStyleNames), bsLowered)
         .Publish("Visible");
+
+    RegisterClass<TShapePen>("TPen")
+        .Ordinal("Color", &TShapePen::Color, &TShapePen::SetColor, ColorType(), clBlack)
+        .Ordinal("Style", &TShapePen::Style, &TShapePen::SetStyle, EnumType("TPenStyle", PenStyleNames), psSolid)
+        .Integer("Width", &TShapePen::Width, &TShapePen::SetWidth, 1)
+        .Range(1, 1000);
+    RegisterClass<TShapeBrush>("TBrush")
+        .Ordinal("Color", &TShapeBrush::Color, &TShapeBrush::SetColor, ColorType(), clWhite)
+        .Ordinal("Style", &TShapeBrush::Style, &TShapeBrush::SetStyle, EnumType("TBrushStyle", BrushStyleNames), bsSolid);
+    auto shape = RegisterClass<TShape, TGraphicControl>("TShape");
+    shape.Publish("Align")
+        .Object("Brush", &TShape::Brush)
+        .Publish("ParentShowHint")
+        .Object("Pen", &TShape::Pen)
+        .Ordinal("Shape", &TShape::Shape, &TShape::SetShape, EnumType("TShapeType", ShapeTypeNames), stRectangle)
+        .Publish("ShowHint")
+        .Publish("Visible")
+        .Publish("OnMouseDown")
+        .Publish("OnMouseMove")
+        .Publish("OnMouseUp");
 
     using P = TProgressBar;
     RegisterClass<P, TCustomControl>("TProgressBar")

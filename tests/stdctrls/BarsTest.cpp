@@ -1,10 +1,11 @@
-// Bevels, progress bars and status bars: the progress bar's range and steps, the status bar's
+// Bevels, shapes, progress bars and status bars: the progress bar's range and steps, the status bar's
 // panels and size grip, a round trip of a description holding them, and their pictures.
 #include "StdCtrlsFixture.h"
 
 #include "platform/forms/Form.h"
 #include "platform/stdctrls/Bevel.h"
 #include "platform/stdctrls/ProgressBar.h"
+#include "platform/stdctrls/Shape.h"
 #include "platform/stdctrls/StatusBar.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/PlatformRegistration.h"
@@ -111,6 +112,17 @@ TEST(BarsStreamingTest, BevelsBarsAndPanelsReadAndWriteBack)
     Height = 50
     Style = bsRaised
   end
+  object Shape1: TShape
+    Left = 120
+    Top = 20
+    Width = 40
+    Height = 30
+    Brush.Color = clYellow
+    Pen.Color = clRed
+    Pen.Style = psDash
+    Pen.Width = 2
+    Shape = stRoundRect
+  end
   object ProgressBar1: TProgressBar
     Left = 8
     Top = 80
@@ -208,7 +220,21 @@ void StatusBars(TDesk& d)
     }
 }
 
+void Shapes(TDesk& d)
+{
+    const TShapeType types[] = {stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle};
+    for (int i = 0; i < 6; ++i) {
+        auto* s = d.Add<TShape>(nullptr, 4 + i * 44, 4, 40, 28);
+        s->SetShape(types[i]);
+        s->Brush()->SetColor(i % 2 ? clAqua : clYellow);
+        s->Pen()->SetWidth(i < 3 ? 1 : 3);
+        if (i == 5)
+            s->Brush()->SetStyle(bsClear);
+    }
+}
+
 const TGoldenCase BarGoldens[] = {
+    {"shapes", 270, 36, OnDesk(Shapes)},
     {"bevels", 212, 74, OnDesk(Bevels)},
     {"progressbars", 292, 68, OnDesk(ProgressBars)},
     {"statusbars", 300, 44, OnDesk(StatusBars)},
