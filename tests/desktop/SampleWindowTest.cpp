@@ -93,7 +93,9 @@ protected:
                         right = std::max(right, px);
                         bottom = std::max(bottom, py);
                     }
-            if (right < 0)
+            // A hint reaching into the searched band from above is an earlier one, still there
+            // on a busy machine: wait for the one that begins below the pointer.
+            if (right < 0 || top == y)
                 continue;
             if (shot)
                 *shot = s;
