@@ -80,6 +80,13 @@ struct TAccessibleText {
     int SelLength = 0;
 };
 
+// The value of a progress bar or spin edit, within its range.
+struct TAccessibleValue {
+    int Min = 0;
+    int Max = 0;
+    int Current = 0;
+};
+
 // A part of a control that is no control of its own (a list's item).
 struct TAccessibleItem {
     TAccessibleRole Role = arListItem;

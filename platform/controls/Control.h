@@ -257,6 +257,8 @@ public:
     virtual bool DoAccessibleAction(std::string_view action);
     // The text a control shows to be read (an edit's, a label's); false for none.
     virtual bool AccessibleText(TAccessibleText&) const { return false; }
+    // The value within a range (a progress bar's, a spin edit's); false for none.
+    virtual bool AccessibleValue(TAccessibleValue&) const { return false; }
     virtual int AccessibleItemCount() const { return 0; }
     virtual TAccessibleItem AccessibleItem(int) const { return {}; }
     // The control this one names (a label's FocusControl), or null.

@@ -22,6 +22,13 @@ public:
 
     std::string ClassName() const override { return "TProgressBar"; }
 
+    TAccessibleRole AccessibleRole() const override { return arProgressBar; }
+    bool AccessibleValue(TAccessibleValue& value) const override
+    {
+        value = {FMin, FMax, FPosition};
+        return true;
+    }
+
     // Position stays within Min..Max; a Max below Min moves Min down with it (and the other
     // way round), as the last one set wins.
     int Min() const { return FMin; }

@@ -21,6 +21,14 @@ public:
 
     std::string ClassName() const override { return "TSpinEdit"; }
 
+    // A spin button with its value and range, named by its label.
+    TAccessibleRole AccessibleRole() const override { return arSpinButton; }
+    bool AccessibleValue(TAccessibleValue& value) const override
+    {
+        value = {MinValue(), MaxValue(), Value()};
+        return true;
+    }
+
     // Off: the text cannot be typed in, only stepped.
     bool EditorEnabled() const { return FEditorEnabled; }
     void SetEditorEnabled(bool value) { FEditorEnabled = value; }

@@ -47,6 +47,10 @@ public:
 
     std::string ClassName() const override { return "TStatusBar"; }
 
+    // A status bar; a simple one is named by its text.
+    TAccessibleRole AccessibleRole() const override { return arStatusBar; }
+    std::string AccessibleName() const override { return FSimplePanel ? FSimpleText : TCustomControl::AccessibleName(); }
+
     TCollectionOf<TStatusPanel>* Panels() const { return FPanels.get(); }
     // One text across the whole bar instead of the panels.
     bool SimplePanel() const { return FSimplePanel; }

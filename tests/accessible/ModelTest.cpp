@@ -18,8 +18,11 @@
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/Notebook.h"
 #include "platform/stdctrls/Panel.h"
+#include "platform/stdctrls/ProgressBar.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/SpeedButton.h"
+#include "platform/stdctrls/SpinEdit.h"
+#include "platform/stdctrls/StatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -269,4 +272,29 @@ TEST_F(AccessibleModelTest, ListenersHearChangesOnceAtTheNextIdleAndNothingOfFre
     Desk.Backend->Idle();
     EXPECT_TRUE(rec.Lines.empty());
     RemoveAccessibleListener(&rec);
+}
+
+TEST_F(AccessibleModelTest, BarsAndSpinEditsTellTheirRoleAndValue)
+{
+    auto* bar = Desk.Add<TProgressBar>(nullptr, 0, 0, 100, 16);
+    bar->SetMax(200);
+    bar->SetPosition(50);
+    auto* spin = Desk.Add<TSpinEdit>(nullptr, 0, 20, 60, 21);
+    spin->SetMaxValue(9);
+    spin->SetValue(4);
+    auto* status = Desk.Add<TStatusBar>(nullptr, 0, 50, 100, 19);
+    status->SetSimplePanel(true);
+    status->SetSimpleText("Ready");
+    Desk.Show();
+    EXPECT_EQ(Role(bar), "progress bar");
+    EXPECT_EQ(Role(spin), "spin button");
+    EXPECT_EQ(Role(status), "status bar");
+    EXPECT_EQ(status->AccessibleName(), "Ready");
+    TAccessibleValue v;
+    ASSERT_TRUE(bar->AccessibleValue(v));
+    EXPECT_EQ(std::vector<int>({v.Min, v.Max, v.Current}), std::vector<int>({0, 200, 50}));
+    Desk.Click(Desk.At(spin, 5, 5));
+    Desk.Backend->PressKey(VK_UP);
+    ASSERT_TRUE(spin->AccessibleValue(v));
+    EXPECT_EQ(std::vector<int>({v.Min, v.Max, v.Current}), std::vector<int>({0, 9, 5}));
 }
