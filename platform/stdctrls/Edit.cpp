@@ -353,32 +353,19 @@ void TEdit::Undo()
 
 void TEdit::RunCommand(TEditCommand command)
 {
-    TComponentGuard alive(this);
-    bool changed = false;
-    switch (command) {
-    case TEditCommand::Undo: changed = FEditor.Undo(); break;
-    case TEditCommand::Cut: changed = FEditor.CutToClipboard(); break;
-    case TEditCommand::Copy: FEditor.CopyToClipboard(); break;
-    case TEditCommand::Paste: changed = FEditor.PasteFromClipboard(); break;
-    case TEditCommand::Delete: changed = FEditor.ClearSelection(); break;
-    case TEditCommand::SelectAll: SelectAll(); return;
+    if (command == TEditCommand::SelectAll) {
+        SelectAll();
+        return;
     }
+    TComponentGuard alive(this);
+    const bool changed = RunEditCommand(FEditor, command);
     if (alive.Alive())
         Edited(changed);
 }
 
 void TEdit::ShowContextMenu(TPoint client)
 {
-    TPoint screen = ClientToScreen(client);
-    if (PopupMenu()) {
-        PopupMenu()->Popup(screen.X, screen.Y);
-        return;
-    }
-    TComponentGuard alive(this);
-    PopupEditMenu(screen, FEditor, [this, &alive](TEditCommand command) {
-        if (alive.Alive())
-            RunCommand(command);
-    });
+    ShowTextContextMenu(this, client, FEditor, [this](TEditCommand command) { RunCommand(command); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,6 +26,33 @@ bool EditCommandEnabled(const TTextEditor& editor, TEditCommand command)
     return false;
 }
 
+bool RunEditCommand(TTextEditor& editor, TEditCommand command)
+{
+    switch (command) {
+    case TEditCommand::Undo: return editor.Undo();
+    case TEditCommand::Cut: return editor.CutToClipboard();
+    case TEditCommand::Copy: editor.CopyToClipboard(); return false;
+    case TEditCommand::Paste: return editor.PasteFromClipboard();
+    case TEditCommand::Delete: return editor.ClearSelection();
+    case TEditCommand::SelectAll: break;
+    }
+    return false;
+}
+
+void ShowTextContextMenu(TControl* control, TPoint client, const TTextEditor& editor, const std::function<void(TEditCommand)>& run)
+{
+    const TPoint screen = control->ClientToScreen(client);
+    if (control->PopupMenu()) {
+        control->PopupMenu()->Popup(screen.X, screen.Y);
+        return;
+    }
+    TComponentGuard alive(control);
+    PopupEditMenu(screen, editor, [&run, &alive](TEditCommand command) {
+        if (alive.Alive())
+            run(command);
+    });
+}
+
 void PopupEditMenu(TPoint screen, const TTextEditor& editor, const std::function<void(TEditCommand)>& run)
 {
     struct TEntry {
