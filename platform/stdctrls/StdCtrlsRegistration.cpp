@@ -19,6 +19,7 @@
 #include "ProgressBar.h"
 #include "Shape.h"
 #include "StatusBar.h"
+#include "TrackBar.h"
 #include "Panel.h"
 #include "RadioButton.h"
 #include "RadioGroup.h"
@@ -229,6 +230,38 @@ void RegisterBarsAndBevels()
         .String("SimpleText", &S::SimpleText, &S::SetSimpleText)
         .Boolean("SizeGrip", &S::SizeGrip, &S::SetSizeGrip, true)
         .Publish("Visible");
+    MouseEvents(b);
+}
+
+// A track bar takes the focus by default and is the size of its classic default.
+void RegisterTrackBar()
+{
+    using T = TTrackBar;
+    auto b = RegisterClass<T, TCustomControl>("TTrackBar");
+    b.Publish("Align")
+        .Publish("Enabled")
+        .Integer("Frequency", &T::Frequency, &T::SetFrequency, 1)
+        .Range(1, MaxLayoutCoord)
+        .Integer("LineSize", &T::LineSize, &T::SetLineSize, 1)
+        .Range(1, MaxLayoutCoord)
+        .Integer("Max", &T::Max, &T::SetMax, 10)
+        .Integer("Min", &T::Min, &T::SetMin, 0)
+        .Ordinal("Orientation", &T::Orientation, &T::SetOrientation, EnumType("TTrackBarOrientation", TrackBarOrientationNames), trHorizontal)
+        .Integer("PageSize", &T::PageSize, &T::SetPageSize, 2)
+        .Range(1, MaxLayoutCoord)
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Integer("Position", &T::Position, &T::SetPosition, 0)
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Default(true)
+        .Ordinal("TickMarks", &T::TickMarks, &T::SetTickMarks, EnumType("TTickMark", TickMarkNames), tmBottomRight)
+        .Ordinal("TickStyle", &T::TickStyle, &T::SetTickStyle, EnumType("TTickStyle", TickStyleNames), tsAuto)
+        .Publish("Visible")
+        .Event("OnChange", &T::OnChange)
+        .Publish("OnEnter")
+        .Publish("OnExit");
     MouseEvents(b);
 }
 
@@ -676,6 +709,7 @@ void RegisterStdControls()
         RegisterNotebook();
         RegisterPageControl();
         RegisterBarsAndBevels();
+        RegisterTrackBar();
         RegisterGroupBox();
         RegisterMemo();
         RegisterEdit();
