@@ -18,6 +18,7 @@
 #include "PageControl.h"
 #include "ProgressBar.h"
 #include "Shape.h"
+#include "Splitter.h"
 #include "StatusBar.h"
 #include "TrackBar.h"
 #include "Panel.h"
@@ -263,6 +264,23 @@ void RegisterTrackBar()
         .Publish("OnEnter")
         .Publish("OnExit");
     MouseEvents(b);
+}
+
+// A splitter is aligned to the left by default; its Cursor, left at crDefault, shows the split cursor.
+void RegisterSplitter()
+{
+    using T = TSplitter;
+    RegisterClass<T, TGraphicControl>("TSplitter")
+        .Publish("Align")
+        .Default(alLeft)
+        .Boolean("Beveled", &T::Beveled, &T::SetBeveled, false)
+        .Publish("Color")
+        .Integer("MinSize", &T::MinSize, &T::SetMinSize, 30)
+        .Range(1, MaxLayoutCoord)
+        .Publish("ParentColor")
+        .Ordinal("ResizeStyle", &T::ResizeStyle, &T::SetResizeStyle, EnumType("TResizeStyle", ResizeStyleNames), rsPattern)
+        .Publish("Visible")
+        .Event("OnMoved", &T::OnMoved);
 }
 
 void RegisterGroupBox()
@@ -710,6 +728,7 @@ void RegisterStdControls()
         RegisterPageControl();
         RegisterBarsAndBevels();
         RegisterTrackBar();
+        RegisterSplitter();
         RegisterGroupBox();
         RegisterMemo();
         RegisterEdit();
