@@ -32,7 +32,7 @@ for arg in "$@"; do
     esac
 done
 
-jobs="$(nproc)"
+jobs="${WY_JOBS:-$(nproc)}"
 fuzz_seconds=60
 # Asserts stay on in the optimised test build.
 optimised_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g")
