@@ -289,8 +289,16 @@ stage_package() {
             xdotool key space Return
             wait $pid' _ "$out/print-settings/print-settings" | tr '\n' ';')"
         echo "print-settings: $result"
-        [[ "$result" == "modal result: 1 (OK);printer: none;copies: 1;orientation: Portrait;duplex: yes;collate: yes;colour: as the printer likes;pages: all;" ]] \
+        [[ "$result" == "modal result: 1 (OK);printer: none;copies: 1;orientation: Portrait;duplex: yes;collate: yes;colour: as the printer likes;margin: 10 mm;pages: all;" ]] \
             || return 1
+        # The menu bar by its keys: Alt+F opens File, P chooses Print, which ends the dialog as OK.
+        result="$(timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+            "$1" & pid=$!
+            xdotool search --sync --name "^Print settings$" windowactivate --sync >/dev/null 2>&1
+            xdotool key alt+f p
+            wait $pid' _ "$out/print-settings/print-settings" | head -n 1)"
+        echo "print-settings, File > Print: $result"
+        [[ "$result" == "modal result: 1 (OK)" ]] || return 1
     fi
 }
 

@@ -8,6 +8,8 @@ void RegisterPrintSettings()
         RegisterStdControls();
         RegisterPackClasses();
         RegisterClass<TPrintSettings, TForm>("TPrintSettings")
+            .Field("Pages", &TPrintSettings::Pages)
+            .Field("GeneralSheet", &TPrintSettings::GeneralSheet)
             .Field("PrinterLabel", &TPrintSettings::PrinterLabel)
             .Field("PrinterList", &TPrintSettings::PrinterList)
             .Field("CopiesLabel", &TPrintSettings::CopiesLabel)
@@ -20,10 +22,27 @@ void RegisterPrintSettings()
             .Field("AllPages", &TPrintSettings::AllPages)
             .Field("CurrentPage", &TPrintSettings::CurrentPage)
             .Field("Selection", &TPrintSettings::Selection)
+            .Field("MarginsSheet", &TPrintSettings::MarginsSheet)
+            .Field("MarginLabel", &TPrintSettings::MarginLabel)
+            .Field("MarginEdit", &TPrintSettings::MarginEdit)
             .Field("HelpButton", &TPrintSettings::HelpButton)
             .Field("OkButton", &TPrintSettings::OkButton)
             .Field("CancelButton", &TPrintSettings::CancelButton)
-            .Method("PagesClick", &TPrintSettings::PagesClick);
+            .Field("StatusBar", &TPrintSettings::StatusBar)
+            .Field("MainMenu", &TPrintSettings::MainMenu)
+            .Field("FileMenu", &TPrintSettings::FileMenu)
+            .Field("PrintItem", &TPrintSettings::PrintItem)
+            .Field("N1", &TPrintSettings::N1)
+            .Field("CloseItem", &TPrintSettings::CloseItem)
+            .Field("ViewMenu", &TPrintSettings::ViewMenu)
+            .Field("GeneralItem", &TPrintSettings::GeneralItem)
+            .Field("MarginsItem", &TPrintSettings::MarginsItem)
+            .Method("PagesClick", &TPrintSettings::PagesClick)
+            .Method("PrinterClick", &TPrintSettings::PrinterClick)
+            .Method("PrintClick", &TPrintSettings::PrintClick)
+            .Method("CloseClick", &TPrintSettings::CloseClick)
+            .Method("ShowGeneralClick", &TPrintSettings::ShowGeneralClick)
+            .Method("ShowMarginsClick", &TPrintSettings::ShowMarginsClick);
         return true;
     }();
     (void)registered;
@@ -39,6 +58,32 @@ TPrintSettings::TPrintSettings(TComponent* AOwner)
 void TPrintSettings::PagesClick(TObject*)
 {
     Collate->SetEnabled(!CurrentPage->Checked());
+}
+
+void TPrintSettings::PrinterClick(TObject*)
+{
+    const int printer = PrinterList->ItemIndex();
+    StatusBar->SetSimpleText(printer >= 0 ? "Prints on " + PrinterList->Items()->Strings(printer) : std::string("Choose a printer"));
+}
+
+void TPrintSettings::PrintClick(TObject*)
+{
+    SetModalResult(mrOk);
+}
+
+void TPrintSettings::CloseClick(TObject*)
+{
+    SetModalResult(mrCancel);
+}
+
+void TPrintSettings::ShowGeneralClick(TObject*)
+{
+    Pages->SetActivePage(GeneralSheet);
+}
+
+void TPrintSettings::ShowMarginsClick(TObject*)
+{
+    Pages->SetActivePage(MarginsSheet);
 }
 
 std::string TPrintSettings::Summary() const
@@ -62,6 +107,7 @@ std::string TPrintSettings::Summary() const
     s += std::string("duplex: ") + yesNo(Duplex) + "\n";
     s += std::string("collate: ") + yesNo(Collate) + "\n";
     s += std::string("colour: ") + yesNo(Colour) + "\n";
+    s += "margin: " + std::to_string(MarginEdit->Value()) + " mm\n";
     s += std::string("pages: ") + (AllPages->Checked() ? "all" : CurrentPage->Checked() ? "current" : "selection") + "\n";
     return s;
 }

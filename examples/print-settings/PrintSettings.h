@@ -1,6 +1,7 @@
-// PrintSettings: the example's dialog: a printer from a list, the copies, the orientation, two-sided
-// printing, collating and colour as check boxes, the pages to print as radio buttons, and the
-// pack's OK and Cancel buttons beside the platform's Help button.
+// PrintSettings: the example's dialog: on its first page a printer from a list, the copies, the
+// orientation, two-sided printing, collating and colour as check boxes and the pages to print as
+// radio buttons; on its second the margin; the pack's OK and Cancel buttons beside the platform's
+// Help button, a menu bar that prints, closes and turns the pages, and a status bar.
 #pragma once
 
 #include "wybuttons.h"
@@ -15,6 +16,8 @@ public:
     std::string ClassName() const override { return "TPrintSettings"; }
 
     // Published: one field per named component of the description.
+    TPageControl* Pages = nullptr;
+    TTabSheet* GeneralSheet = nullptr;
     TLabel* PrinterLabel = nullptr;
     TListBox* PrinterList = nullptr;
     TLabel* CopiesLabel = nullptr;
@@ -27,12 +30,32 @@ public:
     TRadioButton* AllPages = nullptr;
     TRadioButton* CurrentPage = nullptr;
     TRadioButton* Selection = nullptr;
+    TTabSheet* MarginsSheet = nullptr;
+    TLabel* MarginLabel = nullptr;
+    TSpinEdit* MarginEdit = nullptr;
     TBitBtn* HelpButton = nullptr;
     TWyButton* OkButton = nullptr;
     TWyButton* CancelButton = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    TMainMenu* MainMenu = nullptr;
+    TMenuItem* FileMenu = nullptr;
+    TMenuItem* PrintItem = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* CloseItem = nullptr;
+    TMenuItem* ViewMenu = nullptr;
+    TMenuItem* GeneralItem = nullptr;
+    TMenuItem* MarginsItem = nullptr;
 
     // Published handler: collating means nothing for one copy of one page.
     void PagesClick(TObject* Sender);
+    // The status bar names the printer chosen.
+    void PrinterClick(TObject* Sender);
+    // File > Print ends the dialog as OK does, File > Close as Cancel does.
+    void PrintClick(TObject* Sender);
+    void CloseClick(TObject* Sender);
+    // View > General and View > Margins turn to that page.
+    void ShowGeneralClick(TObject* Sender);
+    void ShowMarginsClick(TObject* Sender);
 
     // The settings chosen, one "name: value" a line.
     std::string Summary() const;

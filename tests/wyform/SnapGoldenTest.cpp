@@ -64,6 +64,26 @@ TEST(WyformSnap, DesignView)
     }
 }
 
+// With a menu bar the picture is the whole window: the bar above and all of the client area
+// below it, down to a panel aligned to its bottom.
+TEST(WyformSnap, AFormWithAMenuBarShowsTheBarAndTheWholeClientArea)
+{
+    const std::string body = "  Menu = MainMenu1\n"
+                             "  object Bottom: TPanel\n    Left = 0\n    Top = 100\n    Width = 240\n    Height = 20\n"
+                             "    Align = alBottom\n    BevelOuter = bvNone\n    Color = clRed\n  end\n"
+                             "  object MainMenu1: TMainMenu\n    object File1: TMenuItem\n      Caption = '&File'\n"
+                             "      object Exit1: TMenuItem\n        Caption = 'E&xit'\n      end\n    end\n  end\n";
+    TFormFile file("case.dfm", FormText(body), {});
+    TFormScreen screen(file.Form());
+    const TBitmap picture = screen.Capture();
+    const int bar = file.Form()->WindowBorder().Top;
+    ASSERT_GT(bar, 0);
+    EXPECT_EQ(picture.Width(), 240);
+    EXPECT_EQ(picture.Height(), bar + 120);
+    EXPECT_EQ(PixelToColor(picture.Surface().At(120, picture.Height() - 1)), clRed);
+    EXPECT_EQ(PixelToColor(picture.Surface().At(120, bar + 99)), ColorToRGB(clBtnFace));
+}
+
 // A dialog of another program's controls, read leniently: the stock and the pack's controls
 // paint, each skipped one with a place is a frame with its class and name, and every line
 // that was not used has its warning.

@@ -84,8 +84,10 @@ void TFormScreen::Focus(const std::string& name)
 TBitmap TFormScreen::Capture()
 {
     FBackend->Idle();
+    // The client area with the window's borders around it (a menu bar above it).
     const TSurface& s = FForm->Host()->Surface();
-    TBitmap b(FForm->ClientWidth(), FForm->ClientHeight());
+    const TRect border = FForm->WindowBorder();
+    TBitmap b(border.Left + FForm->ClientWidth() + border.Right, border.Top + FForm->ClientHeight() + border.Bottom);
     for (int y = 0; y < b.Height() && y < s.Height(); ++y)
         for (int x = 0; x < b.Width() && x < s.Width(); ++x)
             b.Surface().At(x, y) = s.At(x, y);
