@@ -8,6 +8,9 @@ set(wy_installed_libraries wy_core wy_graphics wy_controls wy_stdctrls wy_forms 
 if(TARGET wy_sdl2)
     list(APPEND wy_installed_libraries wy_sdl2)
 endif()
+if(TARGET wy_atk)
+    list(APPEND wy_installed_libraries wy_atk)
+endif()
 
 # Resource registrations are static objects that nothing references: linked as an ordinary
 # archive the linker would drop them, so consumers link this one whole.
@@ -17,10 +20,11 @@ set_target_properties(wy_pack_resources_archive PROPERTIES OUTPUT_NAME wy_pack_r
 
 # wybuttons.h: the whole public interface in one include, at the root of the include tree. It is
 # made from the layers' headers at configure time, so that a new unit is in it the day it lands;
-# the SDL2 back-end's own headers stay out (they include SDL, which nothing above them does).
+# the SDL2 back-end's and the accessibility bridge's own headers stay out (they include SDL and
+# ATK, which nothing above them does).
 file(GLOB_RECURSE wy_public_headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}"
     "${PROJECT_SOURCE_DIR}/platform/*.h" "${PROJECT_SOURCE_DIR}/pack/*.h")
-list(FILTER wy_public_headers EXCLUDE REGEX "^platform/backends/sdl2/")
+list(FILTER wy_public_headers EXCLUDE REGEX "^platform/backends/(sdl2|atk)/")
 list(SORT wy_public_headers)
 set(wy_umbrella "// wybuttons.h: every public header of WyButtons, the pack and its platform layer.\n")
 string(APPEND wy_umbrella "// Made by the build from the installed headers; include this one, or single units.\n#pragma once\n\n")
@@ -75,6 +79,11 @@ if(TARGET wy_sdl2)
     set(WY_PACKAGE_HAS_SDL2 ON)
 else()
     set(WY_PACKAGE_HAS_SDL2 OFF)
+endif()
+if(TARGET wy_atk)
+    set(WY_PACKAGE_HAS_ATK ON)
+else()
+    set(WY_PACKAGE_HAS_ATK OFF)
 endif()
 configure_package_config_file("${PROJECT_SOURCE_DIR}/cmake/WyButtonsConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/WyButtonsConfig.cmake" INSTALL_DESTINATION "${wy_config_dir}")

@@ -6,6 +6,9 @@
 #include "platform/backends/sdl2/Sdl2Backend.h"
 #include "platform/backends/sdl2/WindowScale.h"
 #endif
+#if WY_HAVE_ATK
+#include "platform/backends/atk/AtkBridge.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +21,15 @@ std::unique_ptr<TBackend> OpenDesktop(std::string& error)
 {
 #if WY_HAVE_SDL2
     try {
-        return TSdl2Backend::Open(error);
+        std::unique_ptr<TSdl2Backend> desktop = TSdl2Backend::Open(error);
+#if WY_HAVE_ATK
+        // Screen readers and other assistive programs see the windows through the bridge.
+        if (desktop) {
+            TSdl2Backend* b = desktop.get();
+            desktop->SetLoopSource(StartAtkBridge(desktop->Units(), [b] { b->Wake(); }));
+        }
+#endif
+        return desktop;
     } catch (const EScaleSetting& e) {
         throw EBackendName(e.Message());
     }

@@ -234,6 +234,9 @@ void ProcessAccessibleChanges()
 void AccessibleControlRemoved(TControl* control)
 {
     Hub().Shown.erase(control);
+    std::vector<TAccessibleListener*> listeners = Hub().Listeners;
+    for (TAccessibleListener* l : listeners)
+        l->AccessibleControlFreed(control);
 }
 
 std::vector<TControl*> AccessibleChildren(const TControl* control)

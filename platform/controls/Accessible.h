@@ -120,6 +120,9 @@ class TAccessibleListener {
 public:
     virtual ~TAccessibleListener() = default;
     virtual void AccessibleEvent(const TAccessibleEvent& event) = 0;
+    // The control is being destroyed: what the listener keeps of it goes now. Only the
+    // pointer may be used; the control's own methods are no longer safe to call.
+    virtual void AccessibleControlFreed(TControl* control) { (void)control; }
 };
 
 // Listeners hear of changes found at each pass of the message loop's idle work: every control

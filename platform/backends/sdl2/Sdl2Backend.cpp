@@ -154,6 +154,7 @@ TSdl2Backend::TSdl2Backend() = default;
 
 TSdl2Backend::~TSdl2Backend()
 {
+    FLoopSource.reset();
     // The buffers of Wayland windows go with their connection.
     for (TSdl2Window* w : FWindows) {
         w->FWayland.reset();
@@ -305,11 +306,21 @@ bool TSdl2Backend::ProcessEvents(bool wait, int timeoutMs)
     SDL_Event e;
     bool any = false;
     if (wait) {
-        // The loop sleeps until an event comes or the next timer is due, never spinning.
-        if (!SDL_WaitEventTimeout(&e, TimerWait(TickCount(), timeoutMs)))
+        // The loop sleeps until an event comes, the next timer is due or the other source has
+        // something, never spinning.
+        int limit = TimerWait(TickCount(), timeoutMs);
+        if (FLoopSource)
+            limit = FLoopSource->BeforeWait(limit);
+        bool got = SDL_WaitEventTimeout(&e, limit) != 0;
+        if (FLoopSource)
+            any = FLoopSource->AfterWait();
+        if (!got && !any)
             return false;
-        Handle(e);
+        if (got)
+            Handle(e);
         any = true;
+    } else if (FLoopSource) {
+        any = FLoopSource->Dispatch();
     }
     while (SDL_PollEvent(&e)) {
         Handle(e);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/controls/Backend.h"
+#include "platform/controls/LoopSource.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     int BufferScale() const { return FBufferScale; }
     // SDL's Wayland driver is in use.
     bool Wayland() const { return FWayland; }
+    // Another source the event loop serves beside SDL's events; it goes before SDL closes.
+    void SetLoopSource(std::unique_ptr<TLoopSource> source) { FLoopSource = std::move(source); }
 
 private:
     friend class TSdl2Window;
@@ -111,4 +114,5 @@ private:
     std::uint32_t FFocusGainWindow = 0;
     // The system cursors made so far, by SDL's number for them.
     std::vector<SDL_Cursor*> FCursors;
+    std::unique_ptr<TLoopSource> FLoopSource;
 };

@@ -1,0 +1,954 @@
+// Sections: text in UTF-8; the root; control objects (AtkObject); AtkComponent; AtkAction;
+// AtkText; AtkValue; the types by interface set; item objects; changes told.
+#include "AtkObjects.h"
+
+#include "AtkAdaptor.h"
+#include "AtkRoles.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/WinControl.h"
+#include "platform/controls/WindowHost.h"
+#include "platform/core/CodePage.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Text in UTF-8: the model's text is in the code page, its offsets are bytes of it; ATK's are
+// characters of UTF-8.
+
+std::string Utf8(const std::string& text)
+{
+    return CodePageToUtf8(text);
+}
+
+int CharOffset(const std::string& text, int byteOffset)
+{
+    int chars = 0;
+    std::size_t end = std::size_t(std::clamp(byteOffset, 0, int(text.size())));
+    for (std::size_t i = 0; i < end; i = NextCharIndex(text, i))
+        ++chars;
+    return chars;
+}
+
+int CharCount(const std::string& utf8)
+{
+    return int(g_utf8_strlen(utf8.c_str(), gssize(utf8.size())));
+}
+
+gchar* Substring(const std::string& utf8, int start, int end)
+{
+    int n = CharCount(utf8);
+    if (end < 0 || end > n)
+        end = n;
+    start = std::clamp(start, 0, end);
+    return g_utf8_substring(utf8.c_str(), start, end);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The root: the application, whose children are its shown windows.
+
+struct WyAtkRoot {
+    AtkObject Parent;
+};
+struct WyAtkRootClass {
+    AtkObjectClass Parent;
+};
+
+const gchar* RootName(AtkObject*)
+{
+    const gchar* name = g_get_prgname();
+    return name ? name : "";
+}
+
+gint RootChildCount(AtkObject*)
+{
+    return gint(TAtkAdaptor::Current() ? TAtkAdaptor::Current()->TopLevels().size() : 0);
+}
+
+AtkObject* RootChild(AtkObject*, gint i)
+{
+    TAtkAdaptor* a = TAtkAdaptor::Current();
+    if (!a)
+        return nullptr;
+    std::vector<TControl*> top = a->TopLevels();
+    if (i < 0 || std::size_t(i) >= top.size())
+        return nullptr;
+    return ATK_OBJECT(g_object_ref(a->ObjectOf(top[std::size_t(i)])));
+}
+
+AtkRole RootRole(AtkObject*)
+{
+    return ATK_ROLE_APPLICATION;
+}
+
+void RootClassInit(gpointer klass, gpointer)
+{
+    auto* c = ATK_OBJECT_CLASS(klass);
+    c->get_name = RootName;
+    c->get_n_children = RootChildCount;
+    c->ref_child = RootChild;
+    c->get_role = RootRole;
+}
+
+GType RootType()
+{
+    static GType type = 0;
+    if (!type) {
+        GTypeInfo info{};
+        info.class_size = sizeof(WyAtkRootClass);
+        info.class_init = RootClassInit;
+        info.instance_size = sizeof(WyAtkRoot);
+        type = g_type_register_static(ATK_TYPE_OBJECT, "WyAtkRoot", &info, GTypeFlags(0));
+    }
+    return type;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control objects
+
+struct TControlData {
+    TControl* Control = nullptr;
+    // What get_name and its kind return stays here until the next call.
+    std::string Name;
+    std::string Description;
+    std::vector<std::string> Actions;
+    std::string KeyBinding;
+    std::vector<AtkObject*> Items;
+    // What was told last, to tell only the difference.
+    std::vector<TAccessibleStates> ItemStates;
+    std::string Text;
+};
+
+struct WyAtkControl {
+    AtkObject Parent;
+    TControlData* D;
+};
+struct WyAtkControlClass {
+    AtkObjectClass Parent;
+};
+
+GType ControlBaseType();
+gpointer gControlParentClass = nullptr;
+
+bool IsControlObject(gpointer p)
+{
+    return p && G_TYPE_CHECK_INSTANCE_TYPE(p, ControlBaseType());
+}
+
+TControlData* Data(gpointer p)
+{
+    return IsControlObject(p) ? reinterpret_cast<WyAtkControl*>(p)->D : nullptr;
+}
+
+TControl* Ctl(gpointer p)
+{
+    TControlData* d = Data(p);
+    return d ? d->Control : nullptr;
+}
+
+TAtkAdaptor* Adaptor()
+{
+    return TAtkAdaptor::Current();
+}
+
+const gchar* ControlName(AtkObject* o)
+{
+    TControlData* d = Data(o);
+    if (!d)
+        return "";
+    if (d->Control)
+        d->Name = Utf8(d->Control->AccessibleName());
+    return d->Name.c_str();
+}
+
+const gchar* ControlDescription(AtkObject* o)
+{
+    TControlData* d = Data(o);
+    if (!d)
+        return "";
+    if (d->Control)
+        d->Description = Utf8(d->Control->AccessibleDescription());
+    return d->Description.c_str();
+}
+
+AtkObject* ControlParent(AtkObject* o)
+{
+    TControl* c = Ctl(o);
+    TAtkAdaptor* a = Adaptor();
+    if (!c || !a)
+        return nullptr;
+    if (TControl* p = c->Parent())
+        return a->ObjectOf(p);
+    return a->Root();
+}
+
+gint ControlChildCount(AtkObject* o)
+{
+    TControl* c = Ctl(o);
+    return c ? gint(AccessibleChildren(c).size()) + c->AccessibleItemCount() : 0;
+}
+
+AtkObject* ControlChild(AtkObject* o, gint i)
+{
+    TControl* c = Ctl(o);
+    TAtkAdaptor* a = Adaptor();
+    if (!c || !a || i < 0)
+        return nullptr;
+    std::vector<TControl*> children = AccessibleChildren(c);
+    if (std::size_t(i) < children.size())
+        return ATK_OBJECT(g_object_ref(a->ObjectOf(children[std::size_t(i)])));
+    int item = i - int(children.size());
+    if (item >= c->AccessibleItemCount())
+        return nullptr;
+    AtkObject* leaf = ItemObject(o, item);
+    return leaf ? ATK_OBJECT(g_object_ref(leaf)) : nullptr;
+}
+
+gint ControlIndexInParent(AtkObject* o)
+{
+    TControl* c = Ctl(o);
+    TAtkAdaptor* a = Adaptor();
+    if (!c || !a)
+        return -1;
+    std::vector<TControl*> siblings = c->Parent() ? AccessibleChildren(c->Parent()) : a->TopLevels();
+    auto it = std::find(siblings.begin(), siblings.end(), c);
+    return it == siblings.end() ? -1 : gint(it - siblings.begin());
+}
+
+AtkRole ControlRole(AtkObject* o)
+{
+    TControl* c = Ctl(o);
+    return c ? AtkRoleOf(c->AccessibleRole()) : ATK_ROLE_UNKNOWN;
+}
+
+AtkStateSet* StateSetOf(TAccessibleStates states)
+{
+    AtkStateSet* set = atk_state_set_new();
+    for (int i = 0; i < AccessibleStateCount; ++i)
+        if (states.Contains(TAccessibleState(i)))
+            if (AtkStateType t = AtkStateOf(TAccessibleState(i)); t != ATK_STATE_INVALID)
+                atk_state_set_add_state(set, t);
+    return set;
+}
+
+AtkStateSet* ControlStates(AtkObject* o)
+{
+    TControl* c = Ctl(o);
+    if (!c) {
+        AtkStateSet* set = atk_state_set_new();
+        atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
+        return set;
+    }
+    return StateSetOf(c->AccessibleStates());
+}
+
+AtkRelationSet* ControlRelations(AtkObject* o)
+{
+    AtkRelationSet* set = atk_relation_set_new();
+    TControl* c = Ctl(o);
+    TAtkAdaptor* a = Adaptor();
+    if (!c || !a)
+        return set;
+    if (TControl* label = c->AccessibleLabelledBy())
+        atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABELLED_BY, a->ObjectOf(label));
+    if (TControl* named = c->AccessibleLabelFor())
+        atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABEL_FOR, a->ObjectOf(named));
+    return set;
+}
+
+void ControlInit(GTypeInstance* instance, gpointer)
+{
+    reinterpret_cast<WyAtkControl*>(instance)->D = new TControlData();
+}
+
+void ControlFinalize(GObject* object)
+{
+    TControlData* d = reinterpret_cast<WyAtkControl*>(object)->D;
+    for (AtkObject* item : d->Items)
+        if (item)
+            g_object_unref(item);
+    delete d;
+    G_OBJECT_CLASS(gControlParentClass)->finalize(object);
+}
+
+void ControlClassInit(gpointer klass, gpointer)
+{
+    gControlParentClass = g_type_class_peek_parent(klass);
+    G_OBJECT_CLASS(klass)->finalize = ControlFinalize;
+    auto* c = ATK_OBJECT_CLASS(klass);
+    c->get_name = ControlName;
+    c->get_description = ControlDescription;
+    c->get_parent = ControlParent;
+    c->get_n_children = ControlChildCount;
+    c->ref_child = ControlChild;
+    c->get_index_in_parent = ControlIndexInParent;
+    c->get_role = ControlRole;
+    c->ref_state_set = ControlStates;
+    c->ref_relation_set = ControlRelations;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AtkComponent: the place on the screen, in the desktop's pixels.
+
+TRect ScreenRect(TControl* c)
+{
+    const int s = Adaptor() ? Adaptor()->Scale() : 1;
+    TRect r = AccessibleScreenBounds(c);
+    return Bounds(r.Left * s, r.Top * s, r.Width() * s, r.Height() * s);
+}
+
+void Extents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords)
+{
+    TControl* c = Ctl(component);
+    TRect r = c ? ScreenRect(c) : TRect{};
+    if (c && coords != ATK_XY_SCREEN) {
+        TControl* relative = c;
+        if (coords == ATK_XY_WINDOW)
+            while (relative->Parent())
+                relative = relative->Parent();
+        else
+            relative = c->Parent() ? static_cast<TControl*>(c->Parent()) : c;
+        if (relative != c) {
+            TRect o = ScreenRect(relative);
+            r = Bounds(r.Left - o.Left, r.Top - o.Top, r.Width(), r.Height());
+        } else {
+            r = Bounds(0, 0, r.Width(), r.Height());
+        }
+    }
+    if (x)
+        *x = r.Left;
+    if (y)
+        *y = r.Top;
+    if (w)
+        *w = r.Width();
+    if (h)
+        *h = r.Height();
+}
+
+gboolean GrabFocus(AtkComponent* component)
+{
+    TControl* c = Ctl(component);
+    if (!c || !c->AccessibleStates().Contains(asFocusable))
+        return FALSE;
+    return c->DoAccessibleAction(AccessibleGrabFocus);
+}
+
+AtkLayer Layer(AtkComponent* component)
+{
+    TControl* c = Ctl(component);
+    return c && !c->Parent() ? ATK_LAYER_WINDOW : ATK_LAYER_WIDGET;
+}
+
+void ComponentInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkComponentIface*>(iface);
+    i->get_extents = Extents;
+    i->grab_focus = GrabFocus;
+    i->get_layer = Layer;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AtkAction: the model's actions, done at the next turn of the loop (an action may open a
+// modal window, which must not run inside the bus's call).
+
+const std::vector<std::string>& Actions(gpointer p)
+{
+    static const std::vector<std::string> none;
+    TControlData* d = Data(p);
+    if (!d)
+        return none;
+    if (d->Control)
+        d->Actions = d->Control->AccessibleActions();
+    return d->Actions;
+}
+
+gboolean DoAction(AtkAction* action, gint i)
+{
+    TControl* c = Ctl(action);
+    const std::vector<std::string>& names = Actions(action);
+    if (!c || i < 0 || std::size_t(i) >= names.size() || !Adaptor())
+        return FALSE;
+    TAccessibleStates s = c->AccessibleStates();
+    if (!s.Contains(asEnabled) || !s.Contains(asVisible))
+        return FALSE;
+    Adaptor()->Defer(c, names[std::size_t(i)]);
+    return TRUE;
+}
+
+gint ActionCount(AtkAction* action)
+{
+    return gint(Actions(action).size());
+}
+
+const gchar* ActionName(AtkAction* action, gint i)
+{
+    const std::vector<std::string>& names = Actions(action);
+    return i >= 0 && std::size_t(i) < names.size() ? names[std::size_t(i)].c_str() : nullptr;
+}
+
+// The accelerator of a caption's "&C" as ATK writes a mnemonic: "<Alt>c", for the click.
+const gchar* ActionKeyBinding(AtkAction* action, gint i)
+{
+    TControlData* d = Data(action);
+    const gchar* name = ActionName(action, i);
+    if (!d || !d->Control || !name || AccessibleClick != name)
+        return nullptr;
+    std::string binding = d->Control->AccessibleKeyBinding(); // "Alt+C"
+    d->KeyBinding.clear();
+    if (binding.rfind("Alt+", 0) == 0 && binding.size() > 4) {
+        gchar* key = g_utf8_strdown(Utf8(binding.substr(4)).c_str(), -1);
+        d->KeyBinding = std::string("<Alt>") + key;
+        g_free(key);
+    }
+    return d->KeyBinding.empty() ? nullptr : d->KeyBinding.c_str();
+}
+
+void ActionInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkActionIface*>(iface);
+    i->do_action = DoAction;
+    i->get_n_actions = ActionCount;
+    i->get_name = ActionName;
+    i->get_localized_name = ActionName;
+    i->get_keybinding = ActionKeyBinding;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AtkText: the text, the caret and the selection.
+
+struct TTextNow {
+    TAccessibleText Model;
+    std::string Utf8;
+};
+
+bool TextOf(gpointer p, TTextNow& t)
+{
+    TControl* c = Ctl(p);
+    if (!c || !c->AccessibleText(t.Model))
+        return false;
+    t.Utf8 = Utf8(t.Model.Text);
+    return true;
+}
+
+gchar* GetText(AtkText* text, gint start, gint end)
+{
+    TTextNow t;
+    return TextOf(text, t) ? Substring(t.Utf8, start, end) : g_strdup("");
+}
+
+gint CharacterCount(AtkText* text)
+{
+    TTextNow t;
+    return TextOf(text, t) ? CharCount(t.Utf8) : 0;
+}
+
+gunichar CharacterAt(AtkText* text, gint offset)
+{
+    TTextNow t;
+    if (!TextOf(text, t) || offset < 0 || offset >= CharCount(t.Utf8))
+        return 0;
+    return g_utf8_get_char(g_utf8_offset_to_pointer(t.Utf8.c_str(), offset));
+}
+
+gint CaretOffset(AtkText* text)
+{
+    TTextNow t;
+    return TextOf(text, t) ? CharOffset(t.Model.Text, t.Model.Caret) : 0;
+}
+
+gint SelectionCount(AtkText* text)
+{
+    TTextNow t;
+    return TextOf(text, t) && t.Model.SelLength > 0 ? 1 : 0;
+}
+
+gchar* Selection(AtkText* text, gint n, gint* start, gint* end)
+{
+    TTextNow t;
+    if (!TextOf(text, t) || n != 0 || t.Model.SelLength <= 0) {
+        if (start)
+            *start = 0;
+        if (end)
+            *end = 0;
+        return nullptr;
+    }
+    int s = CharOffset(t.Model.Text, t.Model.SelStart);
+    int e = CharOffset(t.Model.Text, t.Model.SelStart + t.Model.SelLength);
+    if (start)
+        *start = s;
+    if (end)
+        *end = e;
+    return Substring(t.Utf8, s, e);
+}
+
+// The piece of text around `offset` of a granularity: a character, a word (letters and digits,
+// with what follows up to the next word), or a line with its line break.
+gchar* StringAt(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end)
+{
+    TTextNow t;
+    int s = 0, e = 0;
+    gchar* out = nullptr;
+    if (TextOf(text, t)) {
+        std::vector<gunichar> chars;
+        for (const gchar* p = t.Utf8.c_str(); *p; p = g_utf8_next_char(p))
+            chars.push_back(g_utf8_get_char(p));
+        const int n = int(chars.size());
+        const int o = std::clamp(int(offset), 0, n);
+        auto isBreak = [&](int i) { return chars[std::size_t(i)] == '\n' || chars[std::size_t(i)] == '\r'; };
+        auto isWord = [&](int i) { return g_unichar_isalnum(chars[std::size_t(i)]) != 0; };
+        switch (granularity) {
+        case ATK_TEXT_GRANULARITY_CHAR:
+            s = o;
+            e = std::min(n, o + 1);
+            break;
+        case ATK_TEXT_GRANULARITY_WORD:
+            s = o;
+            while (s > 0 && isWord(s - 1))
+                --s;
+            e = o;
+            while (e < n && isWord(e))
+                ++e;
+            while (e < n && !isWord(e))
+                ++e;
+            break;
+        default: // lines, sentences and paragraphs: the line
+            s = o;
+            while (s > 0 && !isBreak(s - 1))
+                --s;
+            e = o;
+            while (e < n && !isBreak(e))
+                ++e;
+            if (e < n && chars[std::size_t(e)] == '\r')
+                ++e;
+            if (e < n && chars[std::size_t(e)] == '\n')
+                ++e;
+            break;
+        }
+        out = Substring(t.Utf8, s, e);
+    }
+    if (start)
+        *start = s;
+    if (end)
+        *end = e;
+    return out ? out : g_strdup("");
+}
+
+gchar* TextAt(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end)
+{
+    AtkTextGranularity g = ATK_TEXT_GRANULARITY_LINE;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR)
+        g = ATK_TEXT_GRANULARITY_CHAR;
+    else if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END)
+        g = ATK_TEXT_GRANULARITY_WORD;
+    return StringAt(text, offset, g, start, end);
+}
+
+void TextInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkTextIface*>(iface);
+    i->get_text = GetText;
+    i->get_character_count = CharacterCount;
+    i->get_character_at_offset = CharacterAt;
+    i->get_caret_offset = CaretOffset;
+    i->get_n_selections = SelectionCount;
+    i->get_selection = Selection;
+    i->get_string_at_offset = StringAt;
+    i->get_text_at_offset = TextAt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AtkValue: a progress bar's, a spin edit's value within its range.
+
+bool ValueOf(gpointer p, TAccessibleValue& v)
+{
+    TControl* c = Ctl(p);
+    return c && c->AccessibleValue(v);
+}
+
+void SetDouble(GValue* value, double d)
+{
+    g_value_init(value, G_TYPE_DOUBLE);
+    g_value_set_double(value, d);
+}
+
+void CurrentValue(AtkValue* obj, GValue* value)
+{
+    TAccessibleValue v;
+    SetDouble(value, ValueOf(obj, v) ? v.Current : 0);
+}
+
+void MaximumValue(AtkValue* obj, GValue* value)
+{
+    TAccessibleValue v;
+    SetDouble(value, ValueOf(obj, v) ? v.Max : 0);
+}
+
+void MinimumValue(AtkValue* obj, GValue* value)
+{
+    TAccessibleValue v;
+    SetDouble(value, ValueOf(obj, v) ? v.Min : 0);
+}
+
+void MinimumIncrement(AtkValue*, GValue* value)
+{
+    SetDouble(value, 1);
+}
+
+void ValueAndText(AtkValue* obj, gdouble* value, gchar** text)
+{
+    TAccessibleValue v;
+    bool ok = ValueOf(obj, v);
+    if (value)
+        *value = ok ? v.Current : 0;
+    if (text)
+        *text = ok ? g_strdup_printf("%d", v.Current) : nullptr;
+}
+
+AtkRange* Range(AtkValue* obj)
+{
+    TAccessibleValue v;
+    return ValueOf(obj, v) ? atk_range_new(v.Min, v.Max, nullptr) : nullptr;
+}
+
+gdouble Increment(AtkValue*)
+{
+    return 1;
+}
+
+void ValueInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkValueIface*>(iface);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    i->get_current_value = CurrentValue;
+    i->get_maximum_value = MaximumValue;
+    i->get_minimum_value = MinimumValue;
+    i->get_minimum_increment = MinimumIncrement;
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    i->get_value_and_text = ValueAndText;
+    i->get_range = Range;
+    i->get_increment = Increment;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The types by interface set: a control object has the interfaces its control has.
+
+enum : unsigned { HasAction = 1, HasText = 2, HasValue = 4, IsWindow = 8, InterfaceSets = 16 };
+
+GType ControlBaseType()
+{
+    static GType type = 0;
+    if (!type) {
+        GTypeInfo info{};
+        info.class_size = sizeof(WyAtkControlClass);
+        info.class_init = ControlClassInit;
+        info.instance_size = sizeof(WyAtkControl);
+        info.instance_init = ControlInit;
+        type = g_type_register_static(ATK_TYPE_OBJECT, "WyAtkControl", &info, GTypeFlags(0));
+        const GInterfaceInfo component{ComponentInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_COMPONENT, &component);
+    }
+    return type;
+}
+
+GType ControlType(unsigned set)
+{
+    static std::array<GType, InterfaceSets> types{};
+    if (!types[set]) {
+        if (set == 0)
+            return types[set] = ControlBaseType();
+        std::string name = "WyAtkControl";
+        name += set & HasAction ? "A" : "";
+        name += set & HasText ? "T" : "";
+        name += set & HasValue ? "V" : "";
+        name += set & IsWindow ? "W" : "";
+        GTypeInfo info{};
+        info.class_size = sizeof(WyAtkControlClass);
+        info.instance_size = sizeof(WyAtkControl);
+        GType type = g_type_register_static(ControlBaseType(), name.c_str(), &info, GTypeFlags(0));
+        if (set & HasAction) {
+            const GInterfaceInfo i{ActionInit, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_ACTION, &i);
+        }
+        if (set & HasText) {
+            const GInterfaceInfo i{TextInit, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_TEXT, &i);
+        }
+        if (set & HasValue) {
+            const GInterfaceInfo i{ValueInit, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_VALUE, &i);
+        }
+        if (set & IsWindow) {
+            const GInterfaceInfo i{nullptr, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_WINDOW, &i);
+        }
+        types[set] = type;
+    }
+    return types[set];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Item objects: leaves for a list's or menu's items, read from their control each time.
+
+struct WyAtkItem {
+    AtkObject Parent;
+    AtkObject* Owner; // not held: the owner holds its items and forgets them first
+    int Index;
+    std::string* Name;
+};
+struct WyAtkItemClass {
+    AtkObjectClass Parent;
+};
+
+GType ItemType();
+gpointer gItemParentClass = nullptr;
+
+WyAtkItem* Item(gpointer p)
+{
+    return p && G_TYPE_CHECK_INSTANCE_TYPE(p, ItemType()) ? reinterpret_cast<WyAtkItem*>(p) : nullptr;
+}
+
+// The item's control while it still has the item.
+TControl* ItemControl(WyAtkItem* item, TAccessibleItem& out)
+{
+    TControl* c = item ? Ctl(item->Owner) : nullptr;
+    if (!c || item->Index >= c->AccessibleItemCount())
+        return nullptr;
+    out = c->AccessibleItem(item->Index);
+    return c;
+}
+
+const gchar* ItemName(AtkObject* o)
+{
+    WyAtkItem* item = Item(o);
+    TAccessibleItem it;
+    if (!item)
+        return "";
+    if (ItemControl(item, it))
+        *item->Name = Utf8(it.Name);
+    return item->Name->c_str();
+}
+
+AtkObject* ItemParent(AtkObject* o)
+{
+    WyAtkItem* item = Item(o);
+    return item ? item->Owner : nullptr;
+}
+
+gint ItemIndexInParent(AtkObject* o)
+{
+    WyAtkItem* item = Item(o);
+    TControl* c = item ? Ctl(item->Owner) : nullptr;
+    return c ? gint(AccessibleChildren(c).size()) + item->Index : -1;
+}
+
+AtkRole ItemRole(AtkObject* o)
+{
+    TAccessibleItem it;
+    return ItemControl(Item(o), it) ? AtkRoleOf(it.Role) : ATK_ROLE_LIST_ITEM;
+}
+
+AtkStateSet* ItemStates(AtkObject* o)
+{
+    TAccessibleItem it;
+    if (!ItemControl(Item(o), it)) {
+        AtkStateSet* set = atk_state_set_new();
+        atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
+        return set;
+    }
+    return StateSetOf(it.States);
+}
+
+void ItemInit(GTypeInstance* instance, gpointer)
+{
+    auto* item = reinterpret_cast<WyAtkItem*>(instance);
+    item->Owner = nullptr;
+    item->Index = 0;
+    item->Name = new std::string();
+}
+
+void ItemFinalize(GObject* object)
+{
+    delete reinterpret_cast<WyAtkItem*>(object)->Name;
+    G_OBJECT_CLASS(gItemParentClass)->finalize(object);
+}
+
+void ItemClassInit(gpointer klass, gpointer)
+{
+    gItemParentClass = g_type_class_peek_parent(klass);
+    G_OBJECT_CLASS(klass)->finalize = ItemFinalize;
+    auto* c = ATK_OBJECT_CLASS(klass);
+    c->get_name = ItemName;
+    c->get_parent = ItemParent;
+    c->get_index_in_parent = ItemIndexInParent;
+    c->get_role = ItemRole;
+    c->ref_state_set = ItemStates;
+}
+
+GType ItemType()
+{
+    static GType type = 0;
+    if (!type) {
+        GTypeInfo info{};
+        info.class_size = sizeof(WyAtkItemClass);
+        info.class_init = ItemClassInit;
+        info.instance_size = sizeof(WyAtkItem);
+        info.instance_init = ItemInit;
+        type = g_type_register_static(ATK_TYPE_OBJECT, "WyAtkItem", &info, GTypeFlags(0));
+    }
+    return type;
+}
+
+TAccessibleStates ItemStatesNow(TControl* c, int i)
+{
+    return c->AccessibleItem(i).States;
+}
+
+} // namespace
+
+AtkObject* NewRootObject()
+{
+    auto* o = ATK_OBJECT(g_object_new(RootType(), nullptr));
+    atk_object_initialize(o, nullptr);
+    return o;
+}
+
+AtkObject* NewControlObject(TControl* control)
+{
+    unsigned set = 0;
+    TAccessibleText text;
+    TAccessibleValue value;
+    if (!control->AccessibleActions().empty())
+        set |= HasAction;
+    if (control->AccessibleText(text))
+        set |= HasText;
+    if (control->AccessibleValue(value))
+        set |= HasValue;
+    if (!control->Parent())
+        set |= IsWindow;
+    auto* o = ATK_OBJECT(g_object_new(ControlType(set), nullptr));
+    TControlData* d = Data(o);
+    d->Control = control;
+    if (set & HasText)
+        d->Text = Utf8(text.Text);
+    for (int i = 0; i < control->AccessibleItemCount(); ++i)
+        d->ItemStates.push_back(ItemStatesNow(control, i));
+    atk_object_initialize(o, control);
+    return o;
+}
+
+TControl* ControlOfObject(AtkObject* object)
+{
+    return Ctl(object);
+}
+
+void ForgetControl(AtkObject* object)
+{
+    TControlData* d = Data(object);
+    if (!d || !d->Control)
+        return;
+    d->Control = nullptr;
+    for (AtkObject* item : d->Items)
+        if (item) {
+            Item(item)->Owner = nullptr;
+            g_object_unref(item);
+        }
+    d->Items.clear();
+    atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
+}
+
+AtkObject* ItemObject(AtkObject* object, int index)
+{
+    TControlData* d = Data(object);
+    if (!d || !d->Control || index < 0 || index >= d->Control->AccessibleItemCount())
+        return nullptr;
+    if (d->Items.size() <= std::size_t(index))
+        d->Items.resize(std::size_t(index) + 1, nullptr);
+    AtkObject*& leaf = d->Items[std::size_t(index)];
+    if (!leaf) {
+        leaf = ATK_OBJECT(g_object_new(ItemType(), nullptr));
+        Item(leaf)->Owner = object;
+        Item(leaf)->Index = index;
+        atk_object_initialize(leaf, nullptr);
+    }
+    return leaf;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes told
+
+void ItemsChanged(AtkObject* object)
+{
+    TControlData* d = Data(object);
+    if (!d || !d->Control)
+        return;
+    TControl* c = d->Control;
+    const int before = int(d->ItemStates.size());
+    const int now = c->AccessibleItemCount();
+    const int first = int(AccessibleChildren(c).size());
+    for (int i = 0; i < std::min(before, now); ++i) {
+        TAccessibleStates was = d->ItemStates[std::size_t(i)];
+        TAccessibleStates is = ItemStatesNow(c, i);
+        if (was == is)
+            continue;
+        d->ItemStates[std::size_t(i)] = is;
+        // Only objects someone asked for are told of; the others are read fresh when asked.
+        AtkObject* leaf = std::size_t(i) < d->Items.size() ? d->Items[std::size_t(i)] : nullptr;
+        if (!leaf)
+            continue;
+        for (int s = 0; s < AccessibleStateCount; ++s) {
+            auto st = TAccessibleState(s);
+            AtkStateType t = AtkStateOf(st);
+            if (was.Contains(st) != is.Contains(st) && t != ATK_STATE_INVALID)
+                atk_object_notify_state_change(leaf, t, is.Contains(st));
+        }
+    }
+    for (int i = before; i < now; ++i) {
+        d->ItemStates.push_back(ItemStatesNow(c, i));
+        g_signal_emit_by_name(object, "children-changed::add", first + i, ItemObject(object, i));
+    }
+    for (int i = before - 1; i >= now; --i) {
+        AtkObject* leaf = std::size_t(i) < d->Items.size() ? d->Items[std::size_t(i)] : nullptr;
+        g_signal_emit_by_name(object, "children-changed::remove", first + i, leaf);
+        if (leaf) {
+            Item(leaf)->Owner = nullptr;
+            g_object_unref(leaf);
+        }
+    }
+    d->ItemStates.resize(std::size_t(now));
+    if (d->Items.size() > std::size_t(now))
+        d->Items.resize(std::size_t(now));
+}
+
+void TextChanged(AtkObject* object)
+{
+    TControlData* d = Data(object);
+    TTextNow t;
+    if (!d || !TextOf(object, t))
+        return;
+    const std::string& was = d->Text;
+    const std::string& now = t.Utf8;
+    // The common start and end, in whole characters, leave the part that changed.
+    std::size_t head = 0;
+    while (head < was.size() && head < now.size() && was[head] == now[head])
+        ++head;
+    while (head > 0 && (static_cast<unsigned char>(now[head]) & 0xC0) == 0x80)
+        --head;
+    std::size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && (static_cast<unsigned char>(now[now.size() - tail]) & 0xC0) == 0x80)
+        --tail;
+    const int at = CharCount(now.substr(0, head));
+    std::string removed = was.substr(head, was.size() - head - tail);
+    std::string inserted = now.substr(head, now.size() - head - tail);
+    if (!removed.empty())
+        g_signal_emit_by_name(object, "text-remove", at, CharCount(removed), removed.c_str());
+    if (!inserted.empty())
+        g_signal_emit_by_name(object, "text-insert", at, CharCount(inserted), inserted.c_str());
+    d->Text = now;
+}
