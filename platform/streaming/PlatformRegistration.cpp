@@ -13,6 +13,7 @@
 #include "platform/core/StringList.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/Button.h"
+#include "platform/forms/FileDialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/FontCache.h"
 #include "platform/graphics/Graphics.h"
@@ -361,6 +362,42 @@ void RegisterButtons()
         .Publish("OnStartDrag");
 }
 
+// The file dialogs in the classic order; a designer's place on the form is written last, as
+// the timer's is.
+void RegisterDialogs()
+{
+    static const TTypeInfo& options = SetType("TOpenOptions", EnumType("TOpenOption", OpenOptionNames));
+    static const TTypeInfo& optionsEx = SetType("TOpenOptionsEx", EnumType("TOpenOptionEx", OpenOptionExNames));
+    auto designLeft = [](const TComponent& c) { return c.DesignPosition().X; };
+    auto designTop = [](const TComponent& c) { return c.DesignPosition().Y; };
+    auto setDesignLeft = [](TComponent& c, int v) { c.SetDesignPosition({v, c.DesignPosition().Y}); };
+    auto setDesignTop = [](TComponent& c, int v) { c.SetDesignPosition({c.DesignPosition().X, v}); };
+    RegisterClass<TCommonDialog, TComponent>("TCommonDialog");
+    using D = TOpenDialog;
+    RegisterClass<D, TCommonDialog>("TOpenDialog")
+        .Integer("HelpContext", &D::HelpContext, &D::SetHelpContext, 0)
+        .String("DefaultExt", &D::DefaultExt, &D::SetDefaultExt)
+        .String("FileName", &D::FileName, &D::SetFileName)
+        .String("Filter", &D::Filter, &D::SetFilter)
+        .Integer("FilterIndex", &D::FilterIndex, &D::SetFilterIndex, 1)
+        .String("InitialDir", &D::InitialDir, &D::SetInitialDir)
+        .Ordinal("Options", &D::Options, &D::SetOptions, options, TOpenOptions{ofHideReadOnly, ofEnableSizing})
+        .Ordinal("OptionsEx", &D::OptionsEx, &D::SetOptionsEx, optionsEx, TOpenOptionsEx{})
+        .String("Title", &D::Title, &D::SetTitle)
+        .Event("OnCanClose", &D::OnCanClose)
+        .Event("OnClose", &D::OnClose)
+        .Event("OnFolderChange", &D::OnFolderChange)
+        .Event("OnSelectionChange", &D::OnSelectionChange)
+        .Event("OnShow", &D::OnShow)
+        .Event("OnTypeChange", &D::OnTypeChange)
+        .Integer("Left", designLeft, setDesignLeft, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord)
+        .Integer("Top", designTop, setDesignTop, 0)
+        .Range(MinLayoutCoord, MaxLayoutCoord);
+    // The save dialog publishes what it inherits.
+    RegisterClass<TSaveDialog, TOpenDialog>("TSaveDialog");
+}
+
 }
 
 void RegisterPlatformClasses()
@@ -370,6 +407,7 @@ void RegisterPlatformClasses()
         RegisterControls();
         RegisterForms();
         RegisterButtons();
+        RegisterDialogs();
         return true;
     }();
     (void)registered;
