@@ -184,6 +184,12 @@ const TCheckCase Cases[] = {
         "  object L2: TListBox\n    Left = 90\n    Top = 44\n    Width = 75\n    Height = 40\n  end\n"
         "  object M: TMemo\n    Left = 170\n    Top = 8\n    Width = 60\n    Height = 60\n    ReadOnly = True\n  end\n",
         {{"label", 7}, {"label", 13}}},
+    {"the file dialogs have no place on the form: nothing of theirs is checked",
+        "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Open'\n  end\n"
+        "  object OpenDialog1: TOpenDialog\n    Filter = 'Text files|*.txt'\n    Options = [ofFileMustExist, ofEnableSizing]\n"
+        "    Title = '&Open'\n    Left = 8\n    Top = 8\n  end\n"
+        "  object SaveDialog1: TSaveDialog\n    Left = 20\n    Top = 10\n  end\n",
+        {}},
     {"two buttons of one name side by side; the same name on two pages or in another role is told apart",
         "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'Apply'\n  end\n"
         "  object B2: TWySpeedButton\n    Left = 90\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Apply'\n  end\n"

@@ -84,6 +84,23 @@ TEST(WyformSnap, AFormWithAMenuBarShowsTheBarAndTheWholeClientArea)
     EXPECT_EQ(PixelToColor(picture.Surface().At(120, bar + 99)), ColorToRGB(clBtnFace));
 }
 
+// The file dialogs are components without a place: the form draws as it would without them.
+TEST(WyformSnap, FileDialogsAreNotDrawn)
+{
+    const std::string button = "  object B1: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = '&Open'\n  end\n";
+    const std::string dialogs = "  object OpenDialog1: TOpenDialog\n    Options = [ofFileMustExist, ofEnableSizing]\n    Left = 8\n    Top = 8\n  end\n"
+                                "  object SaveDialog1: TSaveDialog\n    Left = 20\n    Top = 10\n  end\n";
+    TFormFile plain("plain.dfm", FormText(button), {});
+    TFormFile withDialogs("dialogs.dfm", FormText(button + dialogs), {});
+    const TBitmap expected = TFormScreen(plain.Form()).Capture();
+    const TBitmap actual = TFormScreen(withDialogs.Form()).Capture();
+    ASSERT_EQ(actual.Width(), expected.Width());
+    ASSERT_EQ(actual.Height(), expected.Height());
+    int differing = 0;
+    Golden::DiffImage(actual.Surface(), expected.Surface(), differing);
+    EXPECT_EQ(differing, 0);
+}
+
 // A dialog of another program's controls, read leniently: the stock and the pack's controls
 // paint, each skipped one with a place is a frame with its class and name, and every line
 // that was not used has its warning.
