@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How a top-level window stands on the desktop.
@@ -53,8 +54,9 @@ public:
     // pointer at p.
     virtual void MouseWheel(int delta, TPoint p, TShiftState shift) = 0;
     virtual void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) = 0;
-    // A typed character in Windows-1252; `alt` for Alt+character.
-    virtual void Char(char c, bool alt) = 0;
+    // A typed character, whole, in the code page (one byte, or one to four under UTF-8); `alt`
+    // for Alt+character.
+    virtual void Char(std::string_view ch, bool alt) = 0;
     virtual void FocusChanged(bool focused) = 0;
     virtual void CaptureLost() = 0;
     virtual void CloseRequested() = 0;

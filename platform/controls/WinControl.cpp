@@ -439,16 +439,19 @@ void TWinControl::WMKeyUp(TMessage& Message)
     KeyUp(key, shift);
 }
 
+// The form's preview sees every byte of the character before the control sees any.
 void TWinControl::WMChar(TMessage& Message)
 {
-    char c = char(Message.WParam);
+    std::string c = CharCodeText(Message.WParam);
+    if (c.empty())
+        return;
     TComponentGuard alive(this);
     if (TWinControl* top = GetParentWindow(this); top && top != this) {
         top->PreviewKeyPress(c);
-        if (c == 0 || !alive.Alive())
+        if (c.empty() || !alive.Alive())
             return;
     }
-    KeyPress(c);
+    KeyPressChar(c);
 }
 
 void TWinControl::KeyDown(int& Key, TShiftState Shift)
@@ -467,6 +470,25 @@ void TWinControl::KeyPress(char& Key)
 {
     if (OnKeyPress)
         OnKeyPress(this, Key);
+}
+
+void TWinControl::PressBytes(std::string& key, const std::function<void(char&)>& press)
+{
+    TComponentGuard alive(this);
+    for (char& byte : key) {
+        press(byte);
+        if (!alive.Alive() || byte == 0) {
+            key.clear();
+            return;
+        }
+    }
+    if (!IsWholeText(key))
+        key.clear();
+}
+
+void TWinControl::KeyPressChar(std::string& Key)
+{
+    PressBytes(Key, [this](char& byte) { KeyPress(byte); });
 }
 
 // The top-level window moves the focus with Tab, Shift+Tab and the arrows; every other

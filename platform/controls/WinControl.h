@@ -6,6 +6,8 @@
 #include "ChildGrid.h"
 #include "Control.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class TWinControl : public TControl {
@@ -127,7 +129,8 @@ public:
 
     virtual void PreviewKeyDown(int& key, TShiftState shift) { (void)key, (void)shift; }
     virtual void PreviewKeyUp(int& key, TShiftState shift) { (void)key, (void)shift; }
-    virtual void PreviewKeyPress(char& key) { (void)key; }
+    // The typed character, whole (see KeyPressChar); emptied, it reaches the control not.
+    virtual void PreviewKeyPress(std::string& key) { (void)key; }
     // Files dropped on the top-level window from the desktop (full paths, UTF-8).
     virtual void DropFiles(const std::vector<std::string>& fileNames) { (void)fileNames; }
 
@@ -135,6 +138,16 @@ protected:
     virtual void KeyDown(int& Key, TShiftState Shift);
     virtual void KeyUp(int& Key, TShiftState Shift);
     virtual void KeyPress(char& Key);
+    // A typed character, whole, in the code page: one byte, or under UTF-8 one to four. The
+    // standard handling hands it to KeyPress (and so OnKeyPress) byte by byte: once for a
+    // character of one byte (every single-byte code page), once per byte for a longer one, as
+    // double-byte programs always saw their characters. A byte set to 0 drops the whole
+    // character (Key comes back empty); bytes changed otherwise are taken as the handlers left
+    // them while they are still whole characters, and drop the character when they are not.
+    // Controls that take typed text override this, call it first and use what it leaves.
+    virtual void KeyPressChar(std::string& Key);
+    // KeyPress of each byte of `key` as KeyPressChar describes; `press` may free this control.
+    void PressBytes(std::string& key, const std::function<void(char&)>& press);
     virtual void ControlsAligned() { }
     // A visible child that paints opaquely covers the whole client area.
     bool ChildCoversClient() const;

@@ -357,12 +357,13 @@ void TWindowHost::Key(bool down, int virtualKey, std::intptr_t keyData, TShiftSt
     });
 }
 
-void TWindowHost::Char(char c, bool alt)
+// The character goes on as its code (CharCode); what is not one whole character is dropped.
+void TWindowHost::Char(std::string_view ch, bool alt)
 {
     GuardedDispatch([&] {
-        if (!FControl->Enabled())
+        const std::intptr_t code = CharCode(ch);
+        if (code <= 0 || !FControl->Enabled())
             return;
-        std::intptr_t code = (unsigned char)c;
         TComponentGuard top(FControl);
         if (FControl->Perform(CM_PREVIEWCHAR, code, alt ? KF_ALTDOWN_BIT : 0) != 0 || !top.Alive())
             return;

@@ -71,7 +71,7 @@ public:
     void MouseLeftWindow() override;
     void MouseWheel(int delta, TPoint p, TShiftState shift) override;
     void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) override;
-    void Char(char c, bool alt) override;
+    void Char(std::string_view ch, bool alt) override;
     void FocusChanged(bool focused) override;
     void CaptureLost() override;
     void CloseRequested() override;

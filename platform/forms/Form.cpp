@@ -407,10 +407,10 @@ void TCustomForm::PreviewKeyUp(int& key, TShiftState shift)
         KeyUp(key, shift);
 }
 
-void TCustomForm::PreviewKeyPress(char& key)
+void TCustomForm::PreviewKeyPress(std::string& key)
 {
     if (FKeyPreview)
-        KeyPress(key);
+        PressBytes(key, [this](char& byte) { KeyPress(byte); });
 }
 
 void TCustomForm::DropFiles(const std::vector<std::string>& fileNames)
@@ -692,12 +692,12 @@ void TCustomForm::Dispatch(TMessage& Message)
         Message.Result = PreviewKey(int(Message.WParam), Message.LParam) ? 1 : 0;
         return;
     case CM_PREVIEWCHAR:
-        Message.Result = FMenuBar && FMenuBar->PreviewChar(char(Message.WParam), (Message.LParam & KF_ALTDOWN_BIT) != 0) ? 1 : 0;
+        Message.Result = FMenuBar && FMenuBar->PreviewChar(Message.WParam, (Message.LParam & KF_ALTDOWN_BIT) != 0) ? 1 : 0;
         return;
     case CM_DIALOGCHAR:
         // Alt+letter that no control took opens the bar's menu of that letter.
         TWinControl::Dispatch(Message);
-        if (Message.Result == 0 && (Message.LParam & KF_ALTDOWN_BIT) && FMenuBar && FMenuBar->AltLetter(char(Message.WParam)))
+        if (Message.Result == 0 && (Message.LParam & KF_ALTDOWN_BIT) && FMenuBar && FMenuBar->AltLetter(Message.WParam))
             Message.Result = 1;
         return;
     case WM_LBUTTONDOWN:

@@ -148,7 +148,7 @@ public:
     void SetKeyPreview(bool value) { FKeyPreview = value; }
     void PreviewKeyDown(int& key, TShiftState shift) override;
     void PreviewKeyUp(int& key, TShiftState shift) override;
-    void PreviewKeyPress(char& key) override;
+    void PreviewKeyPress(std::string& key) override;
     // Files dropped on the window from the desktop reach OnDropFiles while AllowDropFiles.
     bool AllowDropFiles() const { return FAllowDropFiles; }
     void SetAllowDropFiles(bool value) { FAllowDropFiles = value; }

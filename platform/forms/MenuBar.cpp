@@ -205,11 +205,11 @@ void TMenuBar::Step(int step)
     }
 }
 
-int TMenuBar::ItemByAccelerator(char c) const
+int TMenuBar::ItemByAccelerator(std::intptr_t c) const
 {
     Layout();
     for (int i = 0; i < int(FItems.size()); ++i)
-        if (FItems[std::size_t(i)]->Enabled() && IsAccel((unsigned char)c, FItems[std::size_t(i)]->Caption()))
+        if (FItems[std::size_t(i)]->Enabled() && IsAccel(int(c), FItems[std::size_t(i)]->Caption()))
             return i;
     return -1;
 }
@@ -272,7 +272,7 @@ bool TMenuBar::PreviewKey(int key, std::intptr_t keyData)
 }
 
 // The letters of a pressed key come after it: on the bar they open the lettered menu.
-bool TMenuBar::PreviewChar(char c, bool alt)
+bool TMenuBar::PreviewChar(std::intptr_t c, bool alt)
 {
     if (!FActive)
         return false;
@@ -282,7 +282,7 @@ bool TMenuBar::PreviewChar(char c, bool alt)
     return true;
 }
 
-bool TMenuBar::AltLetter(char c)
+bool TMenuBar::AltLetter(std::intptr_t c)
 {
     if (!FMenu)
         return false;

@@ -20,6 +20,7 @@
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Canvas.h"
 
+#include <cstdint>
 #include <vector>
 
 class TCustomForm;
@@ -48,9 +49,9 @@ public:
     void Paint(TCanvas* canvas, int width);
     // The form hands these on; a true result means the bar used the key.
     bool PreviewKey(int key, std::intptr_t keyData);
-    bool PreviewChar(char c, bool alt);
+    bool PreviewChar(std::intptr_t c, bool alt);
     // Alt+letter that no control took.
-    bool AltLetter(char c);
+    bool AltLetter(std::intptr_t c);
     void MouseDown(TPoint windowPoint);
     void Leave();
     void Changed();
@@ -60,7 +61,7 @@ private:
     void Enter(int highlight);
     void SetHighlight(int index);
     void Step(int step);
-    int ItemByAccelerator(char c) const;
+    int ItemByAccelerator(std::intptr_t c) const;
     // Opens the menu of item `index` and follows the user along the bar until a menu is
     // closed for good; runs the chosen item's OnClick last.
     void OpenMenu(int index, bool byKeyboard);

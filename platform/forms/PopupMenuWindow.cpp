@@ -560,20 +560,21 @@ void TPopupMenuWindow::MenuKey(int& Key)
     Key = 0;
 }
 
-void TPopupMenuWindow::KeyPress(char& Key)
+void TPopupMenuWindow::KeyPressChar(std::string& Key)
 {
-    TCustomControl::KeyPress(Key);
-    if (Key && !Closed())
-        (Current() ? Current() : this)->ChooseByAccelerator(Key);
+    TComponentGuard alive(this);
+    TCustomControl::KeyPressChar(Key);
+    if (alive.Alive() && !Key.empty() && !Closed())
+        (Current() ? Current() : this)->ChooseByAccelerator(CharCode(Key));
 }
 
 // One item with the accelerator is chosen (or its sub-menu opened); among several the
 // highlight moves to the next.
-void TPopupMenuWindow::ChooseByAccelerator(char key)
+void TPopupMenuWindow::ChooseByAccelerator(std::intptr_t key)
 {
     std::vector<int> matches;
     for (int i = 0; i < int(FItems.size()); ++i)
-        if (Selectable(FItems[std::size_t(i)]) && IsAccel((unsigned char)key, FItems[std::size_t(i)]->Caption()))
+        if (Selectable(FItems[std::size_t(i)]) && IsAccel(int(key), FItems[std::size_t(i)]->Caption()))
             matches.push_back(i);
     if (matches.size() == 1) {
         if (FItems[std::size_t(matches[0])]->Count() > 0)
@@ -592,7 +593,7 @@ void TPopupMenuWindow::Dispatch(TMessage& Message)
 {
     if (Message.Msg == CM_DIALOGCHAR) {
         if (!Closed())
-            (Current() ? Current() : this)->ChooseByAccelerator(char(Message.WParam));
+            (Current() ? Current() : this)->ChooseByAccelerator(Message.WParam);
         Message.Result = 1;
         return;
     }

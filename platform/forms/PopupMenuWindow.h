@@ -76,7 +76,7 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void KeyDown(int& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override;
+    void KeyPressChar(std::string& Key) override;
 
 private:
     explicit TPopupMenuWindow(TPopupMenuWindow* parentMenu);
@@ -92,7 +92,7 @@ private:
     static bool Selectable(const TMenuItem* item);
     void SetHighlight(int index);
     void MoveHighlight(int step);
-    void ChooseByAccelerator(char key);
+    void ChooseByAccelerator(std::intptr_t key);
     void LeaveForBar(int step, int target);
 
     TPopupMenu* FMenu = nullptr;

@@ -367,13 +367,14 @@ bool TComboBox::ChoiceKey(int key, TShiftState shift)
     return true;
 }
 
-void TComboBox::KeyPress(char& Key)
+void TComboBox::KeyPressChar(std::string& Key)
 {
-    TCustomControl::KeyPress(Key);
-    if ((unsigned char)Key < ' ' || FStyle != csDropDownList)
+    TComponentGuard alive(this);
+    TCustomControl::KeyPressChar(Key);
+    if (!alive.Alive() || Key.empty() || (unsigned char)Key[0] < ' ' || FStyle != csDropDownList)
         return;
     int found = FTypeAhead.Find(*FItems, Key, CurrentBackend() ? CurrentBackend()->TickCount() : 0);
-    Key = 0;
+    Key.clear();
     if (found >= 0)
         ChooseByUser(found);
 }

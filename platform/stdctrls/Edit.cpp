@@ -443,13 +443,13 @@ void TEdit::KeyDown(int& Key, TShiftState Shift)
     }
 }
 
-void TEdit::KeyPress(char& Key)
+void TEdit::KeyPressChar(std::string& Key)
 {
     TComponentGuard alive(this);
-    TCustomControl::KeyPress(Key);
-    if (!alive.Alive() || (unsigned char)Key < 0x20 || Key == 0x7F)
+    TCustomControl::KeyPressChar(Key);
+    if (!alive.Alive() || Key.empty() || (unsigned char)Key[0] < 0x20 || Key[0] == 0x7F)
         return;
-    bool changed = FEditor.UserInsert(std::string(1, Key), TTextEditor::TEditKind::Typing);
+    bool changed = FEditor.UserInsert(Key, TTextEditor::TEditKind::Typing);
     if (alive.Alive())
         Edited(changed);
 }

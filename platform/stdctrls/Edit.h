@@ -110,7 +110,7 @@ public:
 protected:
     void Paint() override;
     void KeyDown(int& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override;
+    void KeyPressChar(std::string& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

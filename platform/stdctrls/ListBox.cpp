@@ -347,13 +347,14 @@ void TListBox::KeyDown(int& Key, TShiftState Shift)
     SelectByUser(target, mods, false);
 }
 
-void TListBox::KeyPress(char& Key)
+void TListBox::KeyPressChar(std::string& Key)
 {
-    TCustomControl::KeyPress(Key);
-    if ((unsigned char)Key < ' ')
+    TComponentGuard alive(this);
+    TCustomControl::KeyPressChar(Key);
+    if (!alive.Alive() || Key.empty() || (unsigned char)Key[0] < ' ')
         return;
     int found = FTypeAhead.Find(*FItems, Key, CurrentBackend() ? CurrentBackend()->TickCount() : 0);
-    Key = 0;
+    Key.clear();
     if (found >= 0)
         SelectByUser(found, {}, false);
 }

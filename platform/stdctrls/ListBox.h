@@ -107,7 +107,7 @@ protected:
     // over the item's background when the style is owner-drawn.
     virtual void DrawItem(int index, TRect rect, TOwnerDrawState state);
     void KeyDown(int& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override;
+    void KeyPressChar(std::string& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

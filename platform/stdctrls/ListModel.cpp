@@ -344,20 +344,24 @@ int TListModel::IndexOfText(std::string_view value) const
     return -1;
 }
 
-int TTypeAhead::Find(const TListModel& list, char c, std::int64_t now)
+int TTypeAhead::Find(const TListModel& list, std::string_view ch, std::int64_t now)
 {
     if (now - LastAt > Timeout)
         Typed.clear();
     LastAt = now;
-    Typed += c;
-    bool same = std::all_of(Typed.begin(), Typed.end(), [&](char k) { return k == Typed[0]; });
+    Typed += ch;
+    // The same character again and again (the first one's bytes repeated)?
+    const std::string_view first = std::string_view(Typed).substr(0, NextCharIndex(Typed, 0));
+    bool same = Typed.size() % first.size() == 0;
+    for (std::size_t i = 0; same && i < Typed.size(); i += first.size())
+        same = std::string_view(Typed).substr(i, first.size()) == first;
     int current = list.ItemIndex();
     int from = std::max(0, current);
     if (same) {
         int found = list.FindPrefix(Typed, from);
-        if (found >= 0 && found != current && Typed.size() > 1)
+        if (found >= 0 && found != current && Typed.size() > first.size())
             return found;
-        return list.FindPrefix(Typed.substr(0, 1), current < 0 ? 0 : from + 1);
+        return list.FindPrefix(first, current < 0 ? 0 : from + 1);
     }
     return list.FindPrefix(Typed, from);
 }

@@ -116,8 +116,9 @@ struct TTypeAhead {
     static constexpr int Timeout = 1000;
     std::string Typed;
     std::int64_t LastAt = 0;
-    // The item found for what was typed and `c` at time `now`, -1 for none.
-    int Find(const TListModel& list, char c, std::int64_t now);
+    // The item found for what was typed and the character `ch` (whole, in the code page) at
+    // time `now`, -1 for none.
+    int Find(const TListModel& list, std::string_view ch, std::int64_t now);
 };
 
 // Case-insensitive order of two texts in the code page (negative, 0, positive).

@@ -796,13 +796,13 @@ void TMemo::KeyDown(int& Key, TShiftState Shift)
 
 // Printable characters go in place of the selection, as one run of typing; control characters
 // (Enter, Backspace, Tab) are the keys' business.
-void TMemo::KeyPress(char& Key)
+void TMemo::KeyPressChar(std::string& Key)
 {
     TComponentGuard alive(this);
-    TCustomControl::KeyPress(Key);
-    if (!alive.Alive() || FReadOnly || (unsigned char)Key < 0x20 || Key == 0x7F)
+    TCustomControl::KeyPressChar(Key);
+    if (!alive.Alive() || FReadOnly || Key.empty() || (unsigned char)Key[0] < 0x20 || Key[0] == 0x7F)
         return;
-    bool changed = FEditor.UserInsert(std::string(1, Key), TTextEditor::TEditKind::Typing);
+    bool changed = FEditor.UserInsert(Key, TTextEditor::TEditKind::Typing);
     if (alive.Alive())
         Edited(changed);
 }

@@ -225,13 +225,13 @@ void TSpinEdit::KeyDown(int& Key, TShiftState Shift)
     TEdit::KeyDown(Key, Shift);
 }
 
-void TSpinEdit::KeyPress(char& Key)
+void TSpinEdit::KeyPressChar(std::string& Key)
 {
-    if (!FEditorEnabled && (unsigned char)Key >= 0x20) {
-        TCustomControl::KeyPress(Key);
+    if (!FEditorEnabled && !Key.empty() && (unsigned char)Key[0] >= 0x20) {
+        TCustomControl::KeyPressChar(Key);
         return;
     }
-    TEdit::KeyPress(Key);
+    TEdit::KeyPressChar(Key);
 }
 
 //   press on a button    the focus to the edit, one step, then repeats (see StartRepeat)

@@ -55,7 +55,7 @@ protected:
     std::string FilterInput(std::string text) const override;
     void Paint() override;
     void KeyDown(int& Key, TShiftState Shift) override;
-    void KeyPress(char& Key) override;
+    void KeyPressChar(std::string& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;

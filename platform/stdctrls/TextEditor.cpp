@@ -373,7 +373,11 @@ bool TTextEditor::UserInsert(const std::string& text, TEditKind kind)
     if (FMaxLength > 0) {
         int room = FMaxLength - (OffsetOf(TextEnd()) - SelLength());
         if (room < int(s.size())) {
-            s.resize(std::size_t(std::max(0, room)));
+            // Only whole characters fit: a character of several bytes is never cut.
+            std::size_t keep = 0;
+            while (keep < s.size() && NextCharIndex(s, keep) <= std::size_t(std::max(0, room)))
+                keep = NextCharIndex(s, keep);
+            s.resize(keep);
             if (!s.empty() && s.back() == '\r')
                 s.pop_back();
         }

@@ -2,6 +2,7 @@
 // menus, shortcuts from anywhere in the form, hints, and a picture of a menu open on the bar.
 #include "FormsFixture.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/forms/MenuBar.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/streaming/PlatformRegistration.h"
@@ -335,4 +336,47 @@ TEST_F(MenuBarTest, AMenuOpenOnTheBarLooksClassic)
         EXPECT_TRUE(Golden::MatchesGolden("menu_bar_open", shot));
     },
         Key(VK_ESCAPE), Key(VK_ESCAPE)});
+}
+
+// Alt with a letter of the code page opens its menu, and a letter of the code page chooses in
+// the open menu or on the bar, in either case.
+TEST_F(MenuBarTest, LettersOfTheCodePageOpenAndChooseInEitherCase)
+{
+    struct TCase {
+        int CodePage;
+        // Captions of File1, Exit1, Edit1 and SelectAll1, and what is typed, in UTF-8.
+        const char* Captions[4];
+        const char* AltTyped;
+        const char* ExitTyped;
+        const char* BarTyped;
+        const char* SelectTyped;
+    };
+    const TCase cases[] = {
+        {1252, {"&\xC3\x96l", "&\xC3\x84nde", "&\xC3\x9C" "ber", "&\xC3\x89t\xC3\xA9"}, "\xC3\xB6", "\xC3\xA4", "\xC3\x9C", "\xC3\xA9"},
+        {1251, {"&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", "\xD0\x92&\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", "&\xD0\x9F\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0", "\xD0\x92\xD1\x8B\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C &\xD0\xB2\xD1\x81\xD1\x91"},
+            "\xD1\x84", "\xD0\xAB", "\xD0\xBF", "\xD0\x92"},
+        {cpUtf8, {"&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB", "\xD0\x92&\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", "&\xD0\x9F\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0", "\xD0\x92\xD1\x8B\xD0\xB4\xD0\xB5\xD0\xBB\xD0\xB8\xD1\x82\xD1\x8C &\xD0\xB2\xD1\x81\xD1\x91"},
+            "\xD1\x84", "\xD0\xAB", "\xD0\xBF", "\xD0\x92"},
+        {cpUtf8, {"&\xE6\x96\x87\xE4\xBB\xB6", "&\xE9\x80\x80\xE5\x87\xBA", "&\xE7\xBC\x96\xE8\xBE\x91", "&\xE5\x85\xA8\xE9\x80\x89"},
+            "\xE6\x96\x87", "\xE9\x80\x80", "\xE7\xBC\x96", "\xE5\x85\xA8"},
+    };
+    auto text = [](const char* utf8, bool alt) {
+        return [s = std::string(utf8), alt] {
+            auto* backend = static_cast<THeadlessBackend*>(CurrentBackend());
+            alt ? backend->TypeAltText(Utf8ToCodePage(s)) : backend->TypeText(Utf8ToCodePage(s));
+        };
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage) + ": " + c.Captions[0]);
+        TScopedCodePage scope(c.CodePage);
+        const char* names[] = {"File1", "Exit1", "Edit1", "SelectAll1"};
+        for (int i = 0; i < 4; ++i)
+            static_cast<TMenuItem*>(Form->FindComponent(names[i]))->SetCaption(Utf8ToCodePage(c.Captions[i]));
+        Clicked.clear();
+        Drive({text(c.AltTyped, true), ExpectOpen("&Open..."), text(c.ExitTyped, false)});
+        Drive({Key(VK_MENU), text(c.BarTyped, false), ExpectOpen("&Word wrap"), text(c.SelectTyped, false)});
+        EXPECT_EQ(Clicked, (std::vector<std::string>{"Exit1", "SelectAll1"}));
+        EXPECT_EQ(TPopupMenuWindow::Current(), nullptr);
+        EXPECT_EQ(MemoText(), "") << "no letter reached the memo";
+    }
 }

@@ -29,8 +29,7 @@ public:
     void Key(int key, TShiftState shift = {}) { Desk.Backend->PressKey(key, shift); }
     void Type(const std::string& text)
     {
-        for (char c : text)
-            Desk.Backend->TypeChar(c);
+        Desk.Backend->TypeText(text);
     }
     // The x in the edit's client where the character after `prefix` starts, one pixel in.
     int XAfter(const std::string& prefix) const

@@ -48,8 +48,7 @@ protected:
     }
     void Type(const std::string& s)
     {
-        for (char c : s)
-            Desk.Backend->TypeChar(c);
+        Desk.Backend->TypeText(s);
     }
     TPoint Caret() const { return Memo->CaretPos(); }
 

@@ -28,8 +28,7 @@ public:
     void Key(int key, TShiftState shift = {}) { Desk.Backend->PressKey(key, shift); }
     void Type(const std::string& text)
     {
-        for (char c : text)
-            Desk.Backend->TypeChar(c);
+        Desk.Backend->TypeText(text);
     }
     TPoint Up() const
     {

@@ -4,6 +4,7 @@
 #include "platform/controls/IdleProcessing.h"
 #include "platform/controls/Messages.h"
 #include "platform/controls/TimerQueue.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Graphics.h"
 
@@ -340,17 +341,26 @@ void THeadlessBackend::PressKey(int virtualKey, TShiftState shift)
 
 void THeadlessBackend::TypeChar(char c)
 {
-    if (THeadlessWindow* w = FFocusWindow)
-        w->FEvents->Char(c, false);
-    Idle();
+    TypeText(std::string_view(&c, 1));
 }
 
 void THeadlessBackend::TypeAltChar(char c)
 {
-    if (THeadlessWindow* w = FFocusWindow)
-        w->FEvents->Char(c, true);
-    Idle();
+    TypeAltText(std::string_view(&c, 1));
 }
+
+void THeadlessBackend::SendChars(std::string_view text, bool alt)
+{
+    for (std::size_t i = 0, next; i < text.size(); i = next) {
+        next = NextCharIndex(text, i);
+        if (THeadlessWindow* w = FFocusWindow)
+            w->FEvents->Char(text.substr(i, next - i), alt);
+        Idle();
+    }
+}
+
+void THeadlessBackend::TypeText(std::string_view text) { SendChars(text, false); }
+void THeadlessBackend::TypeAltText(std::string_view text) { SendChars(text, true); }
 
 void THeadlessBackend::LeaveWindow()
 {

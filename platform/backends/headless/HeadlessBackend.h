@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class THeadlessWindow;
@@ -53,8 +54,14 @@ public:
     void KeyUp(int virtualKey, TShiftState shift = {});
     // KeyDown then KeyUp; for character keys (letters, digits, space) also the character.
     void PressKey(int virtualKey, TShiftState shift = {});
+    // A character of one byte in the code page (any byte of a single-byte one, ASCII in UTF-8).
     void TypeChar(char c);
     void TypeAltChar(char c);
+    // Text in the code page, character by character, each whole, as the desktop's text input
+    // delivers it (TypeText(Utf8ToCodePage(utf8)) is what a desktop window gets of typed UTF-8).
+    void TypeText(std::string_view text);
+    // Alt with each character of `text` (in the code page), as Alt with a key of the layout.
+    void TypeAltText(std::string_view text);
     // The pointer leaves the desktop window it is over (the capture does not keep it there);
     // a window loses the focus; the system takes the mouse capture away from its window.
     void LeaveWindow();
@@ -90,6 +97,7 @@ private:
     THeadlessWindow* FocusWindow() const;
     void Recomposite();
     void SendMove();
+    void SendChars(std::string_view text, bool alt);
 
     TSurface FScreen;
     int FBitsPerPixel;

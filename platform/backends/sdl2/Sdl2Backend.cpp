@@ -693,11 +693,10 @@ void TSdl2Backend::HandleKey(const SDL_Event& e)
         w->FEvents->Key(down, vk, keyData, Shift(mod));
     SDL_Keycode sym = e.key.keysym.sym;
     // A printable key's symbol is the character of the layout (U+0439 on a Russian one): Alt
-    // with it is an accelerator when the code page has it in one byte.
+    // with it is an accelerator when the code page has that character.
     if (down && alt && !(mod & KMOD_CTRL) && sym >= 32 && sym != 127 && !(sym & SDLK_SCANCODE_MASK) && Alive(w)) {
-        const auto text = EncodeChar(char32_t(sym));
-        if (text && text->size() == 1)
-            w->FEvents->Char((*text)[0], true);
+        if (const auto text = EncodeChar(char32_t(sym)))
+            w->FEvents->Char(*text, true);
     }
 }
 
@@ -706,12 +705,13 @@ void TSdl2Backend::HandleText(const SDL_Event& e)
     if (SDL_GetModState() & KMOD_LALT)
         return;
     TSdl2Window* w = KeyTarget(e.text.windowID);
-    // In the code page, without the characters it lacks; a character of several bytes (UTF-8)
-    // comes as its bytes in a row, which the editors insert whole.
-    for (char c : Utf8ToCodePage(e.text.text)) {
+    // In the code page, without the characters it lacks, each character whole.
+    const std::string text = Utf8ToCodePage(e.text.text);
+    for (std::size_t i = 0, next; i < text.size(); i = next) {
+        next = NextCharIndex(text, i);
         if (!w || !Alive(w))
             return;
-        w->FEvents->Char(c, false);
+        w->FEvents->Char(std::string_view(text).substr(i, next - i), false);
     }
 }
 
