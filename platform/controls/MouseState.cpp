@@ -203,8 +203,11 @@ TControl* ControlAtScreen(TPoint screen, const TControl* first)
 void MouseStateControlRemoved(TControl* control)
 {
     TMouseState& m = Mouse();
-    if (m.Pressed && Within(m.Pressed, control))
+    // The shape of a press goes with the control pressed: the place's own shows again.
+    if (m.Pressed && Within(m.Pressed, control)) {
         m.Pressed = nullptr;
+        m.PressCursor.reset();
+    }
     if (m.Capture && Within(m.Capture, control))
         SetCaptureControl(nullptr);
     if (m.Hot && Within(m.Hot, control)) {
@@ -221,8 +224,10 @@ void MouseStateHostRemoved(TWindowHost* host)
         m.PointerHost = nullptr;
     if (m.Capture && Within(m.Capture, window))
         m.Capture = nullptr;
-    if (m.Pressed && Within(m.Pressed, window))
+    if (m.Pressed && Within(m.Pressed, window)) {
         m.Pressed = nullptr;
+        m.PressCursor.reset();
+    }
     if (m.Hot && Within(m.Hot, window)) {
         m.Hot = nullptr;
         NoteMouseControl(nullptr);

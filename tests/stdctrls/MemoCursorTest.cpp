@@ -78,3 +78,18 @@ TEST_F(MemoCursorTest, TheContextMenuOpenedByTheReleaseHasThePlacesShape)
     ASSERT_TRUE(inMenu) << "no context menu";
     EXPECT_EQ(*inMenu, crDefault);
 }
+
+// The shape of a press goes with the control pressed: freed while the button is held (a handler
+// closed it), the place the pointer is over shows its own shape at once.
+TEST_F(MemoCursorTest, AMemoFreedWhileItsPressIsHeldLeavesThePlacesShape)
+{
+    Desk.MoveTo(Desk.At(Memo, 40, 20));
+    Desk.Backend->PressMouse();
+    ASSERT_EQ(Desk.Backend->ShownCursor(), crIBeam);
+    delete Memo;
+    Memo = nullptr;
+    Desk.MoveTo(Desk.At(250, 150));
+    Desk.Backend->Idle();
+    EXPECT_EQ(Desk.Backend->ShownCursor(), crDefault);
+    Desk.Backend->ReleaseMouse();
+}
