@@ -18,6 +18,7 @@
 #include "PageControl.h"
 #include "ProgressBar.h"
 #include "Shape.h"
+#include "ScrollBox.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "TrackBar.h"
@@ -281,6 +282,66 @@ void RegisterSplitter()
         .Ordinal("ResizeStyle", &T::ResizeStyle, &T::SetResizeStyle, EnumType("TResizeStyle", ResizeStyleNames), rsPattern)
         .Publish("Visible")
         .Event("OnMoved", &T::OnMoved);
+}
+
+// A scroll box's bars are written inside it (HorzScrollBar.Range = 600); Position is written
+// with the children at the places it gives them.
+void RegisterScrollBox()
+{
+    using B = TScrollBoxBar;
+    RegisterClass<B>("TControlScrollBar")
+        .Integer("ButtonSize", &B::ButtonSize, &B::SetButtonSize, 0)
+        .Range(0, 32767)
+        .Ordinal("Color", &B::Color, &B::SetColor, ColorType(), clBtnHighlight)
+        .Integer("Increment", &B::Increment, &B::SetIncrement, 8)
+        .Range(1, 32767)
+        .Integer("Margin", &B::Margin, &B::SetMargin, 0)
+        .Range(0, 32767)
+        .Boolean("ParentColor", &B::ParentColor, &B::SetParentColor, true)
+        .Integer("Position", &B::Position, &B::SetPosition, 0)
+        .Range(0, 1 << 24)
+        .Integer("Range", &B::Range, &B::SetRange, 0)
+        .Range(0, 1 << 24)
+        .Integer("Size", &B::Size, &B::SetSize, 0)
+        .Range(0, 32767)
+        .Boolean("Smooth", &B::Smooth, &B::SetSmooth, false)
+        .Ordinal("Style", &B::Style, &B::SetStyle, EnumType("TScrollBarStyle", ScrollBarStyleNames), ssRegular)
+        .Integer("ThumbSize", &B::ThumbSize, &B::SetThumbSize, 0)
+        .Range(0, 32767)
+        .Boolean("Tracking", &B::Tracking, &B::SetTracking, false)
+        .Boolean("Visible", &B::Visible, &B::SetVisible, true);
+    using T = TScrollBox;
+    auto b = RegisterClass<T, TCustomControl>("TScrollBox");
+    // The bars first, as the classic scrolling controls publish them.
+    b.Object("HorzScrollBar", &T::HorzScrollBar)
+        .Object("VertScrollBar", &T::VertScrollBar)
+        .Publish("Align")
+        .Boolean("AutoScroll", &T::AutoScroll, &T::SetAutoScroll, true)
+        .Ordinal("BorderStyle", &T::BorderStyle, &T::SetBorderStyle, BorderStyleType(), bsSingle)
+        .Publish("Color")
+        .Boolean("Ctl3D", &T::Ctl3D, &T::SetCtl3D, true)
+        .Publish("DragCursor")
+        .Publish("DragKind")
+        .Publish("DragMode")
+        .Publish("Enabled")
+        .Publish("Font")
+        .Publish("HelpContext")
+        .Publish("ParentColor")
+        .Boolean("ParentCtl3D", &T::ParentCtl3D, &T::SetParentCtl3D, true)
+        .Publish("ParentFont")
+        .Publish("ParentShowHint")
+        .Publish("PopupMenu")
+        .Publish("ShowHint")
+        .Publish("TabOrder")
+        .Publish("TabStop")
+        .Publish("Visible")
+        .Publish("OnEnter")
+        .Publish("OnExit")
+        .Publish("OnMouseWheel")
+        .Publish("OnMouseWheelDown")
+        .Publish("OnMouseWheelUp")
+        .Event("OnResize", &T::OnResize);
+    MouseEvents(b);
 }
 
 void RegisterGroupBox()
@@ -729,6 +790,7 @@ void RegisterStdControls()
         RegisterBarsAndBevels();
         RegisterTrackBar();
         RegisterSplitter();
+        RegisterScrollBox();
         RegisterGroupBox();
         RegisterMemo();
         RegisterEdit();

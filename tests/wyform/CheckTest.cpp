@@ -97,6 +97,14 @@ const TCheckCase Cases[] = {
         "  object P: TPanel\n    Left = 8\n    Top = 8\n    Width = 100\n    Height = 50\n"
         "    object B1: TWyButton\n      Left = 60\n      Top = 30\n      Width = 75\n      Height = 25\n      Caption = 'Edge'\n    end\n  end\n",
         {{"outside", 12}}},
+    {"a scroll box's children scrolled off are in its reach; past a fixed Range they are not",
+        "  object S: TScrollBox\n    Left = 0\n    Top = 0\n    Width = 100\n    Height = 60\n    VertScrollBar.Position = 40\n"
+        "    object B1: TWyButton\n      Left = 8\n      Top = -30\n      Width = 75\n      Height = 25\n      Caption = 'Up'\n    end\n"
+        "    object B2: TWyButton\n      Left = 8\n      Top = 60\n      Width = 75\n      Height = 25\n      Caption = 'Down'\n    end\n  end\n"
+        "  object T: TScrollBox\n    Left = 110\n    Top = 0\n    Width = 100\n    Height = 60\n    VertScrollBar.Range = 80\n"
+        "    AutoScroll = False\n"
+        "    object B3: TWyButton\n      Left = 8\n      Top = 90\n      Width = 75\n      Height = 25\n      Caption = 'Lost'\n    end\n  end\n",
+        {{"outside", 35}}},
     {"opaque siblings overlap",
         "  object B1: TWyButton\n    Left = 8\n    Top = 8\n    Width = 75\n    Height = 25\n    Caption = 'One'\n  end\n"
         "  object B2: TWyButton\n    Left = 60\n    Top = 20\n    Width = 75\n    Height = 25\n    Caption = 'Two'\n  end\n",

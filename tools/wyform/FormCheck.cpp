@@ -23,6 +23,7 @@
 #include "platform/stdctrls/Notebook.h"
 #include "platform/stdctrls/Panel.h"
 #include "platform/stdctrls/RadioGroup.h"
+#include "platform/stdctrls/ScrollBox.h"
 #include "platform/stdctrls/SpeedButton.h"
 
 #include <algorithm>
@@ -486,15 +487,20 @@ private:
                 continue;
             ShowPagesOf(c);
             const TRect r = c->BoundsRect();
-            const TRect client = parent->ClientRect();
+            // A scroll box's children may lie anywhere its bars reach.
+            const auto* box = dynamic_cast<const TScrollBox*>(parent);
+            TRect area = parent->ClientRect();
+            area = Rect(0, 0, area.Width(), area.Height());
+            if (box)
+                box->AdjustClientRect(area);
             RestorePages();
-            const TRect inside = Rect(std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, client.Width()), std::min(r.Bottom, client.Height()));
+            const std::string where = std::string(box ? " lies outside the scrolled area of " : " lies outside the client area of ");
+            const TRect inside = Rect(std::max(r.Left, area.Left), std::max(r.Top, area.Top), std::min(r.Right, area.Right), std::min(r.Bottom, area.Bottom));
             if (inside.Left >= inside.Right || inside.Top >= inside.Bottom)
-                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + " lies outside the client area of " + FFile.NameOf(parent) + " "
-                    + RectText(Rect(0, 0, client.Width(), client.Height())));
+                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + where + FFile.NameOf(parent) + " " + RectText(area));
             else if (inside.Left != r.Left || inside.Top != r.Top || inside.Right != r.Right || inside.Bottom != r.Bottom)
-                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + " lies partly outside the client area of " + FFile.NameOf(parent)
-                    + " " + RectText(Rect(0, 0, client.Width(), client.Height())));
+                Add("outside", c, FFile.NameOf(c) + " " + RectText(r) + " lies partly" + where.substr(5) + FFile.NameOf(parent) + " "
+                    + RectText(area));
         }
         for (std::size_t j = 0; j < FControls.size(); ++j) {
             const TControl* b = FControls[j];
