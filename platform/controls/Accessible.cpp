@@ -1,6 +1,7 @@
 // The accessibility vocabulary's names and the tracking of changes for listeners.
 #include "Accessible.h"
 
+#include "Backend.h"
 #include "Control.h"
 #include "WinControl.h"
 #include "WindowHost.h"
@@ -12,17 +13,17 @@
 
 namespace {
 
-constexpr std::array<std::string_view, std::size_t(arToolTip) + 1> RoleNames = {
+constexpr std::array<std::string_view, std::size_t(arSeparator) + 1> RoleNames = {
     "unknown", "frame", "dialog", "push button", "toggle button", "check box", "radio button", "text", "combo box",
     "list", "list item", "page tab list", "page tab", "menu bar", "menu", "menu item", "check menu item",
     "radio menu item", "label", "panel", "filler", "status bar", "progress bar", "slider", "spin button", "image",
-    "tool tip",
+    "tool tip", "separator",
 };
 
 constexpr std::array<std::string_view, AccessibleStateCount> StateNames = {
     "enabled", "sensitive", "focusable", "focused", "visible", "showing", "pressed", "checkable", "checked",
     "indeterminate", "selectable", "selected", "editable", "read-only", "single-line", "multi-line", "modal",
-    "active", "default",
+    "active", "default", "horizontal", "vertical",
 };
 
 // What a control showed at the last comparison.
@@ -32,6 +33,8 @@ struct TShown {
     bool HasText = false;
     TAccessibleText Text;
     std::vector<TAccessibleItem> Items;
+    bool HasValue = false;
+    TAccessibleValue Value;
 };
 
 struct THub {
@@ -56,6 +59,7 @@ TShown Snapshot(const TControl* c)
     int n = c->AccessibleItemCount();
     for (int i = 0; i < n; ++i)
         s.Items.push_back(c->AccessibleItem(i));
+    s.HasValue = c->AccessibleValue(s.Value);
     return s;
 }
 
@@ -82,7 +86,7 @@ void Collect(TControl* c, std::vector<TControl*>& out)
 }
 
 // The events that take `c` from `was` to `now`, in the order a reader wants them: shown or
-// hidden, then name, states (focus after its state), text and caret, items.
+// hidden, then name, states (focus after its state), text and caret, items, value.
 // Showing is told for the control whose showing changed, not for each control inside it.
 void Compare(TControl* c, const TShown& was, const TShown& now, bool parentShowingChanged, std::vector<TAccessibleEvent>& out)
 {
@@ -107,6 +111,9 @@ void Compare(TControl* c, const TShown& was, const TShown& now, bool parentShowi
         out.push_back({TAccessibleEventKind::CaretMoved, c});
     if (!SameItems(was.Items, now.Items))
         out.push_back({TAccessibleEventKind::ItemsChanged, c});
+    if (was.HasValue != now.HasValue || was.Value.Current != now.Value.Current || was.Value.Min != now.Value.Min ||
+        was.Value.Max != now.Value.Max)
+        out.push_back({TAccessibleEventKind::ValueChanged, c});
 }
 
 void Line(const TControl* c, int depth, bool showingOnly, std::string& out)
@@ -167,6 +174,7 @@ std::string_view AccessibleEventKindName(TAccessibleEventKind kind)
     case TAccessibleEventKind::TextChanged: return "text";
     case TAccessibleEventKind::CaretMoved: return "caret";
     case TAccessibleEventKind::ItemsChanged: return "items";
+    case TAccessibleEventKind::ValueChanged: return "value";
     }
     return "?";
 }
@@ -258,6 +266,30 @@ TRect AccessibleScreenBounds(const TControl* control)
     else if (TWindowHost* host = control->Host())
         p = host->ScreenOrigin();
     return Bounds(p.X, p.Y, control->Width(), control->Height());
+}
+
+namespace {
+
+TRect ToDesktop(TRect r)
+{
+    int scale = CurrentBackend() ? std::max(1, CurrentBackend()->DesktopScale()) : 1;
+    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+}
+
+} // namespace
+
+TRect AccessibleDesktopBounds(const TControl* control)
+{
+    return ToDesktop(AccessibleScreenBounds(control));
+}
+
+TRect AccessibleItemDesktopBounds(const TControl* control, int index)
+{
+    TRect r = control->AccessibleItemBounds(index);
+    if (r.IsEmpty())
+        return {};
+    TPoint p = control->ClientToScreen({r.Left, r.Top});
+    return ToDesktop(Bounds(p.X, p.Y, r.Width(), r.Height()));
 }
 
 std::string AccessibleTreeText(const TControl* control, bool showingOnly)

@@ -41,6 +41,7 @@ enum TAccessibleRole : std::uint8_t {
     arSpinButton,
     arImage,
     arToolTip,
+    arSeparator,
 };
 // The role as assistive technology spells it ("push button", "check box").
 std::string_view AccessibleRoleName(TAccessibleRole role);
@@ -65,9 +66,11 @@ enum TAccessibleState : std::uint8_t {
     asModal,
     asActive,
     asDefault,
+    asHorizontal, // a separator's, slider's or bar's orientation
+    asVertical,
 };
 using TAccessibleStates = TSet<TAccessibleState>;
-inline constexpr int AccessibleStateCount = int(asDefault) + 1;
+inline constexpr int AccessibleStateCount = int(asVertical) + 1;
 std::string_view AccessibleStateName(TAccessibleState state);
 // The states in declaration order, separated by spaces ("enabled sensitive visible").
 std::string AccessibleStatesText(TAccessibleStates states);
@@ -80,7 +83,7 @@ struct TAccessibleText {
     int SelLength = 0;
 };
 
-// The value of a progress bar or spin edit, within its range.
+// The value of a progress bar, track bar or spin edit, within its range.
 struct TAccessibleValue {
     int Min = 0;
     int Max = 0;
@@ -106,6 +109,7 @@ enum class TAccessibleEventKind : std::uint8_t {
     TextChanged,     // Control's text changed
     CaretMoved,      // Control's caret moved
     ItemsChanged,    // Control's items (their number, names or states) changed
+    ValueChanged,    // Control's value (AccessibleValue: current, min or max) changed
 };
 std::string_view AccessibleEventKindName(TAccessibleEventKind kind);
 
@@ -137,8 +141,13 @@ void AccessibleControlRemoved(TControl* control);
 
 // The accessible children of a control: its child controls in z-order.
 std::vector<TControl*> AccessibleChildren(const TControl* control);
-// The control's place on the screen.
+// The control's place on the screen, in the program's pixels.
 TRect AccessibleScreenBounds(const TControl* control);
+// The same in the desktop's pixels: scaled by the back-end's DesktopScale (WY_SCALE on the
+// desktop), as a magnifier or a screen reader's review cursor wants it.
+TRect AccessibleDesktopBounds(const TControl* control);
+// Where item `index` of the control lies in the desktop's pixels; empty when it is not drawn.
+TRect AccessibleItemDesktopBounds(const TControl* control, int index);
 // The tree under `control` as lines "role "name" [states]" indented two spaces a level, with
 // items below their control and a text's first line after it; hidden controls (not visible)
 // are left out when `showingOnly`.

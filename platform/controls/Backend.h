@@ -106,6 +106,9 @@ public:
     // The system clipboard's text, in UTF-8 as the desktop keeps it; empty when it holds none.
     virtual std::string ClipboardText() const = 0;
     virtual void SetClipboardText(const std::string& utf8) = 0;
+    // The desktop's pixels across one of the program's (a window scale); screen coordinates
+    // times this are where assistive technology finds a control.
+    virtual int DesktopScale() const { return 1; }
 };
 
 // The back-end in use; nullptr until one is set (windows then stay off-screen).

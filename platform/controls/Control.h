@@ -259,8 +259,13 @@ public:
     virtual bool AccessibleText(TAccessibleText&) const { return false; }
     // The value within a range (a progress bar's, a spin edit's); false for none.
     virtual bool AccessibleValue(TAccessibleValue&) const { return false; }
+    // Sets the value as the user would (within the range, through the control's own change
+    // handling, so OnChange fires); false where it cannot be set or the control is disabled.
+    virtual bool SetAccessibleValue(int) { return false; }
     virtual int AccessibleItemCount() const { return 0; }
     virtual TAccessibleItem AccessibleItem(int) const { return {}; }
+    // Where item `index` lies, in client coordinates; empty where it is not drawn now.
+    virtual TRect AccessibleItemBounds(int) const { return {}; }
     // The control this one names (a label's FocusControl), or null.
     virtual TControl* AccessibleLabelFor() const { return nullptr; }
     // The label of the same window that names this control, or null.

@@ -80,3 +80,18 @@ void TBevel::Paint()
         break;
     }
 }
+
+TAccessibleRole TBevel::AccessibleRole() const
+{
+    return FShape == bsTopLine || FShape == bsBottomLine || FShape == bsLeftLine || FShape == bsRightLine ? arSeparator : arFiller;
+}
+
+TAccessibleStates TBevel::AccessibleStates() const
+{
+    TAccessibleStates s = TGraphicControl::AccessibleStates();
+    if (FShape == bsTopLine || FShape == bsBottomLine)
+        s.Include(asHorizontal);
+    else if (FShape == bsLeftLine || FShape == bsRightLine)
+        s.Include(asVertical);
+    return s;
+}

@@ -26,6 +26,11 @@ public:
 
     std::string ClassName() const override { return "TBevel"; }
 
+    // A line is a separator (across for a top or bottom line, upright for a left or right
+    // one); a box, frame or spacer groups or spaces and is a filler.
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleStates AccessibleStates() const override;
+
     TBevelShape Shape() const { return FShape; }
     void SetShape(TBevelShape value);
     TBevelStyle Style() const { return FStyle; }

@@ -86,6 +86,36 @@ int TTabSheet::TabIndex() const
     return int(std::find(tabs.begin(), tabs.end(), this) - tabs.begin());
 }
 
+TAccessibleStates TTabSheet::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates();
+    s.Include(asSelectable);
+    if (FPageControl && FPageControl->ActivePage() == this)
+        s.Include(asSelected);
+    return s;
+}
+
+std::vector<std::string> TTabSheet::AccessibleActions() const
+{
+    std::vector<std::string> a = TCustomControl::AccessibleActions();
+    a.insert(a.begin(), std::string(AccessibleClick));
+    return a;
+}
+
+// As the pointer on the tab: the page control takes the focus, then the page changes. A hidden
+// tab or a disabled page control cannot be clicked.
+bool TTabSheet::DoAccessibleAction(std::string_view action)
+{
+    if (action != AccessibleClick)
+        return TCustomControl::DoAccessibleAction(action);
+    if (!FPageControl || !FTabVisible || !FPageControl->AccessibleStates().Contains(asEnabled) || !FPageControl->IsShowing())
+        return false;
+    TComponentGuard alive(FPageControl);
+    if (FPageControl->CanFocus() && !FPageControl->Focused())
+        FPageControl->SetFocus();
+    return alive.Alive() && FPageControl->ChangeActivePage(this);
+}
+
 void TTabSheet::Dispatch(TMessage& Message)
 {
     TCustomControl::Dispatch(Message);

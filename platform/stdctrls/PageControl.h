@@ -25,6 +25,13 @@ public:
 
     std::string ClassName() const override { return "TTabSheet"; }
 
+    // A page tab, selected while it is the active page; `click` makes it the active page as a
+    // click on its tab does (OnChanging may refuse).
+    TAccessibleRole AccessibleRole() const override { return arPageTab; }
+    TAccessibleStates AccessibleStates() const override;
+    std::vector<std::string> AccessibleActions() const override;
+    bool DoAccessibleAction(std::string_view action) override;
+
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* value);
     // The place among the page control's pages (-1 outside one); setting it moves the page.
@@ -53,6 +60,9 @@ public:
     ~TPageControl() override;
 
     std::string ClassName() const override { return "TPageControl"; }
+
+    // A page tab list; its pages are its page tabs.
+    TAccessibleRole AccessibleRole() const override { return arPageTabList; }
 
     int PageCount() const { return int(FPages.size()); }
     TTabSheet* Pages(int index) const { return FPages.at(std::size_t(index)); }

@@ -84,6 +84,14 @@ void TSpinEdit::SetMinValue(int value)
         SetValue(FValue);
 }
 
+bool TSpinEdit::SetAccessibleValue(int value)
+{
+    if (ReadOnly() || !AccessibleStates().Contains(asEnabled))
+        return false;
+    SetValue(value);
+    return true;
+}
+
 void TSpinEdit::Loaded()
 {
     TEdit::Loaded();

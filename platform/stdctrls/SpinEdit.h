@@ -21,13 +21,16 @@ public:
 
     std::string ClassName() const override { return "TSpinEdit"; }
 
-    // A spin button with its value and range, named by its label.
+    // A spin button with its value and range (Value, the number last taken), named by its label.
     TAccessibleRole AccessibleRole() const override { return arSpinButton; }
     bool AccessibleValue(TAccessibleValue& value) const override
     {
         value = {MinValue(), MaxValue(), Value()};
         return true;
     }
+    // As the arrows would set it: put in range and shown, OnChange following; refused while
+    // read-only or disabled.
+    bool SetAccessibleValue(int value) override;
 
     // Off: the text cannot be typed in, only stepped.
     bool EditorEnabled() const { return FEditorEnabled; }

@@ -24,6 +24,13 @@ public:
 
     std::string ClassName() const override { return "TSplitter"; }
 
+    // A separator, horizontal when aligned to the top or bottom (it moves up and down).
+    TAccessibleRole AccessibleRole() const override { return arSeparator; }
+    TAccessibleStates AccessibleStates() const override
+    {
+        return TGraphicControl::AccessibleStates().Include(Vertical() ? asHorizontal : asVertical);
+    }
+
     bool Beveled() const { return FBeveled; }
     void SetBeveled(bool value);
     // The least size the resized control and the room on the splitter's other side keep.

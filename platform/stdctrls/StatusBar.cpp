@@ -153,3 +153,15 @@ void TStatusBar::Paint()
         }
     }
 }
+
+int TStatusBar::AccessibleItemCount() const
+{
+    return FSimplePanel ? 0 : FPanels->Count();
+}
+
+TAccessibleItem TStatusBar::AccessibleItem(int index) const
+{
+    TAccessibleItem item{arLabel, FPanels->Items(index)->Text(), {}};
+    item.States = AccessibleStates() - TAccessibleStates{asFocusable, asFocused};
+    return item;
+}

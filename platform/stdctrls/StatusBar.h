@@ -47,9 +47,13 @@ public:
 
     std::string ClassName() const override { return "TStatusBar"; }
 
-    // A status bar; a simple one is named by its text.
+    // A status bar; a simple one is named by its text, the panels of another are its items
+    // (labels named by their text).
     TAccessibleRole AccessibleRole() const override { return arStatusBar; }
     std::string AccessibleName() const override { return FSimplePanel ? FSimpleText : TCustomControl::AccessibleName(); }
+    int AccessibleItemCount() const override;
+    TAccessibleItem AccessibleItem(int index) const override;
+    TRect AccessibleItemBounds(int index) const override { return PanelRect(index); }
 
     TCollectionOf<TStatusPanel>* Panels() const { return FPanels.get(); }
     // One text across the whole bar instead of the panels.

@@ -67,6 +67,19 @@ void TTrackBar::SetPosition(int value)
         OnChange(this);
 }
 
+TAccessibleStates TTrackBar::AccessibleStates() const
+{
+    return TCustomControl::AccessibleStates().Include(FOrientation == trHorizontal ? asHorizontal : asVertical);
+}
+
+bool TTrackBar::SetAccessibleValue(int value)
+{
+    if (!AccessibleStates().Contains(asEnabled))
+        return false;
+    SetPosition(value);
+    return true;
+}
+
 void TTrackBar::MoveBy(long long delta)
 {
     SetPosition(int(std::clamp<long long>((long long)FPosition + delta, FMin, FMax)));

@@ -31,12 +31,16 @@ public:
 
     std::string ClassName() const override { return "TTrackBar"; }
 
+    // A slider across or upright, its value Position within Min..Max; setting the value moves
+    // the thumb as the keys would.
     TAccessibleRole AccessibleRole() const override { return arSlider; }
+    TAccessibleStates AccessibleStates() const override;
     bool AccessibleValue(TAccessibleValue& value) const override
     {
         value = {FMin, FMax, FPosition};
         return true;
     }
+    bool SetAccessibleValue(int value) override;
 
     // Position stays within Min..Max; a Max below Min moves Min down with it (and the other
     // way round), as the last one set wins. A change of Position fires OnChange.

@@ -36,6 +36,9 @@ public:
     // A clipboard of its own, in UTF-8; tests put text on it and read what was copied.
     std::string ClipboardText() const override { return FClipboard; }
     void SetClipboardText(const std::string& utf8) override { FClipboard = utf8; }
+    // 1 unless a test sets another, as a scaled desktop would have it.
+    int DesktopScale() const override { return FDesktopScale; }
+    void SetDesktopScale(int scale) { FDesktopScale = scale; }
 
     // Input, in screen coordinates. Each call delivers its events at once (no queue) and then
     // runs the idle processing, as a real message loop would after the event.
@@ -105,6 +108,7 @@ private:
     TCursor FShownCursor = crDefault;
     std::int64_t FClock = 0;
     std::string FClipboard;
+    int FDesktopScale = 1;
     TShiftState FButtons;
     TShiftState FModifiers;
     std::vector<THeadlessWindow*> FWindows; // bottom to top

@@ -53,6 +53,7 @@ public:
     // SDL's units (on Wayland the compositor's, each BufferScale() screen pixels across) per
     // program pixel.
     int Units() const { return FScale / FBufferScale; }
+    int DesktopScale() const override { return Units(); }
     int BufferScale() const { return FBufferScale; }
     // SDL's Wayland driver is in use.
     bool Wayland() const { return FWayland; }
