@@ -118,6 +118,9 @@ void TAtkAdaptor::AccessibleEvent(const TAccessibleEvent& e)
     case TAccessibleEventKind::ItemsChanged:
         ItemsChanged(o);
         break;
+    case TAccessibleEventKind::ValueChanged:
+        g_object_notify(G_OBJECT(o), "accessible-value");
+        break;
     }
 }
 

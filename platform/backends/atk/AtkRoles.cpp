@@ -31,6 +31,7 @@ AtkRole AtkRoleOf(TAccessibleRole role)
     case arSpinButton: return ATK_ROLE_SPIN_BUTTON;
     case arImage: return ATK_ROLE_IMAGE;
     case arToolTip: return ATK_ROLE_TOOL_TIP;
+    case arSeparator: return ATK_ROLE_SEPARATOR;
     }
     return ATK_ROLE_UNKNOWN;
 }
@@ -57,6 +58,8 @@ AtkStateType AtkStateOf(TAccessibleState state)
     case asModal: return ATK_STATE_MODAL;
     case asActive: return ATK_STATE_ACTIVE;
     case asDefault: return ATK_STATE_DEFAULT;
+    case asHorizontal: return ATK_STATE_HORIZONTAL;
+    case asVertical: return ATK_STATE_VERTICAL;
     }
     return ATK_STATE_INVALID;
 }
