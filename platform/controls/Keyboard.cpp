@@ -1,6 +1,7 @@
 #include "Keyboard.h"
 
 #include "Messages.h"
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/graphics/Accelerator.h"
 

@@ -42,45 +42,6 @@ std::optional<unsigned char> UnicodeToCp1252(char32_t cp)
     return std::nullopt;
 }
 
-// ASCII, the accented capitals 0xC0-0xDE (but the multiplication sign), and the four
-// capitals of the 0x80 row.
-int LowerCp1252(int c)
-{
-    if (c < 0x80)
-        return std::tolower(c);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 0x20;
-    switch (c) {
-    case 0x8A: // S with caron
-    case 0x8C: // OE
-    case 0x8E: // Z with caron
-        return c + 0x10;
-    case 0x9F: // Y with diaeresis
-        return 0xFF;
-    default:
-        return c;
-    }
-}
-
-// The German sharp s and the micro sign have no capital in the code page and stay.
-int UpperCp1252(int c)
-{
-    if (c < 0x80)
-        return std::toupper(c);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 0x20;
-    switch (c) {
-    case 0x9A:
-    case 0x9C:
-    case 0x9E:
-        return c - 0x10;
-    case 0xFF:
-        return 0x9F;
-    default:
-        return c;
-    }
-}
-
 std::string Utf8ToCp1252(std::string_view utf8, char missing)
 {
     std::string out;
@@ -577,26 +538,3 @@ std::string Cp1252ToCodePage(std::string_view text)
     return out;
 }
 
-char32_t LowerCodePoint(char32_t cp)
-{
-    if (cp < 0x80)
-        return char32_t(std::tolower(int(cp)));
-    if ((cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) || (cp >= 0x391 && cp <= 0x3AB && cp != 0x3A2) || (cp >= 0x410 && cp <= 0x42F))
-        return cp + 0x20;
-    if (cp >= 0x400 && cp <= 0x40F)
-        return cp + 0x50;
-    // Latin Extended-A pairs its capitals and small letters, the capital first, in two runs.
-    if ((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177))
-        return cp | 1;
-    if ((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E))
-        return (cp & 1) ? cp + 1 : cp;
-    switch (cp) {
-    case 0x178: return 0xFF;
-    case 0x386: return 0x3AC;
-    case 0x388: case 0x389: case 0x38A: return cp + 0x25;
-    case 0x38C: return 0x3CC;
-    case 0x38E: case 0x38F: return cp + 0x3F;
-    case 0x490: return 0x491; // Ukrainian ghe with upturn
-    default: return cp;
-    }
-}

@@ -1,5 +1,5 @@
 // The Windows-1252 code page that all text of the platform is stored in: its bytes as Unicode
-// code points and back, its lower case, and text between it and the desktop's UTF-8.
+// code points and back, and text between it and the desktop's UTF-8.
 #pragma once
 
 #include <optional>
@@ -14,10 +14,6 @@ char32_t Cp1252ToUnicode(unsigned char c);
 
 // The byte of a Unicode code point; none for characters the code page lacks.
 std::optional<unsigned char> UnicodeToCp1252(char32_t cp);
-
-// A Windows-1252 character in lower case, and in upper case.
-int LowerCp1252(int c);
-int UpperCp1252(int c);
 
 // UTF-8 to Windows-1252. A character the code page lacks, and a malformed sequence (a stray
 // or missing continuation byte, an overlong form), becomes `missing`, or is dropped when
@@ -93,6 +89,3 @@ std::string Cp1252ToCodePage(std::string_view text);
 std::pair<char32_t, std::size_t> Utf8SequenceAt(std::string_view text, std::size_t i);
 // A code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t cp);
-// Simple lower case of a letter of the Latin, Greek and Cyrillic alphabets (others stay):
-// accelerators match case-blind in every script the code pages hold.
-char32_t LowerCodePoint(char32_t cp);

@@ -1,5 +1,6 @@
 #include "Accelerator.h"
 
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 
 TPrefixedText ParsePrefixedText(std::string_view caption)

@@ -159,7 +159,9 @@ void TComboBox::EditChanged()
     if (FSettingText)
         return;
     FText = FEdit->Text();
-    FItems->SetItemIndex(FItems->IndexOf(FText));
+    // The item the text names: the one spelt alike, else one in another case.
+    const int exact = FItems->IndexOf(FText);
+    FItems->SetItemIndex(exact >= 0 ? exact : FItems->IndexOfText(FText));
     if (OnChange)
         OnChange(this);
 }

@@ -3,6 +3,7 @@
 #include "Edit.h"
 
 #include "platform/controls/Menus.h"
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/ScopedChange.h"
 #include "platform/graphics/Edges.h"
@@ -117,9 +118,7 @@ std::string TEdit::ApplyCase(std::string text) const
 {
     if (FCharCase == ecNormal)
         return text;
-    for (char& c : text)
-        c = char(FCharCase == ecUpperCase ? UpperCp1252((unsigned char)c) : LowerCp1252((unsigned char)c));
-    return text;
+    return FCharCase == ecUpperCase ? UpperCaseText(text) : LowerCaseText(text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,21 +1,11 @@
 // TListModel: the items, their selection and the first row in view, kept consistent.
 #include "ListModel.h"
 
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
-
-int CompareTextCp1252(std::string_view a, std::string_view b)
-{
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        int ca = LowerCp1252((unsigned char)a[i]), cb = LowerCp1252((unsigned char)b[i]);
-        if (ca != cb)
-            return ca - cb;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
 void TListModel::CheckIndex(int index, int limit) const
 {
@@ -40,7 +30,7 @@ const std::string& TListModel::Strings(int index) const
 int TListModel::SortedPlace(std::string_view value) const
 {
     auto it = std::upper_bound(FItems.begin(), FItems.end(), value,
-                               [](std::string_view v, const TItem& item) { return CompareTextCp1252(v, item.Text) < 0; });
+                               [](std::string_view v, const TItem& item) { return CompareTextNoCase(v, item.Text) < 0; });
     return int(it - FItems.begin());
 }
 
@@ -143,7 +133,7 @@ void TListModel::SetSorted(bool value)
     for (int i = 0; i < Count(); ++i)
         marked.push_back({std::move(FItems[std::size_t(i)]), i == FItemIndex, i == FAnchor});
     std::stable_sort(marked.begin(), marked.end(),
-                     [](const TMarked& a, const TMarked& b) { return CompareTextCp1252(a.Item.Text, b.Item.Text) < 0; });
+                     [](const TMarked& a, const TMarked& b) { return CompareTextNoCase(a.Item.Text, b.Item.Text) < 0; });
     for (int i = 0; i < Count(); ++i) {
         TMarked& m = marked[std::size_t(i)];
         if (m.Chosen)
@@ -330,7 +320,7 @@ int TListModel::FindPrefix(std::string_view prefix, int start) const
     for (int k = 0; k < n; ++k) {
         int i = (start + k) % n;
         const std::string& text = FItems[std::size_t(i)].Text;
-        if (text.size() >= prefix.size() && CompareTextCp1252(std::string_view(text).substr(0, prefix.size()), prefix) == 0)
+        if (StartsTextNoCase(prefix, text))
             return i;
     }
     return -1;
@@ -339,7 +329,7 @@ int TListModel::FindPrefix(std::string_view prefix, int start) const
 int TListModel::IndexOfText(std::string_view value) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (CompareTextCp1252(FItems[std::size_t(i)].Text, value) == 0)
+        if (CompareTextNoCase(FItems[std::size_t(i)].Text, value) == 0)
             return i;
     return -1;
 }

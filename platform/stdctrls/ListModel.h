@@ -120,6 +120,3 @@ struct TTypeAhead {
     // time `now`, -1 for none.
     int Find(const TListModel& list, std::string_view ch, std::int64_t now);
 };
-
-// Case-insensitive order of two texts in the code page (negative, 0, positive).
-int CompareTextCp1252(std::string_view a, std::string_view b);

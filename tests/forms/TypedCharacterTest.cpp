@@ -5,12 +5,14 @@
 
 #include "pack/WyButton.h"
 #include "pack/WySpeedButton.h"
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/SpeedButton.h"
@@ -264,4 +266,85 @@ TEST_F(TypedCharacterTest, AltWithALetterOfTheCodePageReachesEveryAccelerator)
             EXPECT_EQ(start->Text(), "") << "Alt+letter types nothing";
             delete form;
         }
+}
+
+// CharCase changes what is typed and what code sets, in the code page's letters.
+TEST_F(TypedCharacterTest, CharCaseFollowsTheCodePage)
+{
+    struct TCase {
+        int CodePage;
+        TEditCharCase Case;
+        const char* Typed; // UTF-8, typed after the text "Ёж" ("é" in 1252) was set
+        const char* Text;  // UTF-8
+    };
+    const TCase cases[] = {
+        {1252, ecUpperCase, "a\xC3\xA9\xC3\xBF", "\xC3\x89" "A\xC3\x89\xC5\xB8"}, // the text set before: e acute
+        {1251, ecUpperCase, "\xD0\xB6\xD1\x8F", "\xD0\x81\xD0\x96\xD0\x96\xD0\xAF"},
+        {1251, ecLowerCase, "\xD0\x96\xD0\xAF", "\xD1\x91\xD0\xB6\xD0\xB6\xD1\x8F"},
+        {cpUtf8, ecUpperCase, "\xD0\xB6\xCF\x89\xC5\x82", "\xD0\x81\xD0\x96\xD0\x96\xCE\xA9\xC5\x81"},
+        {cpUtf8, ecLowerCase, "\xD0\x96\xCE\xA9\xC5\x81", "\xD1\x91\xD0\xB6\xD0\xB6\xCF\x89\xC5\x82"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage) + ": " + c.Typed);
+        TScopedCodePage scope(c.CodePage);
+        TForm* form = NewForm("Form");
+        auto* edit = Add<TEdit>(form, "Edit", 10, 10, 200, 21);
+        form->Show();
+        edit->SetText(c.CodePage == 1252 ? Utf8ToCodePage("\xC3\xA9") : Utf8ToCodePage("\xD0\x81\xD0\xB6"));
+        edit->SetCharCase(c.Case);
+        edit->SetFocus();
+        Backend->PressKey(VK_END);
+        TypeUtf8(c.Typed);
+        EXPECT_EQ(CodePageToUtf8(edit->Text()), c.Text);
+        delete form;
+    }
+}
+
+// A sorted list orders its items case-blind by the code page's letters, and type-ahead finds
+// them in either case; so does the combo box, from its list and from the text typed in its edit.
+TEST_F(TypedCharacterTest, ListsSortAndFindCaseBlindByTheCodePage)
+{
+    // Items in UTF-8: zhe, ya, a; then what is typed and the item it finds.
+    const char* items[] = {"\xD0\xB6\xD1\x83\xD0\xBA", "\xD0\xAF\xD0\xBA", "\xD0\x90\xD0\xB8\xD1\x81\xD1\x82"};
+    const char* sorted[] = {"\xD0\x90\xD0\xB8\xD1\x81\xD1\x82", "\xD0\xB6\xD1\x83\xD0\xBA", "\xD0\xAF\xD0\xBA"};
+    struct TFind {
+        const char* Typed;
+        int Found; // in sorted order
+    };
+    const TFind finds[] = {{"\xD1\x8F", 2}, {"\xD0\x96", 1}, {"\xD0\xB0", 0}};
+    for (int codePage : {1251, cpUtf8}) {
+        SCOPED_TRACE(CodePageTitle(codePage));
+        TScopedCodePage scope(codePage);
+        TForm* form = NewForm("Form");
+        auto* list = Add<TListBox>(form, "List", 10, 10, 150, 80);
+        auto* combo = Add<TComboBox>(form, "Combo", 170, 10, 120, 21);
+        list->SetSorted(true);
+        combo->SetSorted(true);
+        for (const char* item : items) {
+            list->Items()->Add(Utf8ToCodePage(item));
+            combo->Items()->Add(Utf8ToCodePage(item));
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(CodePageToUtf8(list->Items()->Strings(i)), sorted[i]);
+            EXPECT_EQ(CodePageToUtf8(combo->Items()->Strings(i)), sorted[i]);
+        }
+        form->Show();
+        for (const TFind& f : finds) {
+            SCOPED_TRACE(f.Typed);
+            Backend->AdvanceTime(2000);
+            list->SetFocus();
+            TypeUtf8(f.Typed);
+            EXPECT_EQ(list->ItemIndex(), f.Found) << "the list box's type-ahead";
+            combo->SetStyle(csDropDownList);
+            combo->SetFocus();
+            TypeUtf8(f.Typed);
+            EXPECT_EQ(combo->ItemIndex(), f.Found) << "the list's type-ahead";
+            combo->SetStyle(csDropDown);
+            combo->SetText("");
+            combo->EditControl()->SetFocus();
+            Backend->TypeText(UpperCaseText(Utf8ToCodePage(sorted[f.Found]))); // each item has a small letter
+            EXPECT_EQ(combo->ItemIndex(), f.Found) << "the item the edit's text names, in the other case";
+        }
+        delete form;
+    }
 }

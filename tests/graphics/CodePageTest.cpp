@@ -1,6 +1,7 @@
 // The application's code page: its names, the choice and its errors, text between it and UTF-8,
 // stepping over whole characters (one to four bytes in UTF-8, a broken byte on its own), and text
 // drawn and measured by characters, from a fallback face where the chosen one lacks them.
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/FontEngine.h"
@@ -161,6 +162,97 @@ TEST(CodePage, LowerCaseOfLatinGreekAndCyrillicLetters)
     };
     for (auto [upper, lower] : cases)
         EXPECT_EQ(LowerCodePoint(upper), lower) << std::hex << unsigned(upper);
+}
+
+// Windows-1252 keeps the case of every byte it always had: the ASCII letters, the accented
+// letters 0xC0-0xDE and 0xE0-0xFE but the two signs, and the four pairs of the 0x80 row; the
+// sharp s, the micro sign and the rest have no partner in the code page.
+TEST(CaseMap, Windows1252KeepsTheCaseOfEveryByte)
+{
+    TScopedCodePage scope(1252);
+    int lower[256], upper[256];
+    for (int b = 0; b < 256; ++b)
+        lower[b] = upper[b] = b;
+    auto pair = [&](int capital, int small) {
+        lower[capital] = small;
+        upper[small] = capital;
+    };
+    for (int c = 'A'; c <= 'Z'; ++c)
+        pair(c, c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c)
+        if (c != 0xD7)
+            pair(c, c + 0x20);
+    pair(0x8A, 0x9A);
+    pair(0x8C, 0x9C);
+    pair(0x8E, 0x9E);
+    pair(0x9F, 0xFF);
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, char(b));
+        EXPECT_EQ((unsigned char)LowerCaseText(byte)[0], lower[b]) << std::hex << b;
+        EXPECT_EQ((unsigned char)UpperCaseText(byte)[0], upper[b]) << std::hex << b;
+    }
+}
+
+TEST(CaseMap, TextChangesCaseInEveryCodePage)
+{
+    struct TCase {
+        int CodePage;
+        const char* Text, * Upper, * Lower; // UTF-8
+    };
+    const TCase cases[] = {
+        {1252, "Stra\xC3\x9F" "e \xC2\xB5 \xC3\xBF \xC5\x92", "STRA\xC3\x9F" "E \xC2\xB5 \xC5\xB8 \xC5\x92", "stra\xC3\x9F" "e \xC2\xB5 \xC3\xBF \xC5\x93"},
+        {1251, "\xD0\x96\xD1\x91\xD0\xBB\xD1\x82\xD1\x8B\xD0\xB9 \xD0\x82", "\xD0\x96\xD0\x81\xD0\x9B\xD0\xA2\xD0\xAB\xD0\x99 \xD0\x82",
+            "\xD0\xB6\xD1\x91\xD0\xBB\xD1\x82\xD1\x8B\xD0\xB9 \xD1\x92"},
+        {1253, "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1", "\xCE\xA9\xCE\x9C\xCE\x88\xCE\x93\xCE\x91", "\xCF\x89\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"},
+        {1250, "\xC5\x81\xC3\xB3" "d\xC5\xBA", "\xC5\x81\xC3\x93" "D\xC5\xB9", "\xC5\x82\xC3\xB3" "d\xC5\xBA"},
+        {cpUtf8, "\xD0\x96\xD1\x91\xD0\xBB \xCE\xA9\xCE\xBC\xCE\xAD \xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD Stra\xC3\x9F" "e",
+            "\xD0\x96\xD0\x81\xD0\x9B \xCE\xA9\xCE\x9C\xCE\x88 \xC5\x81\xC3\x93" "D\xC5\xB9 \xE4\xB8\xAD STRA\xC3\x9F" "E",
+            "\xD0\xB6\xD1\x91\xD0\xBB \xCF\x89\xCE\xBC\xCE\xAD \xC5\x82\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD stra\xC3\x9F" "e"},
+        {cpUtf8, "\xC2\xB5", "\xCE\x9C", "\xC2\xB5"}, // the micro sign's capital is the Greek one
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage) + ": " + c.Text);
+        TScopedCodePage scope(c.CodePage);
+        const std::string text = Utf8ToCodePage(c.Text);
+        EXPECT_EQ(CodePageToUtf8(UpperCaseText(text)), c.Upper);
+        EXPECT_EQ(CodePageToUtf8(LowerCaseText(text)), c.Lower);
+    }
+    TScopedCodePage scope(cpUtf8);
+    EXPECT_EQ(UpperCaseText("a\xFF\xD0" "b"), "A\xFF\xD0" "B") << "broken UTF-8 stays as it is";
+}
+
+TEST(CaseMap, TextsOrderAndStartCaseBlindInEveryCodePage)
+{
+    struct TCase {
+        int CodePage;
+        const char* A, * B; // UTF-8
+        int Order;          // sign of CompareTextNoCase(A, B)
+        bool AStartsB;
+    };
+    const TCase cases[] = {
+        {1252, "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89", 0, true},
+        {1252, "\xC5\xA0", "\xC3\xA9", -1, false}, // by the bytes, as always: 0x9A before 0xE9
+        {1252, "ab", "ABC", -1, true},
+        {1251, "\xD0\xB6\xD1\x83\xD0\xBA", "\xD0\x96\xD0\xA3\xD0\x9A", 0, true},
+        {1251, "\xD0\xAF", "\xD0\xB0", 1, false},
+        {1251, "\xD0\x96", "\xD0\xB6\xD1\x83\xD0\xBA", -1, true},
+        {cpUtf8, "\xD0\x96\xD1\x83\xD0\xBA", "\xD0\xB6\xD1\x83\xD0\xBA", 0, true},
+        {cpUtf8, "\xD1\x91", "\xD0\x81\xD0\xB6", -1, true},
+        {cpUtf8, "\xD0\x96", "\xD0\x97", -1, false}, // the same first byte
+        {cpUtf8, "\xCE\xA9", "\xCF\x89\xCE\xB1", -1, true},
+        {cpUtf8, "z", "\xC3\xA9", -1, false},
+        {cpUtf8, "\xE4\xB8\xAD", "\xE4\xB8\xAD\xE6\x96\x87", -1, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(CodePageTitle(c.CodePage) + ": " + c.A + " / " + c.B);
+        TScopedCodePage scope(c.CodePage);
+        const std::string a = Utf8ToCodePage(c.A), b = Utf8ToCodePage(c.B);
+        const int order = CompareTextNoCase(a, b);
+        EXPECT_EQ((order > 0) - (order < 0), c.Order);
+        const int back = CompareTextNoCase(b, a);
+        EXPECT_EQ((back > 0) - (back < 0), -c.Order);
+        EXPECT_EQ(StartsTextNoCase(a, b), c.AStartsB);
+    }
 }
 
 namespace {
