@@ -710,6 +710,14 @@ void TCustomForm::Dispatch(TMessage& Message)
         if (FMenuBar)
             FMenuBar->Leave();
         break;
+    case WM_MOUSEMOVE:
+        if (FMenuBar)
+            FMenuBar->MouseMove({MouseX(Message.LParam), MouseY(Message.LParam) + FMenuBar->Height()});
+        break;
+    case CM_MOUSELEAVE:
+        if (FMenuBar)
+            FMenuBar->SetHot(-1);
+        break;
     default:
         break;
     }

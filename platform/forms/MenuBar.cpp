@@ -38,9 +38,18 @@ void TMenuBar::SetMenu(TMainMenu* menu)
     FLayoutValid = false;
 }
 
+// Items that come, go or change their captions may take the bar onto more or fewer rows:
+// the client area below it changes with it, as the window keeps its size.
 void TMenuBar::Changed()
 {
+    const int before = FForm->ComponentState().Contains(csDestroying) ? 0 : Height();
     FLayoutValid = false;
+    if (FForm->ComponentState().Contains(csDestroying))
+        return;
+    if (Height() != before) {
+        FForm->Realign();
+        FForm->Invalidate();
+    }
     Invalidate();
 }
 
@@ -53,15 +62,23 @@ void TMenuBar::Invalidate()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Layout and painting: the items side by side from the left, in the menu font; the item whose
-// menu is open looks pressed, the one the keyboard holds in the selection colours.
+// Layout and painting: the items side by side from the left, in the menu font, on as many rows
+// as the window's width needs (an item that does not fit starts the next row); the item whose
+// menu is open looks pressed, the one the keyboard holds in the selection colours, and the one
+// under the pointer raised while no menu is open.
+
+int TMenuBar::RowHeight()
+{
+    TCanvas measure;
+    return measure.TextHeight("0") + 6;
+}
 
 int TMenuBar::Height() const
 {
     if (!FMenu)
         return 0;
-    TCanvas measure;
-    return measure.TextHeight("0") + 6;
+    Layout();
+    return FRows * RowHeight();
 }
 
 void TMenuBar::Layout() const
@@ -70,13 +87,14 @@ void TMenuBar::Layout() const
         return;
     FItems.clear();
     FRects.clear();
+    FRows = 1;
     FLayoutValid = true;
     FLayoutWidth = FForm->Width();
     if (!FMenu)
         return;
     TCanvas measure;
-    int x = 0;
-    int h = Height();
+    int x = 0, y = 0;
+    const int h = RowHeight();
     TMenuItem* root = FMenu->Items();
     for (int i = 0; i < root->Count(); ++i) {
         TMenuItem* item = root->Items(i);
@@ -85,8 +103,13 @@ void TMenuBar::Layout() const
         TRect r{};
         measure.DrawText(r, item->Caption(), DT_CALCRECT | DT_SINGLELINE);
         int w = r.Width() + 2 * ItemPadding;
+        if (x > 0 && x + w > FLayoutWidth) {
+            x = 0;
+            y += h;
+            ++FRows;
+        }
         FItems.push_back(item);
-        FRects.push_back({x, 0, x + w, h});
+        FRects.push_back({x, y, x + w, y + h});
         x += w;
     }
 }
@@ -137,13 +160,17 @@ void TMenuBar::Paint(TCanvas* c, int width)
         TRect r = FRects[std::size_t(i)];
         bool open = i == FOpen;
         bool selected = FActive && i == FHighlight && !open;
+        bool hot = i == FHot && FOpen < 0 && !selected && item->Enabled();
         if (selected) {
             c->Brush()->SetColor(clHighlight);
             c->FillRect(r);
         }
-        if (open) {
+        if (open || hot) {
             TRect f = r;
-            Frame3D(c, f, clBtnShadow, clBtnHighlight, 1);
+            if (open)
+                Frame3D(c, f, clBtnShadow, clBtnHighlight, 1);
+            else
+                Frame3D(c, f, clBtnHighlight, clBtnShadow, 1);
         }
         TRect text = r;
         if (open)
@@ -294,6 +321,20 @@ bool TMenuBar::AltLetter(std::intptr_t c)
     return true;
 }
 
+// The pointer over the bar (window coordinates; -1 when it is not over the bar).
+void TMenuBar::MouseMove(TPoint p)
+{
+    SetHot(p.Y >= 0 && p.Y < Height() ? ItemAt(p) : -1);
+}
+
+void TMenuBar::SetHot(int index)
+{
+    if (index == FHot)
+        return;
+    FHot = index;
+    Invalidate();
+}
+
 void TMenuBar::MouseDown(TPoint p)
 {
     int i = ItemAt(p);
@@ -310,6 +351,8 @@ void TMenuBar::MouseDown(TPoint p)
 void TMenuBar::OpenMenu(int index, bool byKeyboard)
 {
     TComponentGuard alive(FForm);
+    // The pointer is the menu's while it is open; it hot-tracks again once it moves.
+    FHot = -1;
     TMenuItem* chosen = nullptr;
     bool arrived = false;
     for (;;) {

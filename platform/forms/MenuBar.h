@@ -8,12 +8,14 @@
 //   Down, Enter, a letter         the highlighted (lettered) item's menu opens
 //   Escape or Alt on the bar      the bar gives the keys back
 //   Alt+letter                    that item's menu opens (when no control took the letter)
+//   pointer over an item          it looks raised while no menu is open
 //   click on an item              its menu opens; a click on it again closes it
 //   Left / Right in a menu        the menu beside it opens
 //   pointer onto another item     while a menu is open, that item's menu opens instead
 //   Escape in a menu              the menu closes, the bar keeps the keys
 //   an item chosen                every menu closes and the bar lets go, then OnClick runs
-// A top item without sub-items is chosen at once.
+// A top item without sub-items is chosen at once. Items that do not fit the window's width go
+// on to the next row, and the client area below the bar is that much lower.
 #pragma once
 
 #include "PopupMenuWindow.h"
@@ -32,8 +34,9 @@ public:
 
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* menu);
-    // The bar's height in the window; 0 without a menu.
+    // The bar's height in the window (its rows); 0 without a menu.
     int Height() const;
+    static int RowHeight();
     // The visible top items and where each lies in the window.
     const std::vector<TMenuItem*>& ShownItems() const;
     TRect ItemRect(int index) const;
@@ -53,6 +56,10 @@ public:
     // Alt+letter that no control took.
     bool AltLetter(std::intptr_t c);
     void MouseDown(TPoint windowPoint);
+    // Hot-tracking: the item under the pointer (-1: none).
+    void MouseMove(TPoint windowPoint);
+    void SetHot(int index);
+    int Hot() const { return FHot; }
     void Leave();
     void Changed();
 
@@ -73,8 +80,10 @@ private:
     mutable std::vector<TRect> FRects;
     mutable bool FLayoutValid = false;
     mutable int FLayoutWidth = -1;
+    mutable int FRows = 1;
     int FHighlight = -1;
     int FOpen = -1;
+    int FHot = -1;
     bool FActive = false;
     bool FAltDown = false; // Alt went down with no other key since
 };

@@ -338,6 +338,113 @@ TEST_F(MenuBarTest, AMenuOpenOnTheBarLooksClassic)
         Key(VK_ESCAPE), Key(VK_ESCAPE)});
 }
 
+// Narrowed, the bar puts what does not fit on further rows; the window keeps its height, so the
+// client area below is lower by those rows and the memo aligned to it follows.
+TEST_F(MenuBarTest, ANarrowFormWrapsTheBarAndItsClientAreaShrinks)
+{
+    const int row = TMenuBar::RowHeight();
+    const int height = Form->Height();
+    std::vector<int> widths;
+    for (int i = 0; i < 4; ++i)
+        widths.push_back(Bar->ItemRect(i).Width());
+    const int all = widths[0] + widths[1] + widths[2] + widths[3];
+    struct {
+        const char* Name;
+        int Width;
+        int Rows;
+        int AboutLeft; // where the last item starts
+    } cases[] = {
+        {"every item fits", all, 1, all - widths[3]},
+        {"a pixel less: the last item goes on", all - 1, 2, 0},
+        {"room for the first only: a row each", widths[0], 4, 0},
+        {"narrower than any item: still a row each", 10, 4, 0},
+        {"wide again: one row", 320, 1, all - widths[3]},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form->SetWidth(c.Width);
+        Backend->Idle();
+        EXPECT_EQ(Bar->Height(), c.Rows * row);
+        EXPECT_EQ(Form->Height(), height) << "the window keeps its size";
+        EXPECT_EQ(Form->ClientHeight(), height - c.Rows * row);
+        EXPECT_EQ(Memo->Height(), Form->ClientHeight());
+        EXPECT_EQ(Form->ClientToScreen({0, 0}).Y, Form->Host()->ScreenOrigin().Y + c.Rows * row);
+        EXPECT_EQ(Bar->ItemRect(3).Left, c.AboutLeft);
+        EXPECT_EQ(Bar->ItemRect(3).Top, (c.Rows - 1) * row);
+    }
+    // An item on a later row opens its menu under it.
+    Form->SetWidth(widths[0]);
+    Drive({ClickBar(1), [&] {
+        ASSERT_NE(TPopupMenuWindow::Current(), nullptr);
+        EXPECT_EQ(TPopupMenuWindow::Current()->Top(), Form->Host()->ScreenOrigin().Y + 2 * row);
+    }, ExpectOpen("&Word wrap"), Key(VK_ESCAPE), Key(VK_ESCAPE)});
+    // A caption grown in code takes the bar onto a second row at once.
+    Form->SetWidth(320);
+    auto* about = static_cast<TMenuItem*>(Form->FindComponent("About1"));
+    about->SetCaption("&About this editor and the people who made it");
+    Backend->Idle();
+    EXPECT_EQ(Bar->Height(), 2 * row);
+    EXPECT_EQ(Memo->Height(), height - 2 * row);
+}
+
+// The item under the pointer looks raised (white above and left, shadow below and right) while
+// no menu is open; a disabled item does not.
+TEST_F(MenuBarTest, TheItemUnderThePointerLooksRaised)
+{
+    auto raisedAt = [&](int index) {
+        Backend->Idle();
+        TRect r = Bar->ItemRect(index);
+        const TSurface& s = Form->Host()->Surface();
+        return PixelToColor(s.At(r.Left + 2, r.Top)) == ColorToRGB(clBtnHighlight)
+            && PixelToColor(s.At(r.Right - 1, r.Top + 2)) == ColorToRGB(clBtnShadow);
+    };
+    auto raised = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < 4; ++i)
+            if (raisedAt(i))
+                shown.push_back(i);
+        return shown;
+    };
+    const TPoint client = Form->ClientToScreen({100, 60});
+    struct {
+        const char* Name;
+        std::function<void()> Act;
+        std::vector<int> Raised;
+    } cases[] = {
+        {"over the first item", [&] { HoverBar(0)(); }, {0}},
+        {"on to the last", [&] { HoverBar(3)(); }, {3}},
+        {"over the disabled item", [&] { HoverBar(2)(); }, {}},
+        {"down into the client area", [&] { Backend->MoveMouse(client.X, client.Y); }, {}},
+        {"back, then out of the window", [&] {
+             HoverBar(1)();
+             EXPECT_EQ(raised(), std::vector<int>{1});
+             Backend->LeaveWindow();
+         }, {}},
+        {"while its menu is open it looks pressed instead", [&] {
+             Drive({ClickBar(0), [&] { EXPECT_EQ(raised(), std::vector<int>{}); }, Key(VK_ESCAPE), Key(VK_ESCAPE)});
+         }, {}},
+        {"after the menu closed, a move tracks again", [&] { HoverBar(1)(); }, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Act();
+        EXPECT_EQ(raised(), c.Raised);
+    }
+}
+
+TEST_F(MenuBarTest, AWrappedBarWithAnItemHotLooksClassic)
+{
+    Form->SetWidth(Bar->ItemRect(0).Width() + Bar->ItemRect(1).Width() + 4);
+    HoverBar(1)();
+    Backend->Idle();
+    TPoint o = Form->Host()->ScreenOrigin();
+    TBitmap shot(Form->Width(), Bar->Height() + 20);
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            shot.Surface().At(x, y) = Backend->ScreenPixel(o.X + x, o.Y + y);
+    EXPECT_TRUE(Golden::MatchesGolden("menu_bar_wrapped_hot", shot));
+}
+
 // Alt with a letter of the code page opens its menu, and a letter of the code page chooses in
 // the open menu or on the bar, in either case.
 TEST_F(MenuBarTest, LettersOfTheCodePageOpenAndChooseInEitherCase)
