@@ -17,11 +17,17 @@
 #include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
 #include "platform/forms/BitBtn.h"
+#include "platform/forms/MenuBar.h"
+#include "platform/forms/PopupMenuWindow.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/PageControl.h"
+#include "platform/stdctrls/ScrollBox.h"
 #include "platform/stdctrls/SpinEdit.h"
+#include "platform/stdctrls/StatusBar.h"
+#include "platform/stdctrls/TrackBar.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/RadioGroup.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
@@ -417,8 +423,11 @@ TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
 // ---------------------------------------------------------------------------------------------
 // A long run of random input on a dialog of the input controls: check boxes (one that may be
 // grayed), radio buttons in a group box and straight on the form, a radio group, a list box of
-// one choice and one of many, push buttons, a memo, an edit box and a spin edit. After every
-// step:
+// one choice and one of many, push buttons, a memo, an edit box and a spin edit, a page control
+// (a check box and a track bar on one page, an edit box on another, a hidden third), a scroll
+// box holding controls beyond its view, a status bar naming the page, and a menu bar whose
+// menus (opened by the pointer, Alt, F10 or Alt+letter) take further random steps inside their
+// own loop until they close. After every step:
 //   - every check box is unchecked, checked or grayed, and grayed only where AllowGrayed is on
 //     (or it started grayed);
 //   - in each group of radio buttons at most one is checked, and once one was, exactly one;
@@ -426,15 +435,20 @@ TEST_F(RandomInput, KeepsTheFormConsistentAfterEveryStep)
 //   - a list's choice and selection lie within its items, one of one choice at most;
 //   - the memo's and the edit box's text change only on a step that types or uses the clipboard
 //     (by keys or the context menu);
-//   - the spin edit's value lies in its range, and without the focus its text is that value.
+//   - the spin edit's value lies in its range, and without the focus its text is that value;
+//   - no menu of the bar is open; one page shows, never the hidden one, and the status bar names
+//     it; the focused control shows;
+//   - the scroll box's children keep their places relative to each other, its positions lie
+//     within its ranges; the track bar's position lies within its range.
 
 namespace {
 
 const char* const ControlsForm = R"(object ControlsDialog: TForm
   BorderStyle = bsDialog
   Caption = 'Controls'
-  ClientHeight = 300
+  ClientHeight = 434
   ClientWidth = 420
+  Menu = MainMenu1
   object Duplex: TCheckBox
     Left = 8
     Top = 8
@@ -606,6 +620,136 @@ const char* const ControlsForm = R"(object ControlsDialog: TForm
     TabOrder = 14
     Value = 1
   end
+  object Sheets: TPageControl
+    Left = 8
+    Top = 296
+    Width = 200
+    Height = 110
+    ActivePage = FirstSheet
+    TabOrder = 15
+    object FirstSheet: TTabSheet
+      Caption = 'Fi&rst'
+      object Extra: TCheckBox
+        Left = 8
+        Top = 8
+        Width = 120
+        Height = 17
+        Caption = '&Extra'
+        TabOrder = 0
+      end
+      object Level: TTrackBar
+        Left = 8
+        Top = 30
+        Width = 150
+        Height = 40
+        TabOrder = 1
+      end
+    end
+    object SecondSheet: TTabSheet
+      Caption = 'Secon&d'
+      object Title: TEdit
+        Left = 8
+        Top = 8
+        Width = 150
+        Height = 21
+        TabOrder = 0
+        Text = 'Report'
+      end
+    end
+    object HiddenSheet: TTabSheet
+      Caption = 'Hidden'
+      TabVisible = False
+    end
+  end
+  object Box: TScrollBox
+    Left = 216
+    Top = 296
+    Width = 194
+    Height = 110
+    TabOrder = 16
+    object Near: TCheckBox
+      Left = 8
+      Top = 8
+      Width = 100
+      Height = 17
+      Caption = 'Near'
+      TabOrder = 0
+    end
+    object FarRight: TEdit
+      Left = 240
+      Top = 30
+      Width = 100
+      Height = 21
+      TabOrder = 1
+      Text = 'far right'
+    end
+    object FarDown: TCheckBox
+      Left = 8
+      Top = 200
+      Width = 100
+      Height = 17
+      Caption = 'Far down'
+      TabOrder = 2
+    end
+  end
+  object StatusBar1: TStatusBar
+    Left = 0
+    Top = 415
+    Width = 420
+    Height = 19
+    SimplePanel = True
+  end
+  object MainMenu1: TMainMenu
+    object ViewMenu: TMenuItem
+      Caption = '&View'
+      object FirstItem: TMenuItem
+        Caption = '&First page'
+        ShortCut = 16433
+      end
+      object SecondItem: TMenuItem
+        Caption = '&Second page'
+        ShortCut = 16434
+      end
+      object N1: TMenuItem
+        Caption = '-'
+      end
+      object WrapItem: TMenuItem
+        AutoCheck = True
+        Caption = '&Wrap'
+        Checked = True
+      end
+      object MoreItem: TMenuItem
+        Caption = '&More'
+        object DeepItem: TMenuItem
+          AutoCheck = True
+          Caption = '&Deep'
+        end
+        object GoneItem: TMenuItem
+          Caption = '&Gone'
+          Enabled = False
+        end
+      end
+    end
+    object ToolsMenu: TMenuItem
+      Caption = '&Tools'
+      object SmallItem: TMenuItem
+        AutoCheck = True
+        Caption = 'S&mall'
+        GroupIndex = 1
+        RadioItem = True
+        Checked = True
+      end
+      object LargeItem: TMenuItem
+        AutoCheck = True
+        Caption = '&Large'
+        GroupIndex = 1
+        RadioItem = True
+      end
+    end
+    object HelpMenu: TMenuItem
+      Caption = '&Help'
+    end
+  end
 end
 )";
 
@@ -641,7 +785,37 @@ protected:
                 Texts.push_back({e, [e] { return e->Text(); }, e->Text()});
             if (auto* control = dynamic_cast<TControl*>(c))
                 Controls.push_back(control);
+            if (auto* item = dynamic_cast<TMenuItem*>(c))
+                item->OnClick = [this, item](TObject*) {
+                    FBarChoice = item->Caption();
+                    ++Seen["bar menu command"];
+                };
         }
+        Pages = static_cast<TPageControl*>(Form->FindComponent("Sheets"));
+        Status = static_cast<TStatusBar*>(Form->FindComponent("StatusBar1"));
+        Box = static_cast<TScrollBox*>(Form->FindComponent("Box"));
+        Level = static_cast<TTrackBar*>(Form->FindComponent("Level"));
+        for (int i = 0; i < Box->ControlCount(); ++i)
+            BoxChildren.push_back({Box->Controls(i), Box->Controls(i)->BoundsRect()});
+        // The status bar names the page shown; View's first two items turn the pages.
+        Pages->OnChange = [this](TObject*) { Status->SetSimpleText("Page: " + Pages->ActivePage()->Caption()); };
+        Pages->OnChange(Pages);
+        for (auto [name, index] : {std::pair{"FirstItem", 0}, std::pair{"SecondItem", 1}}) {
+            auto* item = static_cast<TMenuItem*>(Form->FindComponent(name));
+            item->OnClick = [this, item, index = index](TObject*) {
+                FBarChoice = item->Caption();
+                ++Seen["bar menu command"];
+                // Set in code, the page changes without OnChange, as classic page controls do.
+                Pages->SetActivePageIndex(index);
+                Pages->OnChange(Pages);
+            };
+        }
+        // A menu opened on the bar runs its own loop: the run's steps go on inside it, a few
+        // at a time, until the menu closes.
+        App->OnIdle = [this](TObject*, bool& done) {
+            done = false;
+            MenuStep();
+        };
         for (auto& [parent, buttons] : RadioGroups)
             for (TRadioButton* r : buttons)
                 if (r->Checked())
@@ -665,8 +839,67 @@ protected:
         Backend->Idle();
     }
 
+    // One step while a menu of the bar is open: the keys of menus, the pointer on the open
+    // menus, on the bar or elsewhere. After a number of steps in one menu the user clicks
+    // beside it, which closes every menu.
+    void MenuStep()
+    {
+        TPopupMenuWindow* menu = TPopupMenuWindow::Current();
+        if (!menu)
+            return;
+        ++Seen["bar menu open"];
+        std::ostringstream what;
+        if (++FMenuSteps > 12) {
+            TPoint p = Form->ClientToScreen({Form->ClientWidth() - 5, Form->ClientHeight() - 30});
+            what << "click beside the menu";
+            Backend->Click(p.X, p.Y);
+            if (FMenuSteps > 20) {
+                ADD_FAILURE() << "a menu of the bar does not close";
+                menu->CloseMenu(nullptr);
+            }
+        } else if (const int kind = FRandom.Below(100); kind < 40) {
+            struct TKey {
+                const char* Name;
+                int Key;
+            };
+            const TKey keys[] = {{"Up", VK_UP}, {"Down", VK_DOWN}, {"Left", VK_LEFT}, {"Right", VK_RIGHT}, {"Enter", VK_RETURN},
+                {"Escape", VK_ESCAPE}, {"Home", VK_HOME}, {"End", VK_END}, {"F10", VK_F10}, {"Alt", VK_MENU}};
+            const TKey& k = keys[FRandom.Below(int(std::size(keys)))];
+            what << k.Name;
+            Backend->PressKey(k.Key);
+        } else if (kind < 50) {
+            char c = char('a' + FRandom.Below(26));
+            what << c;
+            Backend->TypeChar(c);
+        } else {
+            // Somewhere on the innermost menu, on the bar, or anywhere.
+            TPoint p;
+            if (kind < 85) {
+                p = {menu->Left() + FRandom.Below(std::max(1, menu->Width())), menu->Top() + FRandom.Below(std::max(1, menu->Height()))};
+            } else if (kind < 95) {
+                TPoint o = Form->Host()->ScreenOrigin();
+                p = {o.X + FRandom.Below(Form->Width()), o.Y + FRandom.Below(std::max(1, Form->MenuBar()->Height()))};
+            } else {
+                p = SomePoint();
+            }
+            if (FRandom.Chance(50)) {
+                what << "move to " << p.X << "," << p.Y;
+                Backend->MoveMouse(p.X, p.Y);
+            } else {
+                what << "click at " << p.X << "," << p.Y;
+                Backend->Click(p.X, p.Y, FRandom.Chance(90) ? mbLeft : mbRight);
+            }
+        }
+        FInMenu += (FInMenu.empty() ? "" : ", ") + what.str();
+    }
+
     TPoint SomePoint()
     {
+        if (FRandom.Chance(5)) {
+            // The menu bar above the client area.
+            TPoint o = Form->Host()->ScreenOrigin();
+            return {o.X + FRandom.Below(Form->Width()), o.Y + FRandom.Below(std::max(1, Form->MenuBar()->Height()))};
+        }
         if (FRandom.Chance(70)) {
             TControl* c = Controls[std::size_t(FRandom.Below(int(Controls.size())))];
             return c->ClientToScreen({FRandom.Below(std::max(1, c->Width())), FRandom.Below(std::max(1, c->Height()))});
@@ -680,6 +913,8 @@ protected:
     {
         std::ostringstream what;
         types = false;
+        FMenuSteps = 0;
+        FInMenu.clear();
         const int kind = FRandom.Below(100);
         if (kind < 20) {
             TPoint p = SomePoint();
@@ -735,7 +970,9 @@ protected:
                 {"Ctrl+A", 'A', TShiftState{ssCtrl}, false}, {"Ctrl+C", 'C', TShiftState{ssCtrl}, false},
                 {"Ctrl+X", 'X', TShiftState{ssCtrl}, true}, {"Ctrl+V", 'V', TShiftState{ssCtrl}, true},
                 {"Ctrl+Z", 'Z', TShiftState{ssCtrl}, true}, {"letter", 0, {}, true}, {"letter", 0, {}, true},
-                {"Alt+letter", 0, TShiftState{ssAlt}, false},
+                {"Alt+letter", 0, TShiftState{ssAlt}, false}, {"F10", VK_F10, {}, false}, {"Alt", VK_MENU, {}, false},
+                {"Ctrl+Tab", VK_TAB, TShiftState{ssCtrl}, false}, {"Ctrl+Shift+Tab", VK_TAB, TShiftState{ssCtrl, ssShift}, false},
+                {"Ctrl+1", '1', TShiftState{ssCtrl}, false}, {"Ctrl+2", '2', TShiftState{ssCtrl}, false},
             };
             const TKey& k = keys[FRandom.Below(int(std::size(keys)))];
             int key = k.Key ? k.Key : 'A' + FRandom.Below(26);
@@ -755,6 +992,19 @@ protected:
             }
         }
         Backend->Idle();
+        if (!FInMenu.empty())
+            what << ", then in the bar's menu: " << FInMenu;
+        if (!FBarChoice.empty()) {
+            what << ", chose " << FBarChoice;
+            FBarChoice.clear();
+        }
+        // A context menu's command chosen by a click inside the bar's menu loop edits as a key does.
+        if (!FMenuChoice.empty()) {
+            what << ", then " << FMenuChoice << " from the context menu";
+            types = true;
+            FMenuChoice.clear();
+            ++Seen["menu command"];
+        }
         return what.str();
     }
 
@@ -821,6 +1071,41 @@ protected:
             Seen["group index " + std::to_string(g->ItemIndex())]++;
         for (TListBox* l : Lists)
             Seen[l->Name() + " index " + std::to_string(l->ItemIndex())]++;
+        if (TPopupMenuWindow::Current())
+            faults.push_back("a menu of the bar is still open after the step");
+        if (Form->MenuBar()->Active() || Form->MenuBar()->Highlight() >= 0)
+            ++Seen["bar holds the keys"];
+        if (TTabSheet* page = Pages->ActivePage()) {
+            if (!page->TabVisible())
+                faults.push_back("the page control shows the hidden page " + page->Name());
+            if (Status->SimpleText() != "Page: " + page->Caption())
+                faults.push_back("the status bar says '" + Status->SimpleText() + "' on page " + page->Name());
+            for (int i = 0; i < Pages->PageCount(); ++i)
+                if (Pages->Pages(i) != page && Pages->Pages(i)->Visible())
+                    faults.push_back("the page " + Pages->Pages(i)->Name() + " shows beside " + page->Name());
+            ++Seen["page " + page->Name()];
+        } else {
+            faults.push_back("the page control shows no page");
+        }
+        if (TWinControl* focused = Form->ActiveControl(); focused && !focused->IsShowing())
+            faults.push_back("the focus is on " + focused->Name() + ", which does not show");
+        // The box's children keep their places relative to one another as it scrolls, and the
+        // positions stay within the bars' ranges.
+        const int dx = Box->HorzScrollBar()->Position(), dy = Box->VertScrollBar()->Position();
+        for (const auto& [child, start] : BoxChildren)
+            if (child->Left() != start.Left - dx || child->Top() != start.Top - dy)
+                faults.push_back(child->Name() + " lies at " + std::to_string(child->Left()) + "," + std::to_string(child->Top())
+                    + " in the box scrolled to " + std::to_string(dx) + "," + std::to_string(dy));
+        for (TScrollBarKind kind : {sbHorizontal, sbVertical}) {
+            const int view = kind == sbHorizontal ? Box->ClientWidth() : Box->ClientHeight();
+            const int at = Box->ScrollBar(kind)->Position();
+            if (at < 0 || at > std::max(0, Box->ScrollRange(kind) - view))
+                faults.push_back("the box is scrolled to " + std::to_string(at) + " past its range");
+        }
+        if (dx > 0 || dy > 0)
+            ++Seen["box scrolled"];
+        if (Level->Position() < Level->Min() || Level->Position() > Level->Max())
+            faults.push_back("the track bar is at " + std::to_string(Level->Position()));
         if (!Form->Visible())
             faults.push_back("the form closed");
         return faults;
@@ -842,8 +1127,19 @@ protected:
     std::vector<TText> Texts;
     std::vector<TSpinEdit*> Spins;
     std::map<std::string, int> Seen; // states met after steps, to show the run reaches them
+    TPageControl* Pages = nullptr;
+    TStatusBar* Status = nullptr;
+    TScrollBox* Box = nullptr;
+    TTrackBar* Level = nullptr;
+    // The scroll box's children with the places they had unscrolled.
+    std::vector<std::pair<TControl*, TRect>> BoxChildren;
     // The item the last menu that opened closed with.
     std::string FMenuChoice;
+    // The bar's menu item chosen during the present step.
+    std::string FBarChoice;
+    // Steps taken inside the bar's menus during the present step, and what they were.
+    int FMenuSteps = 0;
+    std::string FInMenu;
     TRandom FRandom{EnvNumber("WY_RANDOM_SEED", 20240611)};
 };
 
@@ -875,6 +1171,7 @@ TEST_F(RandomInputOnControls, KeepsEveryControlConsistentAfterEveryStep)
     // The run reached every state of the controls, not only their first.
     for (const char* state : {"check box grayed", "check box checked", "check box unchecked", "radio AllPages", "radio Selection",
              "radio Landscape", "group index 3", "Printers index 6", "Trays index 4", "Note text", "Copies text",
-             "spin value max", "spin value between", "menu command"})
+             "spin value max", "spin value between", "menu command", "bar menu open", "bar menu command", "bar holds the keys",
+             "page SecondSheet", "box scrolled"})
         EXPECT_GT(Seen[state], 0) << state;
 }
