@@ -257,6 +257,16 @@ public:
     virtual bool DoAccessibleAction(std::string_view action);
     // The text a control shows to be read (an edit's, a label's); false for none.
     virtual bool AccessibleText(TAccessibleText&) const { return false; }
+    // Editing the text as the user would (offsets as AccessibleText's): insert at an offset,
+    // delete [from, to) (to -1: the end), through the control's own editing so that OnChange
+    // fires and Undo takes the step back. Refused (false) by a read-only or disabled control,
+    // for offsets outside the text, and by controls without editable text.
+    virtual bool AccessibleInsertText(int, const std::string&) { return false; }
+    virtual bool AccessibleDeleteText(int, int) { return false; }
+    // Selects [anchor, caret) by offsets; equal offsets put the caret there with nothing
+    // selected. Read-only text may be selected. False for offsets outside the text.
+    virtual bool AccessibleSetSelection(int, int) { return false; }
+    bool AccessibleSetCaret(int offset) { return AccessibleSetSelection(offset, offset); }
     // The value within a range (a progress bar's, a spin edit's); false for none.
     virtual bool AccessibleValue(TAccessibleValue&) const { return false; }
     // Sets the value as the user would (within the range, through the control's own change

@@ -509,9 +509,29 @@ void TComboBox::Paint()
 
 bool TComboBox::AccessibleText(TAccessibleText& text) const
 {
+    if (TEdit* edit = EditControl())
+        return edit->AccessibleText(text);
     text.Text = Text();
     text.Caret = int(text.Text.size());
     return true;
+}
+
+bool TComboBox::AccessibleInsertText(int offset, const std::string& text)
+{
+    TEdit* edit = EditControl();
+    return edit && edit->AccessibleInsertText(offset, text);
+}
+
+bool TComboBox::AccessibleDeleteText(int from, int to)
+{
+    TEdit* edit = EditControl();
+    return edit && edit->AccessibleDeleteText(from, to);
+}
+
+bool TComboBox::AccessibleSetSelection(int anchor, int caret)
+{
+    TEdit* edit = EditControl();
+    return edit && edit->AccessibleSetSelection(anchor, caret);
 }
 
 TAccessibleItem TComboBox::AccessibleItem(int index) const

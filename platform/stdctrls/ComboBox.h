@@ -36,7 +36,11 @@ public:
     // A combo box named by its label; its text is the choice's, its items the list's.
     TAccessibleRole AccessibleRole() const override { return arComboBox; }
     std::string AccessibleName() const override { return AccessibleLabelledName(); }
+    // csDropDown's text is its edit's, edited through it.
     bool AccessibleText(TAccessibleText& text) const override;
+    bool AccessibleInsertText(int offset, const std::string& text) override;
+    bool AccessibleDeleteText(int from, int to) override;
+    bool AccessibleSetSelection(int anchor, int caret) override;
     int AccessibleItemCount() const override { return FItems->Count(); }
     TAccessibleItem AccessibleItem(int index) const override;
 

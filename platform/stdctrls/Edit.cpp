@@ -613,6 +613,36 @@ TAccessibleStates TEdit::AccessibleStates() const
     return s;
 }
 
+bool TEdit::AccessibleInsertText(int offset, const std::string& text)
+{
+    if (!AccessibleStates().Contains(asEnabled))
+        return false;
+    TComponentGuard alive(this);
+    bool changed = FEditor.InsertAt(offset, text);
+    if (alive.Alive())
+        Edited(changed);
+    return changed;
+}
+
+bool TEdit::AccessibleDeleteText(int from, int to)
+{
+    if (!AccessibleStates().Contains(asEnabled))
+        return false;
+    TComponentGuard alive(this);
+    bool changed = FEditor.DeleteRange(from, to);
+    if (alive.Alive())
+        Edited(changed);
+    return changed;
+}
+
+bool TEdit::AccessibleSetSelection(int anchor, int caret)
+{
+    if (!FEditor.SelectOffsets(anchor, caret))
+        return false;
+    CaretMoved();
+    return true;
+}
+
 bool TEdit::AccessibleText(TAccessibleText& text) const
 {
     text.Text = Text();

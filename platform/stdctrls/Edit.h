@@ -39,6 +39,9 @@ public:
     std::string AccessibleName() const override { return AccessibleLabelledName(); }
     TAccessibleStates AccessibleStates() const override;
     bool AccessibleText(TAccessibleText& text) const override;
+    bool AccessibleInsertText(int offset, const std::string& text) override;
+    bool AccessibleDeleteText(int from, int to) override;
+    bool AccessibleSetSelection(int anchor, int caret) override;
 
     // Where the text lies while it fits the box; a longer text scrolls from the left.
     TAlignment Alignment() const { return FAlignment; }

@@ -983,9 +983,44 @@ TAccessibleStates TMemo::AccessibleStates() const
     return s;
 }
 
+bool TMemo::AccessibleInsertText(int offset, const std::string& text)
+{
+    if (!AccessibleStates().Contains(asEnabled))
+        return false;
+    TComponentGuard alive(this);
+    bool changed = FEditor.InsertAt(offset, text);
+    if (alive.Alive())
+        Edited(changed);
+    return changed;
+}
+
+bool TMemo::AccessibleDeleteText(int from, int to)
+{
+    if (!AccessibleStates().Contains(asEnabled))
+        return false;
+    TComponentGuard alive(this);
+    bool changed = FEditor.DeleteRange(from, to);
+    if (alive.Alive())
+        Edited(changed);
+    return changed;
+}
+
+bool TMemo::AccessibleSetSelection(int anchor, int caret)
+{
+    if (!FEditor.SelectOffsets(anchor, caret))
+        return false;
+    FDesiredX = -1;
+    CaretMoved();
+    return true;
+}
+
+// The lines joined by CR LF, without the break Lines' Text puts after the last one: the caret
+// and selection offsets, and those the model edits by, end where the last line does.
 bool TMemo::AccessibleText(TAccessibleText& text) const
 {
     text.Text = FLines->Text();
+    if (text.Text.ends_with("\r\n"))
+        text.Text.resize(text.Text.size() - 2);
     text.Caret = FEditor.OffsetOf(FEditor.Caret());
     text.SelStart = SelStart();
     text.SelLength = SelLength();

@@ -31,6 +31,11 @@ public:
     // As the arrows would set it: put in range and shown, OnChange following; refused while
     // read-only or disabled.
     bool SetAccessibleValue(int value) override;
+    // Text is put in as typed (digits and signs only), refused while EditorEnabled is off.
+    bool AccessibleInsertText(int offset, const std::string& text) override
+    {
+        return FEditorEnabled && TEdit::AccessibleInsertText(offset, text);
+    }
 
     // Off: the text cannot be typed in, only stepped.
     bool EditorEnabled() const { return FEditorEnabled; }

@@ -405,6 +405,36 @@ bool TTextEditor::DeleteForward(bool word)
     return ReplaceSelection("", TEditKind::Deletion);
 }
 
+bool TTextEditor::InsertAt(int offset, const std::string& text)
+{
+    if (FReadOnly || offset < 0 || offset > OffsetOf(TextEnd()))
+        return false;
+    SetCaret(PosOfOffset(offset));
+    return UserInsert(text, TEditKind::Other);
+}
+
+bool TTextEditor::DeleteRange(int from, int to)
+{
+    int end = OffsetOf(TextEnd());
+    if (to < 0)
+        to = end;
+    if (FReadOnly || from < 0 || from > to || to > end)
+        return false;
+    if (from == to)
+        return false;
+    Select(PosOfOffset(from), PosOfOffset(to));
+    return ReplaceSelection("", TEditKind::Other);
+}
+
+bool TTextEditor::SelectOffsets(int anchor, int caret)
+{
+    int end = OffsetOf(TextEnd());
+    if (anchor < 0 || caret < 0 || anchor > end || caret > end)
+        return false;
+    Select(PosOfOffset(anchor), PosOfOffset(caret));
+    return true;
+}
+
 bool TTextEditor::ClearSelection()
 {
     if (FReadOnly || !HasSelection())

@@ -99,6 +99,15 @@ public:
     bool DeleteBack(bool word = false);
     bool DeleteForward(bool word = false);
     bool ClearSelection();
+    // Assistive technology's edits, by offsets of the text: `text` typed at `offset` (as
+    // UserInsert, the caret after it), and bytes [from, to) deleted as Delete deletes a
+    // selection; `to` -1 means the text's end. Each is an undo step of its own. False, changing
+    // nothing, while read-only or for an offset outside the text.
+    bool InsertAt(int offset, const std::string& text);
+    bool DeleteRange(int from, int to);
+    // Selects [anchor, caret) by offsets (the caret alone when they are equal); false for an
+    // offset outside the text.
+    bool SelectOffsets(int anchor, int caret);
     // Copying nothing leaves the clipboard as it was; an empty clipboard pastes nothing.
     void CopyToClipboard() const;
     bool CutToClipboard();
