@@ -299,6 +299,25 @@ stage_package() {
             wait $pid' _ "$out/print-settings/print-settings" | head -n 1)"
         echo "print-settings, File > Print: $result"
         [[ "$result" == "modal result: 1 (OK)" ]] || return 1
+        # File > Print to File: the save dialog takes a typed name in a folder that exists, adds
+        # its default extension and writes nothing; Enter on the settings then ends them as OK.
+        # Without a window manager the focus is given, not asked for by activating.
+        local to_file="$PWD/$out/print-to-file"
+        rm -rf "$to_file" && mkdir -p "$to_file"
+        result="$(timeout 60 xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
+            "$1" & pid=$!
+            xdotool search --sync --name "^Print settings$" windowactivate --sync >/dev/null 2>&1
+            xdotool key alt+f f
+            xdotool search --sync --name "^Print to file$" windowfocus --sync >/dev/null 2>&1
+            xdotool type "$2/report"
+            xdotool key Return
+            for _ in $(seq 100); do xdotool search --name "^Print to file$" >/dev/null 2>&1 || break; sleep 0.1; done
+            xdotool search --name "^Print settings$" windowfocus --sync >/dev/null 2>&1
+            xdotool key Return
+            wait $pid' _ "$out/print-settings/print-settings" "$to_file" | tail -n 1)"
+        echo "print-settings, File > Print to File: $result"
+        [[ "$result" == "to file: $to_file/report.prn" ]] || return 1
+        [[ -z "$(ls -A "$to_file")" ]] || { echo "the save dialog wrote into its folder"; return 1; }
     fi
 }
 

@@ -32,15 +32,18 @@ void RegisterPrintSettings()
             .Field("MainMenu", &TPrintSettings::MainMenu)
             .Field("FileMenu", &TPrintSettings::FileMenu)
             .Field("PrintItem", &TPrintSettings::PrintItem)
+            .Field("PrintToFileItem", &TPrintSettings::PrintToFileItem)
             .Field("N1", &TPrintSettings::N1)
             .Field("CloseItem", &TPrintSettings::CloseItem)
             .Field("ViewMenu", &TPrintSettings::ViewMenu)
             .Field("GeneralItem", &TPrintSettings::GeneralItem)
             .Field("MarginsItem", &TPrintSettings::MarginsItem)
+            .Field("PrintFileDialog", &TPrintSettings::PrintFileDialog)
             .Method("PagesClick", &TPrintSettings::PagesClick)
             .Method("PrinterClick", &TPrintSettings::PrinterClick)
             .Method("PrintClick", &TPrintSettings::PrintClick)
             .Method("CloseClick", &TPrintSettings::CloseClick)
+            .Method("PrintToFileClick", &TPrintSettings::PrintToFileClick)
             .Method("ShowGeneralClick", &TPrintSettings::ShowGeneralClick)
             .Method("ShowMarginsClick", &TPrintSettings::ShowMarginsClick);
         return true;
@@ -76,6 +79,15 @@ void TPrintSettings::CloseClick(TObject*)
     SetModalResult(mrCancel);
 }
 
+// Nothing is written here: the chosen name is kept for the printing to come.
+void TPrintSettings::PrintToFileClick(TObject*)
+{
+    if (!PrintFileDialog->Execute())
+        return;
+    FOutputFile = PrintFileDialog->FileName();
+    StatusBar->SetSimpleText("Prints to " + FOutputFile);
+}
+
 void TPrintSettings::ShowGeneralClick(TObject*)
 {
     Pages->SetActivePage(GeneralSheet);
@@ -109,5 +121,7 @@ std::string TPrintSettings::Summary() const
     s += std::string("colour: ") + yesNo(Colour) + "\n";
     s += "margin: " + std::to_string(MarginEdit->Value()) + " mm\n";
     s += std::string("pages: ") + (AllPages->Checked() ? "all" : CurrentPage->Checked() ? "current" : "selection") + "\n";
+    if (!FOutputFile.empty())
+        s += "to file: " + FOutputFile + "\n";
     return s;
 }

@@ -199,6 +199,14 @@ object PrintSettings: TPrintSettings
     SimplePanel = True
     SimpleText = 'Choose a printer'
   end
+  object PrintFileDialog: TSaveDialog
+    DefaultExt = 'prn'
+    Filter = 'Printer files (*.prn)|*.prn|All files|*.*'
+    Options = [ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofPathMustExist, ofEnableSizing]
+    Title = 'Print to file'
+    Left = 288
+    Top = 8
+  end
   object MainMenu: TMainMenu
     Left = 320
     Top = 8
@@ -208,6 +216,10 @@ object PrintSettings: TPrintSettings
         Caption = '&Print'
         ShortCut = 16464
         OnClick = PrintClick
+      end
+      object PrintToFileItem: TMenuItem
+        Caption = 'Print to &File...'
+        OnClick = PrintToFileClick
       end
       object N1: TMenuItem
         Caption = '-'

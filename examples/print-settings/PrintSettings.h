@@ -1,7 +1,8 @@
 // PrintSettings: the example's dialog: on its first page a printer from a list, the copies, the
 // orientation, two-sided printing, collating and colour as check boxes and the pages to print as
 // radio buttons; on its second the margin; the pack's OK and Cancel buttons beside the platform's
-// Help button, a menu bar that prints, closes and turns the pages, and a status bar.
+// Help button, a menu bar that prints (also to a file chosen in a save dialog), closes and turns
+// the pages, and a status bar.
 #pragma once
 
 #include "wybuttons.h"
@@ -40,11 +41,13 @@ public:
     TMainMenu* MainMenu = nullptr;
     TMenuItem* FileMenu = nullptr;
     TMenuItem* PrintItem = nullptr;
+    TMenuItem* PrintToFileItem = nullptr;
     TMenuItem* N1 = nullptr;
     TMenuItem* CloseItem = nullptr;
     TMenuItem* ViewMenu = nullptr;
     TMenuItem* GeneralItem = nullptr;
     TMenuItem* MarginsItem = nullptr;
+    TSaveDialog* PrintFileDialog = nullptr;
 
     // Published handler: collating means nothing for one copy of one page.
     void PagesClick(TObject* Sender);
@@ -53,12 +56,17 @@ public:
     // File > Print ends the dialog as OK does, File > Close as Cancel does.
     void PrintClick(TObject* Sender);
     void CloseClick(TObject* Sender);
+    // File > Print to File asks for the file the printer's output would go to.
+    void PrintToFileClick(TObject* Sender);
     // View > General and View > Margins turn to that page.
     void ShowGeneralClick(TObject* Sender);
     void ShowMarginsClick(TObject* Sender);
 
     // The settings chosen, one "name: value" a line.
     std::string Summary() const;
+
+private:
+    std::string FOutputFile;
 };
 
 // Registers TPrintSettings's fields and handler, and the classes its description names, once.
