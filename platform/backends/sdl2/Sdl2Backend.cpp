@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -689,20 +690,27 @@ void TSdl2Backend::HandleKey(const SDL_Event& e)
         keyData |= KF_REPEAT_BIT;
     if (!down)
         keyData |= KF_UP_BIT;
+    if (down && !IsModifier(e.key.keysym.sym))
+        FAltKeyGaveChar = false;
     if (vk)
         w->FEvents->Key(down, vk, keyData, Shift(mod));
     SDL_Keycode sym = e.key.keysym.sym;
     // A printable key's symbol is the character of the layout (U+0439 on a Russian one): Alt
     // with it is an accelerator when the code page has that character.
     if (down && alt && !(mod & KMOD_CTRL) && sym >= 32 && sym != 127 && !(sym & SDLK_SCANCODE_MASK) && Alive(w)) {
-        if (const auto text = EncodeChar(char32_t(sym)))
+        if (const auto text = EncodeChar(char32_t(sym))) {
+            FAltKeyGaveChar = true;
             w->FEvents->Char(*text, true);
+        }
     }
 }
 
+// Text typed with Alt held is an accelerator. Its key's own event gave it already, unless SDL
+// knows no key for it (a key the keyboard map gained for one character, as input tools do).
 void TSdl2Backend::HandleText(const SDL_Event& e)
 {
-    if (SDL_GetModState() & KMOD_LALT)
+    const bool alt = (SDL_GetModState() & KMOD_LALT) != 0;
+    if (alt && std::exchange(FAltKeyGaveChar, false))
         return;
     TSdl2Window* w = KeyTarget(e.text.windowID);
     // In the code page, without the characters it lacks, each character whole.
@@ -711,7 +719,7 @@ void TSdl2Backend::HandleText(const SDL_Event& e)
         next = NextCharIndex(text, i);
         if (!w || !Alive(w))
             return;
-        w->FEvents->Char(std::string_view(text).substr(i, next - i), false);
+        w->FEvents->Char(std::string_view(text).substr(i, next - i), alt);
     }
 }
 

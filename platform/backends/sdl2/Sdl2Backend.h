@@ -111,6 +111,9 @@ private:
     TSdl2Window* FPointerWindow = nullptr;
     std::uint32_t FButtons = 0; // SDL button mask of the buttons held
     bool FSystemCapture = false;
+    // The last key pressed with Alt gave its character as an accelerator already; the text it
+    // also types is not given again.
+    bool FAltKeyGaveChar = false;
     // The window that just got the focus, until an event other than a made-up press comes.
     std::uint32_t FFocusGainWindow = 0;
     // The system cursors made so far, by SDL's number for them.
