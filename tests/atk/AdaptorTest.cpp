@@ -271,9 +271,9 @@ TEST_F(AtkAdaptorTest, TextIsUtf8WithOffsetsInCharacters)
     memo->SetSelStart(2);
     memo->SetSelLength(3);
     AtkText* t = ATK_TEXT(Object(memo));
-    EXPECT_EQ(Take(atk_text_get_text(t, 0, -1)), "Caf\u00e9 au lait\r\nsecond line\r\n");
+    EXPECT_EQ(Take(atk_text_get_text(t, 0, -1)), "Caf\u00e9 au lait\r\nsecond line");
     EXPECT_EQ(Take(atk_text_get_text(t, 3, 6)), "\u00e9 a");
-    EXPECT_EQ(atk_text_get_character_count(t), 27);
+    EXPECT_EQ(atk_text_get_character_count(t), 25);
     EXPECT_EQ(atk_text_get_character_at_offset(t, 3), gunichar(0xE9));
     EXPECT_EQ(atk_text_get_n_selections(t), 1);
     int start = -1, end = -1;
@@ -291,7 +291,7 @@ TEST_F(AtkAdaptorTest, TextIsUtf8WithOffsetsInCharacters)
         {1, ATK_TEXT_GRANULARITY_WORD, "Caf\u00e9 ", 0, 5},
         {9, ATK_TEXT_GRANULARITY_WORD, "lait\r\n", 8, 14},
         {4, ATK_TEXT_GRANULARITY_LINE, "Caf\u00e9 au lait\r\n", 0, 14},
-        {20, ATK_TEXT_GRANULARITY_LINE, "second line\r\n", 14, 27},
+        {20, ATK_TEXT_GRANULARITY_LINE, "second line", 14, 25},
     };
     for (const Case& c : cases) {
         int s = -1, e = -1;
