@@ -389,6 +389,17 @@ TAccessibleRole TWySpeedButton::AccessibleRole() const
     return FGroupIndex != 0 || FAllowAllUp ? arToggleButton : arPushButton;
 }
 
+std::vector<TControl*> TWySpeedButton::AccessibleGroupMembers() const
+{
+    std::vector<TControl*> members;
+    if (FGroupIndex == 0 || !Parent())
+        return members;
+    for (TControl* c : Parent()->ControlList())
+        if (auto* other = dynamic_cast<TWySpeedButton*>(c); other && other->FGroupIndex == FGroupIndex)
+            members.push_back(c);
+    return members;
+}
+
 TAccessibleStates TWySpeedButton::AccessibleStates() const
 {
     TAccessibleStates s = TGraphicControl::AccessibleStates();

@@ -48,6 +48,8 @@ public:
     // may go all up is a toggle button, checked while down.
     TAccessibleRole AccessibleRole() const override;
     TAccessibleStates AccessibleStates() const override;
+    // The speed buttons of its parent with its GroupIndex, when that is not 0.
+    std::vector<TControl*> AccessibleGroupMembers() const override;
     std::vector<std::string> AccessibleActions() const override { return {std::string(AccessibleClick)}; }
 
     // The button's own defaults are its member initialisers, those of inherited properties are

@@ -66,7 +66,8 @@ TShown Snapshot(const TControl* c)
 bool SameItems(const std::vector<TAccessibleItem>& a, const std::vector<TAccessibleItem>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TAccessibleItem& x, const TAccessibleItem& y) {
-        return x.Role == y.Role && x.Name == y.Name && x.States == y.States;
+        return x.Role == y.Role && x.Name == y.Name && x.States == y.States && x.KeyBinding == y.KeyBinding &&
+            x.Shortcut == y.Shortcut && x.Parent == y.Parent;
     });
 }
 
@@ -130,10 +131,17 @@ void Line(const TControl* c, int depth, bool showingOnly, std::string& out)
         out += " text=\"" + t.Text.substr(0, end) + (end == std::string::npos ? "\"" : "\"...");
     }
     out += '\n';
+    // An item lies one level below its control, or below the item holding it.
+    std::vector<int> levels;
     for (int i = 0; i < c->AccessibleItemCount(); ++i) {
         TAccessibleItem item = c->AccessibleItem(i);
-        out.append(std::size_t(depth + 1) * 2, ' ');
-        out += std::string(AccessibleRoleName(item.Role)) + " \"" + item.Name + "\" [" + AccessibleStatesText(item.States) + "]\n";
+        int level = item.Parent >= 0 && item.Parent < i ? levels[std::size_t(item.Parent)] + 1 : depth + 1;
+        levels.push_back(level);
+        out.append(std::size_t(level) * 2, ' ');
+        out += std::string(AccessibleRoleName(item.Role)) + " \"" + item.Name + "\" [" + AccessibleStatesText(item.States) + "]";
+        if (!item.KeyBinding.empty() || !item.Shortcut.empty())
+            out += " keys=\"" + item.KeyBinding + (item.Shortcut.empty() ? "" : ";" + item.Shortcut) + "\"";
+        out += '\n';
     }
     for (TControl* child : AccessibleChildren(c))
         Line(child, depth + 1, showingOnly, out);

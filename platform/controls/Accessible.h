@@ -90,11 +90,19 @@ struct TAccessibleValue {
     int Current = 0;
 };
 
-// A part of a control that is no control of its own (a list's item).
+// A part of a control that is no control of its own (a list's item, a status bar's panel, a
+// form's menu bar and the bar's items).
 struct TAccessibleItem {
     TAccessibleRole Role = arListItem;
     std::string Name;
     TAccessibleStates States;
+    // A menu item's keys: its accelerator ("Alt+F" on a menu bar, "O" in an open menu, where
+    // the letter alone chooses it) and its shortcut ("Ctrl+O"); empty for none.
+    std::string KeyBinding{};
+    std::string Shortcut{};
+    // The item (an index among the same control's items) this one lies in; -1: directly in the
+    // control. A form's menu bar is item 0, its menu items lie in it.
+    int Parent = -1;
 };
 
 inline constexpr std::string_view AccessibleClick = "click";

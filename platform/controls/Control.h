@@ -276,10 +276,16 @@ public:
     virtual TAccessibleItem AccessibleItem(int) const { return {}; }
     // Where item `index` lies, in client coordinates; empty where it is not drawn now.
     virtual TRect AccessibleItemBounds(int) const { return {}; }
+    // An item's actions ("click" on a menu item) and doing one as the pointer would.
+    virtual std::vector<std::string> AccessibleItemActions(int) const { return {}; }
+    virtual bool DoAccessibleItemAction(int, std::string_view) { return false; }
     // The control this one names (a label's FocusControl), or null.
     virtual TControl* AccessibleLabelFor() const { return nullptr; }
     // The label of the same window that names this control, or null.
     TControl* AccessibleLabelledBy() const;
+    // The controls of the group this one belongs to, itself included (grouped speed buttons in
+    // their parent's order, the radio buttons of one parent in tab order); empty outside a group.
+    virtual std::vector<TControl*> AccessibleGroupMembers() const { return {}; }
 
 protected:
     // What a mouse click does: a left press and release at the middle of the control, or

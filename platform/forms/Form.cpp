@@ -2,6 +2,7 @@
 // focus; scaling; messages.
 #include "Form.h"
 
+#include "AccessibleMenuItem.h"
 #include "Application.h"
 #include "MenuBar.h"
 #include "platform/controls/AlignLock.h"
@@ -727,6 +728,56 @@ void TCustomForm::Dispatch(TMessage& Message)
 TAccessibleRole TCustomForm::AccessibleRole() const
 {
     return FBorderStyle == bsDialog ? arDialog : arFrame;
+}
+
+int TCustomForm::AccessibleItemCount() const
+{
+    if (!FMenuBar || FMenuBar->Height() == 0)
+        return 0;
+    return 1 + int(FMenuBar->ShownItems().size());
+}
+
+TAccessibleItem TCustomForm::AccessibleItem(int index) const
+{
+    TAccessibleStates shown = TWinControl::AccessibleStates() * TAccessibleStates{asEnabled, asSensitive, asVisible, asShowing};
+    if (index == 0)
+        return {arMenuBar, "", shown};
+    int i = index - 1;
+    const TMenuItem* item = FMenuBar->ShownItems().at(std::size_t(i));
+    bool highlighted = FMenuBar->OpenBarItem() == i || (FMenuBar->Active() && FMenuBar->Highlight() == i);
+    TAccessibleItem a = AccessibleMenuItem(item, true, highlighted, shown);
+    a.Parent = 0;
+    return a;
+}
+
+// The bar lies above the client area: its rows have negative client y.
+TRect TCustomForm::AccessibleItemBounds(int index) const
+{
+    if (index < 0 || index >= AccessibleItemCount())
+        return {};
+    int h = FMenuBar->Height();
+    TRect r = index == 0 ? TRect{0, 0, Width(), h} : FMenuBar->ItemRect(index - 1);
+    return r.Offset(0, -h);
+}
+
+std::vector<std::string> TCustomForm::AccessibleItemActions(int index) const
+{
+    if (index < 1 || index >= AccessibleItemCount())
+        return {};
+    return {std::string(AccessibleClick)};
+}
+
+bool TCustomForm::DoAccessibleItemAction(int index, std::string_view action)
+{
+    if (action != AccessibleClick || index < 1 || index >= AccessibleItemCount() || !IsShowing() ||
+        !AccessibleStates().Contains(asEnabled))
+        return false;
+    const TMenuItem* item = FMenuBar->ShownItems().at(std::size_t(index - 1));
+    if (!item->Enabled())
+        return false;
+    TRect r = FMenuBar->ItemRect(index - 1);
+    FMenuBar->MouseDown({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    return true;
 }
 
 TAccessibleStates TCustomForm::AccessibleStates() const

@@ -104,6 +104,13 @@ public:
     // A frame, or a dialog for bsDialog; active while its window is, modal while shown so.
     TAccessibleRole AccessibleRole() const override;
     TAccessibleStates AccessibleStates() const override;
+    // With a menu bar: item 0 is the bar, items 1.. its menu items (Parent 0), each with
+    // `click`, which opens its menu or chooses it as the pointer's press on it does.
+    int AccessibleItemCount() const override;
+    TAccessibleItem AccessibleItem(int index) const override;
+    TRect AccessibleItemBounds(int index) const override;
+    std::vector<std::string> AccessibleItemActions(int index) const override;
+    bool DoAccessibleItemAction(int index, std::string_view action) override;
 
     // Fires OnCreate once for every form, however it was made: ReadComponentResource calls it
     // when the form's description is read, TApplication::CreateForm after construction, and

@@ -1,6 +1,7 @@
 // Sections: layout; the menu loop; sub-menus; painting; mouse and keys.
 #include "PopupMenuWindow.h"
 
+#include "AccessibleMenuItem.h"
 #include "Application.h"
 #include "platform/controls/MouseState.h"
 #include "platform/controls/WindowHost.h"
@@ -602,16 +603,24 @@ void TPopupMenuWindow::Dispatch(TMessage& Message)
 
 TAccessibleItem TPopupMenuWindow::AccessibleItem(int index) const
 {
-    const TMenuItem* m = FItems.at(std::size_t(index));
-    TAccessibleItem item{m->Checked() ? arCheckMenuItem : arMenuItem, ParsePrefixedText(m->Caption()).Text, {}};
-    if (m->IsLine())
-        item = {arFiller, "", {}};
-    if (m->Enabled())
-        item.States.Include(asEnabled).Include(asSensitive);
-    item.States.Include(asVisible).Include(asShowing).Include(asSelectable);
-    if (m->Checked())
-        item.States.Include(asCheckable).Include(asChecked);
-    if (index == FHighlight)
-        item.States.Include(asSelected);
-    return item;
+    return AccessibleMenuItem(FItems.at(std::size_t(index)), false, index == FHighlight, AccessibleStates());
+}
+
+std::vector<std::string> TPopupMenuWindow::AccessibleItemActions(int index) const
+{
+    if (index < 0 || index >= int(FItems.size()) || !Selectable(FItems[std::size_t(index)]))
+        return {};
+    return {std::string(AccessibleClick)};
+}
+
+// As the pointer's release on the item (see MouseUp).
+bool TPopupMenuWindow::DoAccessibleItemAction(int index, std::string_view action)
+{
+    if (action != AccessibleClick || Closed() || index < 0 || index >= int(FItems.size()) || !Selectable(FItems[std::size_t(index)]))
+        return false;
+    if (FItems[std::size_t(index)]->Count() > 0)
+        OpenSubMenu(index, false);
+    else
+        CloseMenu(FItems[std::size_t(index)]);
+    return true;
 }

@@ -35,10 +35,14 @@ public:
 
     std::string ClassName() const override { return "TPopupMenuWindow"; }
 
-    // A menu; its items are the menu items it shows, the highlighted one selected.
+    // A menu; its items are the menu items it shows, the highlighted one selected. `click` on
+    // an item does what the pointer's click does: opens its sub-menu or chooses it.
     TAccessibleRole AccessibleRole() const override { return arMenu; }
     int AccessibleItemCount() const override { return int(FItems.size()); }
     TAccessibleItem AccessibleItem(int index) const override;
+    TRect AccessibleItemBounds(int index) const override { return ItemRect(index); }
+    std::vector<std::string> AccessibleItemActions(int index) const override;
+    bool DoAccessibleItemAction(int index, std::string_view action) override;
 
     // Shows the items with the window's top-left at (X, Y), moved so that the window stays
     // on the screen, and runs the message loop until an item is chosen or the menu is

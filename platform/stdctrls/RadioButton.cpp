@@ -93,6 +93,12 @@ void TRadioButton::DrawMark(TCanvas* canvas, TPoint topLeft)
     DrawRadioMark(canvas, topLeft, FChecked, Enabled(), Pressed());
 }
 
+std::vector<TControl*> TRadioButton::AccessibleGroupMembers() const
+{
+    std::vector<TRadioButton*> group = Group();
+    return {group.begin(), group.end()};
+}
+
 TAccessibleStates TRadioButton::AccessibleStates() const
 {
     TAccessibleStates s = TButtonControl::AccessibleStates();

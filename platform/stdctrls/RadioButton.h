@@ -14,6 +14,8 @@ public:
 
     TAccessibleRole AccessibleRole() const override { return arRadioButton; }
     TAccessibleStates AccessibleStates() const override;
+    // The radio buttons of its parent, in tab order.
+    std::vector<TControl*> AccessibleGroupMembers() const override;
 
     // Checking one unchecks the other radio buttons of its parent and fires its OnClick (from
     // the user or from code, not while the form is read). The checked button is the group's

@@ -354,6 +354,17 @@ TAccessibleRole TSpeedButton::AccessibleRole() const
     return FGroupIndex != 0 || FAllowAllUp ? arToggleButton : arPushButton;
 }
 
+std::vector<TControl*> TSpeedButton::AccessibleGroupMembers() const
+{
+    std::vector<TControl*> members;
+    if (FGroupIndex == 0 || !Parent())
+        return members;
+    for (TControl* c : Parent()->ControlList())
+        if (auto* other = dynamic_cast<TSpeedButton*>(c); other && other->FGroupIndex == FGroupIndex)
+            members.push_back(c);
+    return members;
+}
+
 TAccessibleStates TSpeedButton::AccessibleStates() const
 {
     TAccessibleStates s = TGraphicControl::AccessibleStates();

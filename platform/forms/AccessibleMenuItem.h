@@ -1,0 +1,14 @@
+// What a menu item tells assistive technology, on a menu bar or in an open menu: its role (an
+// item that opens a menu is a menu), name, keys and states.
+#pragma once
+
+#include "platform/controls/Accessible.h"
+
+class TMenuItem;
+
+// `onBar`: the accelerator is Alt+letter (in an open menu the letter alone chooses the item);
+// `highlighted`: the item the keys or the pointer are on. `shown` are the states of the bar or
+// menu holding it (enabled, visible, showing); a disabled item is neither enabled nor sensitive.
+TAccessibleItem AccessibleMenuItem(const TMenuItem* item, bool onBar, bool highlighted, TAccessibleStates shown);
+// The item has sub-items that show: choosing it opens them.
+bool MenuItemOpensMenu(const TMenuItem* item);
