@@ -26,7 +26,7 @@ std::unique_ptr<TBackend> OpenDesktop(std::string& error)
         // Screen readers and other assistive programs see the windows through the bridge.
         if (desktop) {
             TSdl2Backend* b = desktop.get();
-            desktop->SetLoopSource(StartAtkBridge(desktop->Units(), [b] { b->Wake(); }));
+            desktop->SetLoopSource(StartAtkBridge([b] { b->Wake(); }));
         }
 #endif
         return desktop;

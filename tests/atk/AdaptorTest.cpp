@@ -14,6 +14,7 @@
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/ProgressBar.h"
+#include "platform/stdctrls/TrackBar.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,10 @@ struct TSignals {
     {
         static_cast<TSignals*>(self)->Heard.push_back("caret " + std::to_string(at));
     }
+    static void Value(AtkObject*, gdouble value, gchar* text, gpointer self)
+    {
+        static_cast<TSignals*>(self)->Heard.push_back("value " + std::to_string(int(value)) + " " + text);
+    }
     static void Children(AtkObject*, guint at, gpointer child, gpointer self)
     {
         static_cast<TSignals*>(self)->Heard.push_back("child " + std::to_string(at) + " " + Name(ATK_OBJECT(child)));
@@ -98,6 +103,8 @@ struct TSignals {
             g_signal_connect(o, "property-change", G_CALLBACK(Property), this),
             g_signal_connect(o, "children-changed::add", G_CALLBACK(Children), this),
         };
+        if (ATK_IS_VALUE(o))
+            ids.push_back(g_signal_connect(o, "value-changed", G_CALLBACK(Value), this));
         if (ATK_IS_TEXT(o)) {
             ids.push_back(g_signal_connect(o, "text-insert", G_CALLBACK(Inserted), this));
             ids.push_back(g_signal_connect(o, "text-remove", G_CALLBACK(Removed), this));
@@ -110,7 +117,7 @@ struct TSignals {
 class AtkAdaptorTest : public ::testing::Test {
 protected:
     TDesk Desk{400, 300};
-    std::unique_ptr<TAtkAdaptor> Adaptor = std::make_unique<TAtkAdaptor>(2);
+    std::unique_ptr<TAtkAdaptor> Adaptor = std::make_unique<TAtkAdaptor>();
 
     AtkObject* Object(TControl* c) { return Adaptor->ObjectOf(c); }
 };
@@ -205,6 +212,7 @@ TEST_F(AtkAdaptorTest, PlacesAreScaledToTheDesktop)
 {
     auto* panel = Desk.Add<TWinControl>(nullptr, 10, 20, 200, 100);
     auto* button = Desk.Add<TWyButton>(panel, 5, 6, 80, 25);
+    Desk.Backend->SetDesktopScale(2);
     Desk.Show();
     TPoint origin = Desk.Window->Host()->ScreenOrigin();
     struct Case {
@@ -361,4 +369,76 @@ TEST_F(AtkAdaptorTest, ChangesArriveAsSignals)
     // "noir" became "au lait": the changed middle, at character 5.
     EXPECT_EQ(editSignals.Heard, (std::vector<std::string>{"remove 5 4 noir", "insert 5 7 au lait"}));
     EXPECT_EQ(listSignals.Heard, (std::vector<std::string>{"child 0 alpha"}));
+}
+
+// Editing through ATK goes through the control as typing would; offsets are characters, the
+// text UTF-8 turned into the code page; a read-only edit refuses.
+TEST_F(AtkAdaptorTest, EditingTextAndTheCaretThroughAtk)
+{
+    auto* edit = Desk.Add<TEdit>(nullptr, 0, 0, 160, 21);
+    edit->SetText("Caf\xE9 noir");
+    auto* fixed = Desk.Add<TEdit>(nullptr, 0, 30, 160, 21);
+    fixed->SetText("fixed");
+    fixed->SetReadOnly(true);
+    auto* label = Desk.Add<TLabel>(nullptr, 0, 60, 80, 13);
+    label->SetCaption("Hello");
+    Desk.Show();
+    ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(Object(edit)));
+    ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(Object(fixed)));
+    EXPECT_FALSE(ATK_IS_EDITABLE_TEXT(Object(label)));
+    AtkEditableText* e = ATK_EDITABLE_TEXT(Object(edit));
+    AtkText* t = ATK_TEXT(Object(edit));
+
+    gint at = 5;
+    atk_editable_text_insert_text(e, "tr\u00e8s ", -1, &at);
+    EXPECT_EQ(edit->Text(), "Caf\xE9 tr\xE8s noir");
+    EXPECT_EQ(at, 10);
+    atk_editable_text_delete_text(e, 0, 5);
+    EXPECT_EQ(edit->Text(), "tr\xE8s noir");
+    atk_editable_text_set_text_contents(e, "th\u00e9");
+    EXPECT_EQ(Take(atk_text_get_text(t, 0, -1)), "th\u00e9");
+
+    EXPECT_TRUE(atk_text_set_caret_offset(t, 3));
+    EXPECT_EQ(atk_text_get_caret_offset(t), 3);
+    EXPECT_TRUE(atk_text_set_selection(t, 0, 1, 3));
+    int start = -1, end = -1;
+    EXPECT_EQ(Take(atk_text_get_selection(t, 0, &start, &end)), "h\u00e9");
+    EXPECT_EQ(std::vector<int>({start, end}), std::vector<int>({1, 3}));
+    EXPECT_FALSE(atk_text_set_caret_offset(t, 9)) << "past the end";
+
+    gint fixedAt = 0;
+    atk_editable_text_insert_text(ATK_EDITABLE_TEXT(Object(fixed)), "not ", -1, &fixedAt);
+    atk_editable_text_delete_text(ATK_EDITABLE_TEXT(Object(fixed)), 0, 2);
+    EXPECT_EQ(fixed->Text(), "fixed");
+    EXPECT_EQ(fixedAt, 0);
+}
+
+// Values: read, set as the user would (within the range), and told when they change.
+TEST_F(AtkAdaptorTest, ValuesAreReadSetAndTold)
+{
+    auto* bar = Desk.Add<TProgressBar>(nullptr, 0, 0, 100, 16);
+    bar->SetMax(200);
+    bar->SetPosition(50);
+    auto* track = Desk.Add<TTrackBar>(nullptr, 0, 30, 150, 30);
+    track->SetMax(10);
+    track->SetPosition(3);
+    Desk.Show();
+    TSignals barSignals;
+    barSignals.Listen(Object(bar));
+
+    AtkValue* v = ATK_VALUE(Object(track));
+    AtkRange* range = atk_value_get_range(v);
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(std::vector<double>({atk_range_get_lower_limit(range), atk_range_get_upper_limit(range)}), std::vector<double>({0, 10}));
+    atk_range_free(range);
+    atk_value_set_value(v, 7.4);
+    EXPECT_EQ(track->Position(), 7);
+    atk_value_set_value(v, 99);
+    EXPECT_EQ(track->Position(), 10);
+
+    atk_value_set_value(ATK_VALUE(Object(bar)), 80);
+    EXPECT_EQ(bar->Position(), 50) << "a progress bar is set by its program only";
+    bar->SetPosition(120);
+    Desk.Backend->Idle();
+    EXPECT_EQ(barSignals.Heard, (std::vector<std::string>{"value 120 120"}));
 }

@@ -23,8 +23,7 @@ void InstallUtil();
 // ---------------------------------------------------------------------------------------------
 // The registry of objects
 
-TAtkAdaptor::TAtkAdaptor(int scale)
-    : FScale(std::max(1, scale))
+TAtkAdaptor::TAtkAdaptor()
 {
     gCurrent = this;
     InstallUtil();
@@ -120,6 +119,13 @@ void TAtkAdaptor::AccessibleEvent(const TAccessibleEvent& e)
         break;
     case TAccessibleEventKind::ValueChanged:
         g_object_notify(G_OBJECT(o), "accessible-value");
+        if (ATK_IS_VALUE(o)) {
+            gdouble value = 0;
+            gchar* text = nullptr;
+            atk_value_get_value_and_text(ATK_VALUE(o), &value, &text);
+            g_signal_emit_by_name(o, "value-changed", value, text ? text : "");
+            g_free(text);
+        }
         break;
     }
 }

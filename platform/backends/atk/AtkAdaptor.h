@@ -13,14 +13,12 @@
 
 class TAtkAdaptor : public TAccessibleListener {
 public:
-    // `scale`: desktop pixels per program pixel, for the places on the screen.
-    explicit TAtkAdaptor(int scale);
+    TAtkAdaptor();
     ~TAtkAdaptor() override;
     TAtkAdaptor(const TAtkAdaptor&) = delete;
     TAtkAdaptor& operator=(const TAtkAdaptor&) = delete;
 
     static TAtkAdaptor* Current();
-    int Scale() const { return FScale; }
     AtkObject* Root() const { return FRoot; }
     // The control's object (borrowed), made on first ask.
     AtkObject* ObjectOf(TControl* control);
@@ -37,7 +35,6 @@ private:
     struct TDeferred;
     static gboolean RunDeferred(gpointer data);
 
-    int FScale = 1;
     AtkObject* FRoot = nullptr;
     std::unordered_map<TControl*, AtkObject*> FObjects;
     std::vector<TDeferred*> FDeferred;

@@ -13,9 +13,8 @@ namespace {
 
 class TAtkBridge : public TLoopSource {
 public:
-    TAtkBridge(int scale, std::function<void()> wake)
+    explicit TAtkBridge(std::function<void()> wake)
         : FLoop(std::move(wake))
-        , FAdaptor(scale)
     {
     }
     ~TAtkBridge() override
@@ -54,7 +53,7 @@ void QuietLog(const gchar* domain, GLogLevelFlags level, const gchar* message, g
 
 } // namespace
 
-std::unique_ptr<TLoopSource> StartAtkBridge(int scale, std::function<void()> wake)
+std::unique_ptr<TLoopSource> StartAtkBridge(std::function<void()> wake)
 {
     // NO_AT_BRIDGE=1 turns it off, as for other programs of the desktop.
     const char* off = std::getenv("NO_AT_BRIDGE");
@@ -64,7 +63,7 @@ std::unique_ptr<TLoopSource> StartAtkBridge(int scale, std::function<void()> wak
     // listen; asking would start a bus of its own or print warnings.
     if (!Set("DBUS_SESSION_BUS_ADDRESS") && !Set("AT_SPI_BUS_ADDRESS"))
         return nullptr;
-    auto bridge = std::make_unique<TAtkBridge>(scale, std::move(wake));
+    auto bridge = std::make_unique<TAtkBridge>(std::move(wake));
     const gchar* domains[] = {"atk-bridge", "dbind", "Atspi", "GLib-GIO"};
     guint handlers[std::size(domains)];
     for (std::size_t i = 0; i < std::size(domains); ++i)

@@ -9,6 +9,6 @@
 
 // Starts the bridge when the desktop has a session bus (an accessibility bus is found through
 // it); nullptr, silently, when there is none or the bridge does not start. The source must be
-// served by the back-end's loop; destroying it ends the bridge. `scale`: desktop pixels per
-// program pixel; `wake` ends the back-end's wait from another thread.
-std::unique_ptr<TLoopSource> StartAtkBridge(int scale, std::function<void()> wake);
+// served by the back-end's loop; destroying it ends the bridge. `wake` ends the back-end's wait
+// from another thread.
+std::unique_ptr<TLoopSource> StartAtkBridge(std::function<void()> wake);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,18 @@ int CharOffset(const std::string& text, int byteOffset)
     for (std::size_t i = 0; i < end; i = NextCharIndex(text, i))
         ++chars;
     return chars;
+}
+
+// The byte offset in the model's text of character `chars`; -1 past the end.
+int ByteOffset(const std::string& text, int chars)
+{
+    std::size_t i = 0;
+    for (int n = 0; n < chars; ++n) {
+        if (i >= text.size())
+            return -1;
+        i = NextCharIndex(text, i);
+    }
+    return int(i);
 }
 
 int CharCount(const std::string& utf8)
@@ -296,28 +309,25 @@ void ControlClassInit(gpointer klass, gpointer)
 
 TRect ScreenRect(TControl* c)
 {
-    const int s = Adaptor() ? Adaptor()->Scale() : 1;
-    TRect r = AccessibleScreenBounds(c);
-    return Bounds(r.Left * s, r.Top * s, r.Width() * s, r.Height() * s);
+    return AccessibleDesktopBounds(c);
 }
 
-void Extents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords)
+// `r`, a place on the screen in desktop pixels, as the coordinates ask: on the screen, in the
+// window of control `c`, or in its parent (for one of c's items, in c).
+void Place(TControl* c, TRect r, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords, bool ofItem)
 {
-    TControl* c = Ctl(component);
-    TRect r = c ? ScreenRect(c) : TRect{};
     if (c && coords != ATK_XY_SCREEN) {
         TControl* relative = c;
         if (coords == ATK_XY_WINDOW)
             while (relative->Parent())
                 relative = relative->Parent();
-        else
+        else if (!ofItem)
             relative = c->Parent() ? static_cast<TControl*>(c->Parent()) : c;
-        if (relative != c) {
-            TRect o = ScreenRect(relative);
+        TRect o = ScreenRect(relative);
+        if (relative != c || ofItem)
             r = Bounds(r.Left - o.Left, r.Top - o.Top, r.Width(), r.Height());
-        } else {
+        else
             r = Bounds(0, 0, r.Width(), r.Height());
-        }
     }
     if (x)
         *x = r.Left;
@@ -327,6 +337,12 @@ void Extents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoo
         *w = r.Width();
     if (h)
         *h = r.Height();
+}
+
+void Extents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords)
+{
+    TControl* c = Ctl(component);
+    Place(c, c ? ScreenRect(c) : TRect{}, x, y, w, h, coords, false);
 }
 
 gboolean GrabFocus(AtkComponent* component)
@@ -547,9 +563,45 @@ gchar* TextAt(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
     return StringAt(text, offset, g, start, end);
 }
 
+gboolean SetSelectionChars(AtkText* text, int start, int end)
+{
+    TControl* c = Ctl(text);
+    TTextNow t;
+    if (!c || !TextOf(text, t))
+        return FALSE;
+    int from = ByteOffset(t.Model.Text, start);
+    int to = ByteOffset(t.Model.Text, end < 0 ? CharCount(t.Utf8) : end);
+    return from >= 0 && to >= 0 && c->AccessibleSetSelection(from, to);
+}
+
+gboolean SetCaretOffset(AtkText* text, gint offset)
+{
+    return SetSelectionChars(text, offset, offset);
+}
+
+gboolean SetSelection(AtkText* text, gint n, gint start, gint end)
+{
+    return n == 0 && SetSelectionChars(text, start, end);
+}
+
+// One selection at most: adding one replaces it.
+gboolean AddSelection(AtkText* text, gint start, gint end)
+{
+    return SetSelectionChars(text, start, end);
+}
+
+gboolean RemoveSelection(AtkText* text, gint n)
+{
+    return n == 0 && SetSelectionChars(text, CaretOffset(text), CaretOffset(text));
+}
+
 void TextInit(gpointer iface, gpointer)
 {
     auto* i = static_cast<AtkTextIface*>(iface);
+    i->set_caret_offset = SetCaretOffset;
+    i->set_selection = SetSelection;
+    i->add_selection = AddSelection;
+    i->remove_selection = RemoveSelection;
     i->get_text = GetText;
     i->get_character_count = CharacterCount;
     i->get_character_at_offset = CharacterAt;
@@ -558,6 +610,51 @@ void TextInit(gpointer iface, gpointer)
     i->get_selection = Selection;
     i->get_string_at_offset = StringAt;
     i->get_text_at_offset = TextAt;
+}
+
+// ---------------------------------------------------------------------------------------------
+// AtkEditableText: inserting and deleting as typing would (a read-only control refuses).
+
+void InsertText(AtkEditableText* text, const gchar* utf8, gint length, gint* position)
+{
+    TControl* c = Ctl(text);
+    TTextNow t;
+    if (!c || !utf8 || !position || !TextOf(text, t))
+        return;
+    std::string piece = length < 0 ? std::string(utf8) : std::string(utf8, std::size_t(length));
+    if (!g_utf8_validate(piece.c_str(), gssize(piece.size()), nullptr))
+        return;
+    int at = ByteOffset(t.Model.Text, *position);
+    std::string converted = Utf8ToCodePage(piece, '?');
+    if (at >= 0 && c->AccessibleInsertText(at, converted))
+        *position += CharCount(piece);
+}
+
+void DeleteText(AtkEditableText* text, gint start, gint end)
+{
+    TControl* c = Ctl(text);
+    TTextNow t;
+    if (!c || !TextOf(text, t))
+        return;
+    int from = ByteOffset(t.Model.Text, start);
+    int to = end < 0 ? -1 : ByteOffset(t.Model.Text, end);
+    if (from >= 0 && (end < 0 || to >= from))
+        c->AccessibleDeleteText(from, to);
+}
+
+void SetTextContents(AtkEditableText* text, const gchar* utf8)
+{
+    DeleteText(text, 0, -1);
+    gint position = 0;
+    InsertText(text, utf8 ? utf8 : "", -1, &position);
+}
+
+void EditableInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkEditableTextIface*>(iface);
+    i->insert_text = InsertText;
+    i->delete_text = DeleteText;
+    i->set_text_contents = SetTextContents;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,6 +716,24 @@ gdouble Increment(AtkValue*)
     return 1;
 }
 
+void SetValue(AtkValue* obj, gdouble value)
+{
+    if (TControl* c = Ctl(obj))
+        c->SetAccessibleValue(int(std::lround(value)));
+}
+
+gboolean SetCurrentValue(AtkValue* obj, const GValue* value)
+{
+    TControl* c = Ctl(obj);
+    if (!c || !value)
+        return FALSE;
+    GValue d = G_VALUE_INIT;
+    g_value_init(&d, G_TYPE_DOUBLE);
+    bool ok = g_value_transform(value, &d) && c->SetAccessibleValue(int(std::lround(g_value_get_double(&d))));
+    g_value_unset(&d);
+    return ok;
+}
+
 void ValueInit(gpointer iface, gpointer)
 {
     auto* i = static_cast<AtkValueIface*>(iface);
@@ -627,7 +742,9 @@ void ValueInit(gpointer iface, gpointer)
     i->get_maximum_value = MaximumValue;
     i->get_minimum_value = MinimumValue;
     i->get_minimum_increment = MinimumIncrement;
+    i->set_current_value = SetCurrentValue;
     G_GNUC_END_IGNORE_DEPRECATIONS
+    i->set_value = SetValue;
     i->get_value_and_text = ValueAndText;
     i->get_range = Range;
     i->get_increment = Increment;
@@ -636,7 +753,7 @@ void ValueInit(gpointer iface, gpointer)
 // ---------------------------------------------------------------------------------------------
 // The types by interface set: a control object has the interfaces its control has.
 
-enum : unsigned { HasAction = 1, HasText = 2, HasValue = 4, IsWindow = 8, InterfaceSets = 16 };
+enum : unsigned { HasAction = 1, HasText = 2, HasValue = 4, IsWindow = 8, HasEditable = 16, InterfaceSets = 32 };
 
 GType ControlBaseType()
 {
@@ -665,6 +782,7 @@ GType ControlType(unsigned set)
         name += set & HasText ? "T" : "";
         name += set & HasValue ? "V" : "";
         name += set & IsWindow ? "W" : "";
+        name += set & HasEditable ? "E" : "";
         GTypeInfo info{};
         info.class_size = sizeof(WyAtkControlClass);
         info.instance_size = sizeof(WyAtkControl);
@@ -680,6 +798,10 @@ GType ControlType(unsigned set)
         if (set & HasValue) {
             const GInterfaceInfo i{ValueInit, nullptr, nullptr};
             g_type_add_interface_static(type, ATK_TYPE_VALUE, &i);
+        }
+        if (set & HasEditable) {
+            const GInterfaceInfo i{EditableInit, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_EDITABLE_TEXT, &i);
         }
         if (set & IsWindow) {
             const GInterfaceInfo i{nullptr, nullptr, nullptr};
@@ -788,6 +910,28 @@ void ItemClassInit(gpointer klass, gpointer)
     c->ref_state_set = ItemStates;
 }
 
+// An item's place: where its control draws it; nothing where it is not drawn now.
+void ItemExtents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, AtkCoordType coords)
+{
+    WyAtkItem* item = Item(component);
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    TRect r = c ? AccessibleItemDesktopBounds(c, item->Index) : TRect{};
+    Place(r.IsEmpty() ? nullptr : c, r, x, y, w, h, coords, true);
+}
+
+AtkLayer ItemLayer(AtkComponent*)
+{
+    return ATK_LAYER_WIDGET;
+}
+
+void ItemComponentInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkComponentIface*>(iface);
+    i->get_extents = ItemExtents;
+    i->get_layer = ItemLayer;
+}
+
 GType ItemType()
 {
     static GType type = 0;
@@ -798,6 +942,8 @@ GType ItemType()
         info.instance_size = sizeof(WyAtkItem);
         info.instance_init = ItemInit;
         type = g_type_register_static(ATK_TYPE_OBJECT, "WyAtkItem", &info, GTypeFlags(0));
+        const GInterfaceInfo component{ItemComponentInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_COMPONENT, &component);
     }
     return type;
 }
@@ -823,8 +969,12 @@ AtkObject* NewControlObject(TControl* control)
     TAccessibleValue value;
     if (!control->AccessibleActions().empty())
         set |= HasAction;
+    TAccessibleStates states = control->AccessibleStates();
     if (control->AccessibleText(text))
         set |= HasText;
+    // Text one may edit, or might once it is no longer read-only.
+    if ((set & HasText) && (states.Contains(asEditable) || states.Contains(asReadOnly)))
+        set |= HasEditable;
     if (control->AccessibleValue(value))
         set |= HasValue;
     if (!control->Parent())
