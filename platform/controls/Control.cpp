@@ -798,9 +798,14 @@ bool TControl::DoAccessibleAction(std::string_view action)
 
 bool TControl::AccessibleMouseClick()
 {
+    return AccessibleMouseClick({FWidth / 2, FHeight / 2});
+}
+
+bool TControl::AccessibleMouseClick(TPoint at)
+{
     if (!AccessibleStates().Contains(asEnabled) || !IsShowing())
         return false;
-    std::intptr_t pos = MakeMousePos(FWidth / 2, FHeight / 2);
+    std::intptr_t pos = MakeMousePos(at.X, at.Y);
     TComponentGuard alive(this);
     Perform(WM_LBUTTONDOWN, std::intptr_t(TShiftState{ssLeft}.Bits()), pos);
     if (alive.Alive())

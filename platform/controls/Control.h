@@ -291,6 +291,8 @@ protected:
     // What a mouse click does: a left press and release at the middle of the control, or
     // nothing while it is disabled or hidden. Returns whether the click was given.
     bool AccessibleMouseClick();
+    // The same at a point of the client area.
+    bool AccessibleMouseClick(TPoint at);
     // The name of a control whose caption is its content (an edit, a list): the label's, else
     // the hint's short part.
     std::string AccessibleLabelledName() const;

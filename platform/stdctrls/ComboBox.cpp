@@ -534,6 +534,14 @@ bool TComboBox::AccessibleSetSelection(int anchor, int caret)
     return edit && edit->AccessibleSetSelection(anchor, caret);
 }
 
+bool TComboBox::DoAccessibleItemAction(int index, std::string_view action)
+{
+    if (action != AccessibleClick || index < 0 || index >= FItems->Count() || !AccessibleStates().Contains(asEnabled) || !IsShowing())
+        return false;
+    ChooseByUser(index);
+    return true;
+}
+
 TAccessibleItem TComboBox::AccessibleItem(int index) const
 {
     TAccessibleItem item{arListItem, FItems->Strings(index), {}};

@@ -43,6 +43,9 @@ public:
     bool AccessibleSetSelection(int anchor, int caret) override;
     int AccessibleItemCount() const override { return FItems->Count(); }
     TAccessibleItem AccessibleItem(int index) const override;
+    // `click` on an item chooses it as picking it from the list does (OnChange, OnSelect).
+    std::vector<std::string> AccessibleItemActions(int) const override { return {std::string(AccessibleClick)}; }
+    bool DoAccessibleItemAction(int index, std::string_view action) override;
 
     // Rows the open list shows at most before it scrolls.
     int DropDownCount() const { return FDropDownCount; }

@@ -567,6 +567,25 @@ void TListBox::Paint()
         b.Paint(c, Enabled(), BarHeld() && FBarPartHot ? FBarPart : TScrollBarPart::None);
 }
 
+TRect TListBox::AccessibleItemBounds(int index) const
+{
+    if (index < TopIndex() || index >= TopIndex() + VisibleRows() || index >= Count())
+        return {};
+    return ItemRect(index);
+}
+
+bool TListBox::DoAccessibleItemAction(int index, std::string_view action)
+{
+    if (action != AccessibleClick || index < 0 || index >= Count() || !AccessibleStates().Contains(asEnabled) || !IsShowing())
+        return false;
+    if (index < TopIndex())
+        SetTopIndex(index);
+    else if (index >= TopIndex() + VisibleRows())
+        SetTopIndex(index - VisibleRows() + 1);
+    TRect r = ItemRect(index);
+    return AccessibleMouseClick({r.Left + 2, (r.Top + r.Bottom) / 2});
+}
+
 TAccessibleItem TListBox::AccessibleItem(int index) const
 {
     TAccessibleItem item{arListItem, FItems->Strings(index), {}};

@@ -47,6 +47,11 @@ public:
     std::string AccessibleName() const override { return AccessibleLabelledName(); }
     int AccessibleItemCount() const override { return Count(); }
     TAccessibleItem AccessibleItem(int index) const override;
+    // Items in view only; `click` scrolls the item into view and clicks it, as the pointer
+    // selects (a multi-selection's click toggles or selects as it would).
+    TRect AccessibleItemBounds(int index) const override;
+    std::vector<std::string> AccessibleItemActions(int) const override { return {std::string(AccessibleClick)}; }
+    bool DoAccessibleItemAction(int index, std::string_view action) override;
 
     // bsSingle (the default): a sunken two-pixel edge.
     TBorderStyle BorderStyle() const { return FBorderStyle; }

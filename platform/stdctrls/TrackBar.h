@@ -31,9 +31,10 @@ public:
 
     std::string ClassName() const override { return "TTrackBar"; }
 
-    // A slider across or upright, its value Position within Min..Max; setting the value moves
-    // the thumb as the keys would.
+    // A slider across or upright named by its label, its value Position within Min..Max;
+    // setting the value moves the thumb as the keys would.
     TAccessibleRole AccessibleRole() const override { return arSlider; }
+    std::string AccessibleName() const override { return AccessibleLabelledName(); }
     TAccessibleStates AccessibleStates() const override;
     bool AccessibleValue(TAccessibleValue& value) const override
     {

@@ -5,6 +5,9 @@
 
 #include "platform/controls/Accessible.h"
 #include "platform/stdctrls/Bevel.h"
+#include "platform/stdctrls/ComboBox.h"
+#include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/GroupBox.h"
 #include "platform/stdctrls/Memo.h"
 #include "platform/stdctrls/Panel.h"
@@ -309,4 +312,55 @@ TEST_F(AccessibleDialogControlsTest, DesktopBoundsAreScreenBoundsInTheDesktopsPi
     Desk.Backend->SetDesktopScale(2);
     EXPECT_EQ(AccessibleDesktopBounds(track), Bounds(screen.Left * 2, screen.Top * 2, 300, 60));
     EXPECT_EQ(AccessibleDesktopBounds(Desk.Window), Bounds(o.X * 2, o.Y * 2, 800, 600));
+}
+
+// A list's item is clicked where the pointer would click it, scrolled into view first; a
+// combo box's item is chosen as from its list. Items out of view have no bounds.
+TEST_F(AccessibleDialogControlsTest, ListAndComboItemsAreClickedAsThePointerChoosesThem)
+{
+    auto* list = Desk.Add<TListBox>(nullptr, 0, 0, 120, 60);
+    for (int i = 0; i < 10; ++i)
+        list->Items()->Add("item " + std::to_string(i));
+    auto* combo = Desk.Add<TComboBox>(nullptr, 150, 0, 120, 21);
+    for (const char* s : {"red", "green"})
+        combo->Items()->Add(s);
+    std::vector<std::string> log;
+    list->OnClick = [&](TObject*) { log.push_back("list " + std::to_string(list->ItemIndex())); };
+    combo->OnChange = [&](TObject*) { log.push_back("combo change " + combo->Text()); };
+    combo->OnSelect = [&](TObject*) { log.push_back("combo select"); };
+    Desk.Show();
+    ASSERT_LT(list->VisibleRows(), 9);
+
+    EXPECT_EQ(list->AccessibleItemActions(0), (std::vector<std::string>{"click"}));
+    EXPECT_TRUE(list->AccessibleItemBounds(9).IsEmpty()) << "out of view";
+    EXPECT_TRUE(list->DoAccessibleItemAction(9, AccessibleClick));
+    EXPECT_EQ(list->ItemIndex(), 9);
+    EXPECT_TRUE(list->AccessibleItem(9).States.Contains(asSelected));
+    EXPECT_EQ(list->AccessibleItemBounds(9), list->ItemRect(9)) << "scrolled into view";
+    EXPECT_TRUE(list->DoAccessibleItemAction(0, AccessibleClick));
+    EXPECT_EQ(list->TopIndex(), 0);
+    EXPECT_FALSE(list->DoAccessibleItemAction(10, AccessibleClick));
+    EXPECT_FALSE(list->DoAccessibleItemAction(1, "press"));
+
+    EXPECT_TRUE(combo->DoAccessibleItemAction(1, AccessibleClick));
+    EXPECT_TRUE(combo->DoAccessibleItemAction(1, AccessibleClick)) << "the same choice again changes nothing";
+    combo->SetEnabled(false);
+    EXPECT_FALSE(combo->DoAccessibleItemAction(0, AccessibleClick));
+    EXPECT_EQ(log, (std::vector<std::string>{"list 9", "list 0", "combo change green", "combo select"}));
+}
+
+TEST_F(AccessibleDialogControlsTest, TrackBarsAndSpinEditsAreNamedByTheirLabels)
+{
+    auto* track = Desk.Add<TTrackBar>(nullptr, 60, 0, 150, 30);
+    auto* spin = Desk.Add<TSpinEdit>(nullptr, 60, 40, 60, 21);
+    auto* l1 = Desk.Add<TLabel>(nullptr, 0, 0, 50, 13);
+    l1->SetCaption("&Volume:");
+    l1->SetFocusControl(track);
+    auto* l2 = Desk.Add<TLabel>(nullptr, 0, 40, 50, 13);
+    l2->SetCaption("&Copies:");
+    l2->SetFocusControl(spin);
+    EXPECT_EQ(track->AccessibleName(), "Volume:");
+    EXPECT_EQ(track->AccessibleLabelledBy(), l1);
+    EXPECT_EQ(spin->AccessibleName(), "Copies:");
+    EXPECT_EQ(l2->AccessibleLabelFor(), spin);
 }
