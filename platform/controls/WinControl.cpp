@@ -77,6 +77,7 @@ void TWinControl::RemoveControl(TControl* control)
     control->FreeCanvasHandles();
     if (control->Align() != alNone)
         Realign();
+    ChildRemoved(control);
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const

@@ -153,6 +153,8 @@ protected:
     bool ChildCoversClient() const;
     // A child's Visible, Align or bounds changed.
     virtual void ChildChanged(TControl* child);
+    // A child was taken out (it has no parent any more).
+    virtual void ChildRemoved(TControl* child) { (void)child; }
     // AutoSize of a container (a panel, a form): the client area takes the size that holds
     // every visible child, from its left and top edges to the right and bottom-most child.
     bool AutoSizeToChildren() const { return FAutoSizeToChildren; }

@@ -159,6 +159,12 @@ void TScrollBox::ChildChanged(TControl* child)
     UpdateScrollBars();
 }
 
+void TScrollBox::ChildRemoved(TControl* child)
+{
+    TCustomControl::ChildRemoved(child);
+    UpdateScrollBars();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scrolling
 

@@ -73,6 +73,7 @@ public:
 protected:
     void Resize() override;
     void ChildChanged(TControl* child) override;
+    void ChildRemoved(TControl* child) override;
     void Dispatch(TMessage& Message) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;

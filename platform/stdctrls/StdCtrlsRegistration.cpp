@@ -335,12 +335,16 @@ void RegisterScrollBox()
         .Publish("TabOrder")
         .Publish("TabStop")
         .Publish("Visible")
+        .Publish("OnDragDrop")
+        .Publish("OnDragOver")
+        .Publish("OnEndDrag")
         .Publish("OnEnter")
         .Publish("OnExit")
         .Publish("OnMouseWheel")
         .Publish("OnMouseWheelDown")
         .Publish("OnMouseWheelUp")
-        .Event("OnResize", &T::OnResize);
+        .Event("OnResize", &T::OnResize)
+        .Publish("OnStartDrag");
     MouseEvents(b);
 }
 

@@ -77,6 +77,8 @@ TEST(ScrollBoxBarsTest, BarsShowWhenTheChildrenOrTheRangeReachPastTheBox)
              t.Child(0, 0, 200, 120);
          }, false, false, 200, 120},
         {"a child shrunk back: the bar goes", [](TBoxOnDesk& t) { t.Child(0, 0, 400, 50)->SetWidth(100); }, false, false, 196, 116},
+        {"a child taken out: the bar goes", [](TBoxOnDesk& t) { t.Child(0, 0, 400, 50)->SetParent(t.Desk.Window); }, false, false, 196, 116},
+        {"a child freed: the bar goes", [](TBoxOnDesk& t) { delete t.Child(0, 300, 50, 50); }, false, false, 196, 116},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
