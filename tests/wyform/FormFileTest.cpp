@@ -6,6 +6,7 @@
 
 #include "pack/WySpeedButton.h"
 #include "platform/stdctrls/Label.h"
+#include "platform/stdctrls/ScrollBox.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,27 @@ TEST(WyformFormFile, SettingsWriteProperties)
     EXPECT_EQ(dynamic_cast<TLabel*>(file.Form()->FindComponent("Note"))->Font()->Color(), clRed);
     EXPECT_EQ(file.Form()->Caption(), "Greeting");
     EXPECT_EQ(file.LineOf(file.Form()->FindComponent("Note")), 17) << "an added property keeps the lines";
+}
+
+// A scroll box's position is set as a user scrolls: its children move with it.
+TEST(WyformFormFile, ASettingScrollsAScrollBox)
+{
+    const std::string box = "  object S: TScrollBox\n    Left = 0\n    Top = 0\n    Width = 100\n    Height = 60\n"
+                            "    VertScrollBar.Position = 10\n"
+                            "    object P: TPanel\n      Left = 0\n      Top = -10\n      Width = 50\n      Height = 200\n    end\n  end\n";
+    struct TCase {
+        const char* Setting;
+        int Position, Top;
+    } cases[] = {{"S.VertScrollBar.Position=40", 40, -40}, {"s.vertscrollbar.position=0", 0, 0}, {"S.VertScrollBar.Position=1000", 200 - 56, -144}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        TFormFile file("case.dfm", FormText(box), {ParsePropertySetting(c.Setting)});
+        auto* s = dynamic_cast<TScrollBox*>(file.Form()->FindComponent("S"));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->VertScrollBar()->Position(), c.Position);
+        EXPECT_EQ(static_cast<TControl*>(file.Form()->FindComponent("P"))->Top(), c.Top);
+    }
+    EXPECT_THROW(TFormFile("case.dfm", FormText(box), {ParsePropertySetting("S.VertScrollBar.Position=down")}), Exception);
 }
 
 TEST(WyformFormFile, BadSettingsSayWhich)

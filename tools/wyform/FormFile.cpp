@@ -7,6 +7,7 @@
 #include "pack/WyRegistration.h"
 #include "platform/core/TypInfo.h"
 #include "platform/graphics/Resources.h"
+#include "platform/stdctrls/ScrollBox.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "platform/streaming/Parser.h"
 #include "platform/streaming/PlatformRegistration.h"
@@ -14,6 +15,7 @@
 #include "platform/streaming/Writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +114,28 @@ void ApplySetting(TObjectNode& doc, const TPropertySetting& setting)
     property.Line = property.Value.Line = target->Line;
     property.Column = property.Value.Column = std::numeric_limits<int>::max();
     target->Properties.push_back(property);
+}
+
+// A scroll box's bar position moves its children, which the description stores where its own
+// position put them: such a setting is made once the form is read, as a user scrolls.
+bool IsScrollPosition(TObjectNode& doc, const TPropertySetting& setting)
+{
+    TObjectNode* target = FindObject(doc, setting.Component);
+    return target && target != &doc && SameIdent(target->ClassName, "TScrollBox")
+        && (SameIdent(setting.Property, "HorzScrollBar.Position") || SameIdent(setting.Property, "VertScrollBar.Position"));
+}
+
+void Scroll(TForm* form, const TPropertySetting& setting)
+{
+    int value = 0;
+    const char* end = setting.Value.data() + setting.Value.size();
+    if (auto [at, error] = std::from_chars(setting.Value.data(), end, value); error != std::errc() || at != end)
+        throw Exception("--set " + setting.Text + ": '" + setting.Value + "' is not a whole number");
+    auto* box = dynamic_cast<TScrollBox*>(form->FindComponent(setting.Component));
+    if (!box)
+        throw Exception("--set " + setting.Text + ": " + setting.Component + " was not read");
+    const bool horizontal = SameIdent(setting.Property.substr(0, 4), "Horz");
+    box->ScrollBar(horizontal ? sbHorizontal : sbVertical)->SetPosition(value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,8 +240,13 @@ void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting
     FRootClass = doc.ClassName;
     doc.ClassName = "TForm";
     TakeEvents(doc, FindClass("TForm"), doc.Name, FEvents);
-    for (const TPropertySetting& s : settings)
-        ApplySetting(doc, s);
+    std::vector<TPropertySetting> scrolls;
+    for (const TPropertySetting& s : settings) {
+        if (IsScrollPosition(doc, s))
+            scrolls.push_back(s);
+        else
+            ApplySetting(doc, s);
+    }
     ProvideBitmaps(doc, std::filesystem::path(FPath).parent_path().empty() ? "." : std::filesystem::path(FPath).parent_path());
 
     FForm = std::make_unique<TForm>(nullptr);
@@ -226,6 +255,8 @@ void TFormFile::Load(const std::string& text, const std::vector<TPropertySetting
     FLines[FForm.get()] = doc.Line;
     for (int i = 0; i < FForm->ComponentCount(); ++i)
         FLines[FForm->Components(i)] = reader.LineOf(FForm->Components(i));
+    for (const TPropertySetting& s : scrolls)
+        Scroll(FForm.get(), s);
     if (!lenient)
         return;
     // No handler of the form's program is here to bind; a lenient reading says so, one line each.
