@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FileFilter.h"
 #include "platform/controls/Keyboard.h"
+#include "platform/core/CaseMap.h"
 #include "platform/core/CodePage.h"
 #include "platform/stdctrls/CheckBox.h"
 #include "platform/stdctrls/ComboBox.h"
@@ -50,14 +51,6 @@ std::vector<std::string> QuotedNames(const std::string& s)
         i = end + 1;
     }
     return names;
-}
-
-std::string Lowered(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
 }
 
 // Without a trailing separator, except the root's.
@@ -175,6 +168,13 @@ void TFileDialogForm::Build()
     FReadOnly->SetChecked(options.Contains(ofReadOnly));
     FReadOnly->SetVisible(!options.Contains(ofHideReadOnly));
 
+    // Tab goes down the dialog, then to the buttons.
+    FFileList->SetTabOrder(0);
+    FFileNameEdit->SetTabOrder(1);
+    FFilterCombo->SetTabOrder(2);
+    FReadOnly->SetTabOrder(3);
+    FOk->SetTabOrder(4);
+    FCancel->SetTabOrder(5);
     SetClientWidth(DialogWidth);
     SetClientHeight(FReadOnly->Visible() ? 310 : 290);
     SetActiveControl(FFileNameEdit);
@@ -260,7 +260,6 @@ void TFileDialogForm::Navigate(const fs::path& folder)
     FFolder = target;
     ShowFolderName();
     Fill(cameFrom);
-    TComponentGuard alive(this);
     if (FDialog->OnFolderChange)
         FDialog->OnFolderChange(FDialog);
 }
@@ -278,7 +277,7 @@ void TFileDialogForm::Fill(const std::string& selectName)
     SetStatus("");
     FEntries.clear();
     if (FFolder.has_relative_path())
-        FEntries.push_back({"..", true, true});
+        FEntries.push_back({"..", "..", true, true});
     const bool showHidden = FDialog->Options().Contains(ofForceShowHidden);
     const std::vector<std::string> masks = CurrentMasks();
     std::vector<TEntry> folders, files;
@@ -291,15 +290,17 @@ void TFileDialogForm::Fill(const std::string& selectName)
         // An entry whose kind cannot be told (a link to nowhere, a loop) counts as a file.
         std::error_code kind;
         if (it->is_directory(kind))
-            folders.push_back({name, true, false});
+            folders.push_back({name, FileSystemToText(name), true, false});
         else if (MatchesFileMasks(name, masks))
-            files.push_back({name, false, false});
+            files.push_back({name, FileSystemToText(name), false, false});
     }
     if (ec)
         SetStatus("Cannot read " + PathText(FFolder) + ": " + ec.message() + ".");
+    // As the list box sorts, case-blind in the code page; names that differ in case alone
+    // keep one order.
     auto byName = [](const TEntry& a, const TEntry& b) {
-        std::string la = Lowered(a.Name), lb = Lowered(b.Name);
-        return la != lb ? la < lb : a.Name < b.Name;
+        const int order = CompareTextNoCase(a.Text, b.Text);
+        return order != 0 ? order < 0 : a.Name < b.Name;
     };
     std::sort(folders.begin(), folders.end(), byName);
     std::sort(files.begin(), files.end(), byName);
@@ -311,7 +312,7 @@ void TFileDialogForm::Fill(const std::string& selectName)
     for (const TEntry& e : FEntries) {
         if (e.Folder && !e.Up && e.Name == selectName)
             select = int(rows.size());
-        rows.push_back(e.Up ? std::string("..") : FileSystemToText(e.Name) + (e.Folder ? "/" : ""));
+        rows.push_back(e.Up ? e.Text : e.Text + (e.Folder ? "/" : ""));
     }
     FFileList->Items()->SetVector(rows);
     FFileList->SetItemIndex(select);
@@ -343,7 +344,7 @@ void TFileDialogForm::ListClick()
     std::vector<std::string> names;
     for (int i = 0; i < int(FEntries.size()); ++i)
         if (!FEntries[std::size_t(i)].Folder && (FFileList->MultiSelect() ? FFileList->Selected(i) : i == FFileList->ItemIndex()))
-            names.push_back(FileSystemToText(FEntries[std::size_t(i)].Name));
+            names.push_back(FEntries[std::size_t(i)].Text);
     if (names.size() == 1) {
         FFileNameEdit->SetText(names.front());
     } else if (names.size() > 1) {

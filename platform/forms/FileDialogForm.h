@@ -58,6 +58,7 @@ public:
 private:
     struct TEntry {
         std::string Name; // the file system's bytes
+        std::string Text; // as the list shows it, in the code page
         bool Folder = false;
         bool Up = false;
     };

@@ -1,5 +1,8 @@
 #include "FileFilter.h"
 
+#include "platform/core/CaseMap.h"
+#include "platform/core/CodePage.h"
+
 #include <filesystem>
 
 namespace {
@@ -25,7 +28,29 @@ std::vector<std::string_view> Split(std::string_view s, char sep)
     }
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+// Each character in its lower case ("\xc3\x89" becomes "\xc3\xa9"); broken UTF-8 stays byte by byte.
+std::string Folded(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out += b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : char(b);
+            ++i;
+            continue;
+        }
+        auto [cp, length] = Utf8SequenceAt(s, i);
+        if (length == 0) {
+            out += char(b);
+            ++i;
+            continue;
+        }
+        AppendUtf8(out, LowerCodePoint(cp));
+        i += length;
+    }
+    return out;
+}
 
 // Bytes of the UTF-8 character starting at s[i] (1 for a stray byte).
 std::size_t CharLength(std::string_view s, std::size_t i)
@@ -62,10 +87,11 @@ std::vector<TFileFilterItem> ParseFileFilter(std::string_view filter)
 
 // Greedy matching with one point to come back to: the last '*' seen and the name position it
 // stood for, so the work stays linear in practice and never recurses.
-bool MatchesFileMask(std::string_view name, std::string_view mask)
+bool MatchesFileMask(std::string_view rawName, std::string_view rawMask)
 {
-    if (mask == "*.*")
+    if (rawMask == "*.*")
         return true;
+    const std::string name = Folded(rawName), mask = Folded(rawMask);
     std::size_t n = 0, m = 0;
     std::size_t starMask = std::string_view::npos, starName = 0;
     while (n < name.size()) {
@@ -75,7 +101,7 @@ bool MatchesFileMask(std::string_view name, std::string_view mask)
         } else if (m < mask.size() && mask[m] == '?') {
             ++m;
             n += CharLength(name, n);
-        } else if (m < mask.size() && Lower(mask[m]) == Lower(name[n])) {
+        } else if (m < mask.size() && mask[m] == name[n]) {
             ++m;
             ++n;
         } else if (starMask != std::string_view::npos) {

@@ -17,8 +17,8 @@ struct TFileFilterItem {
 std::vector<TFileFilterItem> ParseFileFilter(std::string_view filter);
 std::vector<std::string> SplitFileMasks(std::string_view masks);
 
-// '*' stands for any run of characters, '?' for one; letters match in either case, as users
-// of the dialogs expect of "*.TXT". "*.*" matches every name, also one without a dot. Names
+// '*' stands for any run of characters, '?' for one; letters match in either case (by their
+// Unicode lower case), as users of the dialogs expect of "*.TXT". "*.*" matches every name, also one without a dot. Names
 // and masks are UTF-8.
 bool MatchesFileMask(std::string_view name, std::string_view mask);
 // True for an empty list: no filter shows everything.

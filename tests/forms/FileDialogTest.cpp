@@ -504,9 +504,13 @@ TEST_F(FileDialogTest, EventsLabelsAndTheFilterChoice)
         Expect([&] { EXPECT_TRUE(Shown(d.get())->FilterCombo()->Focused()); }),
         Key(VK_DOWN),
         Expect([&] { EXPECT_EQ(Shown(d.get())->Rows().back(), "report.dfm"); }),
-        // Alt+L reaches the list.
+        // Alt+L reaches the list; Tab goes on down the dialog.
         [&] { Backend->TypeAltChar('l'); },
         Expect([&] { EXPECT_TRUE(Shown(d.get())->FileList()->Focused()); }),
+        Key(VK_TAB),
+        Expect([&] { EXPECT_TRUE(Shown(d.get())->FileNameEdit()->Focused()); }),
+        Key(VK_TAB),
+        Expect([&] { EXPECT_TRUE(Shown(d.get())->FilterCombo()->HasFocus()); }),
         ClickRow(d.get(), "Main.dfm"),
         DoubleClickRow(d.get(), "docs/"),
         Key(VK_BACK),

@@ -61,6 +61,10 @@ TEST(FileFilterTest, PatternsMatchNamesInEitherCase)
         {"abc", "ab", false},
         {"ab", "abc", false},
         {"exact.TXT", "Exact.txt", true},
+        // Letters beyond ASCII match in either case too.
+        {"\xc3\x89T\xc3\x89.TXT", "\xc3\xa9t\xc3\xa9.*", true},
+        {"\xd0\x96\xd0\xa3\xd0\x9a.txt", "\xd0\xb6?\xd0\xba.txt", true},
+        {"\xc3\x89t\xc3\xa9", "\xc3\xa9t\xc3\xa8", false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(std::string(c.Name) + " ~ " + c.Mask);
