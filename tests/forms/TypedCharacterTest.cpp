@@ -14,6 +14,7 @@
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/PageControl.h"
 #include "platform/stdctrls/RadioButton.h"
 #include "platform/stdctrls/SpeedButton.h"
 
@@ -242,6 +243,16 @@ TEST_F(TypedCharacterTest, AltWithALetterOfTheCodePageReachesEveryAccelerator)
              l->SetCaption(caption);
              l->SetFocusControl(edit);
              return std::function<bool()>([edit] { return edit->Focused(); });
+         }},
+        {"TPageControl", [&](TForm* f, const std::string& caption) {
+             auto* pages = Add<TPageControl>(f, "Pages", 10, 50, 200, 80);
+             for (const std::string& title : {std::string("One"), caption}) {
+                 auto* sheet = new TTabSheet(f);
+                 sheet->SetCaption(title);
+                 sheet->SetPageControl(pages);
+             }
+             pages->SetActivePageIndex(0);
+             return std::function<bool()>([pages] { return pages->ActivePageIndex() == 1; });
          }},
         {"TGroupBox", [&](TForm* f, const std::string& caption) {
              auto* g = Add<TGroupBox>(f, "Group", 10, 50, 200, 60);
