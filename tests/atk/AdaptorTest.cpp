@@ -13,6 +13,7 @@
 #include "platform/stdctrls/Label.h"
 #include "platform/stdctrls/ListBox.h"
 #include "platform/stdctrls/Memo.h"
+#include "platform/stdctrls/PageControl.h"
 #include "platform/stdctrls/ProgressBar.h"
 #include "platform/stdctrls/TrackBar.h"
 
@@ -81,6 +82,10 @@ struct TSignals {
     {
         static_cast<TSignals*>(self)->Heard.push_back("value " + std::to_string(int(value)) + " " + text);
     }
+    static void SelectionChanged(AtkObject*, gpointer self)
+    {
+        static_cast<TSignals*>(self)->Heard.push_back("selection");
+    }
     static void Children(AtkObject*, guint at, gpointer child, gpointer self)
     {
         static_cast<TSignals*>(self)->Heard.push_back("child " + std::to_string(at) + " " + Name(ATK_OBJECT(child)));
@@ -103,6 +108,8 @@ struct TSignals {
             g_signal_connect(o, "property-change", G_CALLBACK(Property), this),
             g_signal_connect(o, "children-changed::add", G_CALLBACK(Children), this),
         };
+        if (ATK_IS_SELECTION(o))
+            ids.push_back(g_signal_connect(o, "selection-changed", G_CALLBACK(SelectionChanged), this));
         if (ATK_IS_VALUE(o))
             ids.push_back(g_signal_connect(o, "value-changed", G_CALLBACK(Value), this));
         if (ATK_IS_TEXT(o)) {
@@ -441,4 +448,48 @@ TEST_F(AtkAdaptorTest, ValuesAreReadSetAndTold)
     bar->SetPosition(120);
     Desk.Backend->Idle();
     EXPECT_EQ(barSignals.Heard, (std::vector<std::string>{"value 120 120"}));
+}
+
+// A page control's selection is its shown page, a list's its selected items; choosing a page
+// through the selection clicks its tab at the next turn; each change is told.
+TEST_F(AtkAdaptorTest, SelectionOfPagesAndListItems)
+{
+    auto* pages = Desk.Add<TPageControl>(nullptr, 10, 10, 260, 140);
+    std::vector<TTabSheet*> sheets;
+    for (const char* caption : {"&General", "&Advanced"}) {
+        auto* sheet = new TTabSheet(Desk.Window);
+        sheet->SetCaption(caption);
+        sheet->SetPageControl(pages);
+        sheets.push_back(sheet);
+    }
+    auto* list = Desk.Add<TListBox>(nullptr, 10, 160, 120, 60);
+    list->Items()->Add("alpha");
+    list->Items()->Add("beta");
+    Desk.Show();
+    AtkSelection* tabs = ATK_SELECTION(Object(pages));
+    AtkSelection* items = ATK_SELECTION(Object(list));
+    TSignals tabSignals, itemSignals;
+    tabSignals.Listen(Object(pages));
+    itemSignals.Listen(Object(list));
+
+    EXPECT_EQ(atk_selection_get_selection_count(tabs), 1);
+    EXPECT_TRUE(atk_selection_is_child_selected(tabs, 0));
+    EXPECT_TRUE(atk_selection_add_selection(tabs, 1));
+    RunGlib();
+    Desk.Backend->Idle();
+    EXPECT_EQ(pages->ActivePage(), sheets[1]);
+    AtkObject* shown = atk_selection_ref_selection(tabs, 0);
+    EXPECT_EQ(shown, Object(sheets[1]));
+    g_object_unref(shown);
+    EXPECT_EQ(std::count(tabSignals.Heard.begin(), tabSignals.Heard.end(), "selection"), 1);
+
+    EXPECT_EQ(atk_selection_get_selection_count(items), 0);
+    Desk.Click(Desk.At(list, 5, 20));
+    Desk.Backend->Idle();
+    EXPECT_EQ(atk_selection_get_selection_count(items), 1);
+    AtkObject* chosen = atk_selection_ref_selection(items, 0);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(Name(chosen), "beta");
+    g_object_unref(chosen);
+    EXPECT_EQ(std::count(itemSignals.Heard.begin(), itemSignals.Heard.end(), "selection"), 1);
 }

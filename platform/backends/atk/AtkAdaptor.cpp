@@ -88,6 +88,10 @@ void TAtkAdaptor::AccessibleEvent(const TAccessibleEvent& e)
     case TAccessibleEventKind::StateChanged:
         if (AtkStateType t = AtkStateOf(e.State); t != ATK_STATE_INVALID)
             atk_object_notify_state_change(o, t, e.Value);
+        // A page tab chosen: its list's selection changed (told once, by the one selected).
+        if (e.State == asSelected && e.Value && e.Control->Parent())
+            if (AtkObject* list = ObjectOf(e.Control->Parent()); ATK_IS_SELECTION(list))
+                g_signal_emit_by_name(list, "selection-changed");
         break;
     case TAccessibleEventKind::NameChanged:
         g_object_notify(G_OBJECT(o), "accessible-name");

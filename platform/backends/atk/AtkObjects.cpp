@@ -388,8 +388,9 @@ gboolean DoAction(AtkAction* action, gint i)
     const std::vector<std::string>& names = Actions(action);
     if (!c || i < 0 || std::size_t(i) >= names.size() || !Adaptor())
         return FALSE;
+    // Refused as the model would refuse it then; a page's tab is clicked while the page is hidden.
     TAccessibleStates s = c->AccessibleStates();
-    if (!s.Contains(asEnabled) || !s.Contains(asVisible))
+    if (!s.Contains(asEnabled) || (!s.Contains(asVisible) && c->AccessibleRole() != arPageTab))
         return FALSE;
     Adaptor()->Defer(c, names[std::size_t(i)]);
     return TRUE;
@@ -751,9 +752,77 @@ void ValueInit(gpointer iface, gpointer)
 }
 
 // ---------------------------------------------------------------------------------------------
+// AtkSelection: a page tab list's shown page, a list's selected items, as their states say.
+
+bool ChildSelected(AtkObject* o, int i)
+{
+    AtkObject* child = atk_object_ref_accessible_child(o, i);
+    if (!child)
+        return false;
+    AtkStateSet* set = atk_object_ref_state_set(child);
+    bool selected = atk_state_set_contains_state(set, ATK_STATE_SELECTED);
+    g_object_unref(set);
+    g_object_unref(child);
+    return selected;
+}
+
+gint SelectionCount(AtkSelection* selection)
+{
+    auto* o = ATK_OBJECT(selection);
+    int n = 0;
+    for (int i = 0; i < atk_object_get_n_accessible_children(o); ++i)
+        n += ChildSelected(o, i);
+    return n;
+}
+
+AtkObject* RefSelection(AtkSelection* selection, gint which)
+{
+    auto* o = ATK_OBJECT(selection);
+    for (int i = 0; i < atk_object_get_n_accessible_children(o); ++i)
+        if (ChildSelected(o, i) && which-- == 0)
+            return atk_object_ref_accessible_child(o, i);
+    return nullptr;
+}
+
+gboolean IsChildSelected(AtkSelection* selection, gint i)
+{
+    return ChildSelected(ATK_OBJECT(selection), i);
+}
+
+// A page is chosen as its tab's click would; items have no way of their own yet.
+gboolean AddSelection(AtkSelection* selection, gint i)
+{
+    TControl* c = Ctl(selection);
+    std::vector<TControl*> children = c ? AccessibleChildren(c) : std::vector<TControl*>{};
+    if (i < 0 || std::size_t(i) >= children.size() || !Adaptor())
+        return FALSE;
+    AtkObject* child = Adaptor()->ObjectOf(children[std::size_t(i)]);
+    const std::vector<std::string>& names = Actions(child);
+    auto click = std::find(names.begin(), names.end(), AccessibleClick);
+    return click != names.end() && atk_action_do_action(ATK_ACTION(child), gint(click - names.begin()));
+}
+
+void SelectionInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkSelectionIface*>(iface);
+    i->get_selection_count = SelectionCount;
+    i->ref_selection = RefSelection;
+    i->is_child_selected = IsChildSelected;
+    i->add_selection = AddSelection;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The types by interface set: a control object has the interfaces its control has.
 
-enum : unsigned { HasAction = 1, HasText = 2, HasValue = 4, IsWindow = 8, HasEditable = 16, InterfaceSets = 32 };
+enum : unsigned {
+    HasAction = 1,
+    HasText = 2,
+    HasValue = 4,
+    IsWindow = 8,
+    HasEditable = 16,
+    HasSelection = 32,
+    InterfaceSets = 64,
+};
 
 GType ControlBaseType()
 {
@@ -783,6 +852,7 @@ GType ControlType(unsigned set)
         name += set & HasValue ? "V" : "";
         name += set & IsWindow ? "W" : "";
         name += set & HasEditable ? "E" : "";
+        name += set & HasSelection ? "S" : "";
         GTypeInfo info{};
         info.class_size = sizeof(WyAtkControlClass);
         info.instance_size = sizeof(WyAtkControl);
@@ -802,6 +872,10 @@ GType ControlType(unsigned set)
         if (set & HasEditable) {
             const GInterfaceInfo i{EditableInit, nullptr, nullptr};
             g_type_add_interface_static(type, ATK_TYPE_EDITABLE_TEXT, &i);
+        }
+        if (set & HasSelection) {
+            const GInterfaceInfo i{SelectionInit, nullptr, nullptr};
+            g_type_add_interface_static(type, ATK_TYPE_SELECTION, &i);
         }
         if (set & IsWindow) {
             const GInterfaceInfo i{nullptr, nullptr, nullptr};
@@ -979,6 +1053,9 @@ AtkObject* NewControlObject(TControl* control)
         set |= HasValue;
     if (!control->Parent())
         set |= IsWindow;
+    TAccessibleRole role = control->AccessibleRole();
+    if (role == arPageTabList || role == arList || role == arComboBox)
+        set |= HasSelection;
     auto* o = ATK_OBJECT(g_object_new(ControlType(set), nullptr));
     TControlData* d = Data(o);
     d->Control = control;
@@ -1039,12 +1116,14 @@ void ItemsChanged(AtkObject* object)
     const int before = int(d->ItemStates.size());
     const int now = c->AccessibleItemCount();
     const int first = int(AccessibleChildren(c).size());
+    bool selection = false;
     for (int i = 0; i < std::min(before, now); ++i) {
         TAccessibleStates was = d->ItemStates[std::size_t(i)];
         TAccessibleStates is = ItemStatesNow(c, i);
         if (was == is)
             continue;
         d->ItemStates[std::size_t(i)] = is;
+        selection = selection || was.Contains(asSelected) != is.Contains(asSelected);
         // Only objects someone asked for are told of; the others are read fresh when asked.
         AtkObject* leaf = std::size_t(i) < d->Items.size() ? d->Items[std::size_t(i)] : nullptr;
         if (!leaf)
@@ -1071,6 +1150,8 @@ void ItemsChanged(AtkObject* object)
     d->ItemStates.resize(std::size_t(now));
     if (d->Items.size() > std::size_t(now))
         d->Items.resize(std::size_t(now));
+    if (selection && ATK_IS_SELECTION(object))
+        g_signal_emit_by_name(object, "selection-changed");
 }
 
 void TextChanged(AtkObject* object)
