@@ -1,7 +1,7 @@
 // The demonstration as a screen reader sees it: a client of the accessibility bus
 // (programs/screen_reader.py, through pyatspi) in a session bus of its own lists the tree,
-// clicks a navigation entry by its action and follows the focus through Tab; and without a bus
-// the demonstration runs silently.
+// clicks a navigation entry by its action, follows the focus through Tab and sees the window
+// deactivated and activated; and without a bus the demonstration runs silently.
 #include "DesktopFixture.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ std::vector<int> Extents(const std::vector<std::string>& lines, const std::strin
 class ScreenReaderTest : public DesktopTest {
 protected:
     std::string ScreenSize() const override { return "1600x1200"; }
-    std::vector<std::pair<std::string, std::string>> MoreTools() const override { return {{"dbus-run-session", "dbus-daemon"}}; }
+    std::vector<std::pair<std::string, std::string>> MoreTools() const override { return {{"dbus-run-session", "dbus-daemon"}, {"xmessage", "x11-utils"}}; }
 
     void SetUp() override
     {
@@ -92,7 +92,7 @@ protected:
     }
 };
 
-TEST_F(ScreenReaderTest, ListsClicksAndFollowsTheFocus)
+TEST_F(ScreenReaderTest, ListsClicksAndFollowsTheFocusAndTheWindow)
 {
     std::string out = RunScript({});
     std::vector<std::string> lines = Lines(out);
@@ -140,6 +140,15 @@ TEST_F(ScreenReaderTest, ListsClicksAndFollowsTheFocus)
     EXPECT_EQ(CountStarting(lines, "tab 1 focus: push button \"...or a golden one?\" [enabled sensitive focusable focused"), 1) << out;
     EXPECT_EQ(CountStarting(lines, "tab 2 focus: text \"\" [enabled sensitive focusable focused"), 1) << out;
     EXPECT_EQ(CountStarting(lines, "tab 2 object:state-changed:focused push button \"...or a golden one?\""), 1) << out;
+
+    // Another window takes the focus and gives it back.
+    std::vector<std::string> windows;
+    for (const std::string& l : lines)
+        if (l.rfind("focus elsewhere ", 0) == 0)
+            windows.push_back(l.substr(16));
+    EXPECT_EQ(windows, (std::vector<std::string>{"window:deactivate dialog \"Form2\" [enabled sensitive visible showing] 0",
+                           "window:activate dialog \"Form2\" [enabled sensitive visible showing active] 0"}))
+        << out;
 }
 
 // The places a magnifier goes by, at the window's scale: the form's at the window's place and

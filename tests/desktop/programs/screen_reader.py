@@ -3,10 +3,12 @@
 # session bus of its own (dbus-run-session) on a display: starts the accessibility bus and the
 # demonstration, prints the first page's tree, clicks "Standard features" by its action and
 # prints the events that follow, then opens "Introduction" and presses Tab twice, printing the
-# focus events of each press. It prints what it sees; the test that runs it judges.
+# focus events of each press, and last gives the focus to another window (xmessage) and back,
+# printing the window events. It prints what it sees; the test that runs it judges.
 #   screen_reader.py DEMO XDOTOOL BUS_LAUNCHER [extents]
 # With "extents" it ends after the tree and the places of the form and an entry.
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -155,6 +157,28 @@ def main():
             for e in events:
                 if e.startswith("focus:") or e.startswith("object:state-changed:focused"):
                     print("tab %d %s" % (press, e))
+        # Another program's window takes the focus and gives it back: the form is deactivated,
+        # then activated.
+        del events[:]
+        other = subprocess.Popen([shutil.which("xmessage") or "xmessage", "-name", "other", "other"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            found = []
+            def shown():
+                found[:] = subprocess.run([xdotool, "search", "--onlyvisible", "--name", "^other$"],
+                                          capture_output=True, text=True).stdout.split()
+                return bool(found)
+            if pump(5, shown):
+                subprocess.run([xdotool, "windowfocus", "--sync", found[0]], capture_output=True)
+                pump(3, lambda: any(e.startswith("window:deactivate") for e in events))
+                subprocess.run([xdotool, "windowfocus", "--sync", window[0]], capture_output=True)
+                pump(3, lambda: any(e.startswith("window:activate") for e in events))
+            for e in events:
+                if e.startswith("window:"):
+                    print("focus elsewhere %s" % e)
+        finally:
+            other.kill()
+            other.wait()
         print("done")
         return 0
     finally:
