@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, std::size_t(arSeparator) + 1> RoleNames =
 constexpr std::array<std::string_view, AccessibleStateCount> StateNames = {
     "enabled", "sensitive", "focusable", "focused", "visible", "showing", "pressed", "checkable", "checked",
     "indeterminate", "selectable", "selected", "editable", "read-only", "single-line", "multi-line", "modal",
-    "active", "default", "horizontal", "vertical",
+    "active", "default", "horizontal", "vertical", "expandable", "expanded",
 };
 
 // What a control showed at the last comparison.

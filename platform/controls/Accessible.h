@@ -68,9 +68,11 @@ enum TAccessibleState : std::uint8_t {
     asDefault,
     asHorizontal, // a separator's, slider's or bar's orientation
     asVertical,
+    asExpandable, // opens a list or menu (a combo box, a menu item with sub-items)
+    asExpanded,   // which is open now
 };
 using TAccessibleStates = TSet<TAccessibleState>;
-inline constexpr int AccessibleStateCount = int(asVertical) + 1;
+inline constexpr int AccessibleStateCount = int(asExpanded) + 1;
 std::string_view AccessibleStateName(TAccessibleState state);
 // The states in declaration order, separated by spaces ("enabled sensitive visible").
 std::string AccessibleStatesText(TAccessibleStates states);

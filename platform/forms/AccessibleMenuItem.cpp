@@ -12,7 +12,7 @@ bool MenuItemOpensMenu(const TMenuItem* item)
     return false;
 }
 
-TAccessibleItem AccessibleMenuItem(const TMenuItem* item, bool onBar, bool highlighted, TAccessibleStates shown)
+TAccessibleItem AccessibleMenuItem(const TMenuItem* item, bool onBar, bool highlighted, bool open, TAccessibleStates shown)
 {
     TAccessibleItem a;
     TAccessibleStates s = shown * TAccessibleStates{asEnabled, asSensitive, asVisible, asShowing};
@@ -32,6 +32,9 @@ TAccessibleItem AccessibleMenuItem(const TMenuItem* item, bool onBar, bool highl
         a.Shortcut = ShortCutToText(item->ShortCut());
     if (MenuItemOpensMenu(item)) {
         a.Role = arMenu;
+        s.Include(asExpandable);
+        if (open)
+            s.Include(asExpanded);
     } else if (item->RadioItem()) {
         a.Role = arRadioMenuItem;
         s.Include(asCheckable);

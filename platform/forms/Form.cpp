@@ -744,8 +744,9 @@ TAccessibleItem TCustomForm::AccessibleItem(int index) const
         return {arMenuBar, "", shown};
     int i = index - 1;
     const TMenuItem* item = FMenuBar->ShownItems().at(std::size_t(i));
-    bool highlighted = FMenuBar->OpenBarItem() == i || (FMenuBar->Active() && FMenuBar->Highlight() == i);
-    TAccessibleItem a = AccessibleMenuItem(item, true, highlighted, shown);
+    bool open = FMenuBar->OpenBarItem() == i;
+    bool highlighted = open || (FMenuBar->Active() && FMenuBar->Highlight() == i);
+    TAccessibleItem a = AccessibleMenuItem(item, true, highlighted, open, shown);
     a.Parent = 0;
     return a;
 }

@@ -603,7 +603,7 @@ void TPopupMenuWindow::Dispatch(TMessage& Message)
 
 TAccessibleItem TPopupMenuWindow::AccessibleItem(int index) const
 {
-    return AccessibleMenuItem(FItems.at(std::size_t(index)), false, index == FHighlight, AccessibleStates());
+    return AccessibleMenuItem(FItems.at(std::size_t(index)), false, index == FHighlight, index == FSubMenuIndex, AccessibleStates());
 }
 
 std::vector<std::string> TPopupMenuWindow::AccessibleItemActions(int index) const

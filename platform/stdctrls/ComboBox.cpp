@@ -534,6 +534,14 @@ bool TComboBox::AccessibleSetSelection(int anchor, int caret)
     return edit && edit->AccessibleSetSelection(anchor, caret);
 }
 
+TAccessibleStates TComboBox::AccessibleStates() const
+{
+    TAccessibleStates s = TCustomControl::AccessibleStates().Include(asExpandable);
+    if (DroppedDown())
+        s.Include(asExpanded);
+    return s;
+}
+
 bool TComboBox::DoAccessibleItemAction(int index, std::string_view action)
 {
     if (action != AccessibleClick || index < 0 || index >= FItems->Count() || !AccessibleStates().Contains(asEnabled) || !IsShowing())

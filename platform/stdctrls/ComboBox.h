@@ -35,6 +35,8 @@ public:
 
     // A combo box named by its label; its text is the choice's, its items the list's.
     TAccessibleRole AccessibleRole() const override { return arComboBox; }
+    // Expandable, expanded while the list is open.
+    TAccessibleStates AccessibleStates() const override;
     std::string AccessibleName() const override { return AccessibleLabelledName(); }
     // csDropDown's text is its edit's, edited through it.
     bool AccessibleText(TAccessibleText& text) const override;

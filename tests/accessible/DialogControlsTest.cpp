@@ -344,6 +344,10 @@ TEST_F(AccessibleDialogControlsTest, ListAndComboItemsAreClickedAsThePointerChoo
 
     EXPECT_TRUE(combo->DoAccessibleItemAction(1, AccessibleClick));
     EXPECT_TRUE(combo->DoAccessibleItemAction(1, AccessibleClick)) << "the same choice again changes nothing";
+    EXPECT_FALSE(combo->AccessibleStates().Contains(asExpanded));
+    combo->SetDroppedDown(true);
+    EXPECT_TRUE(combo->AccessibleStates().Contains(asExpanded)) << "while its list is open";
+    combo->SetDroppedDown(false);
     combo->SetEnabled(false);
     EXPECT_FALSE(combo->DoAccessibleItemAction(0, AccessibleClick));
     EXPECT_EQ(log, (std::vector<std::string>{"list 9", "list 0", "combo change green", "combo select"}));

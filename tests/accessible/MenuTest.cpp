@@ -147,8 +147,8 @@ protected:
 TEST_F(AccessibleMenuTest, TheMenuBarAndItsItemsAreTheFormsItemsWithKeysAndBounds)
 {
     EXPECT_EQ(ItemsText(Form), "  menu bar \"\" [enabled sensitive visible showing]\n"
-                               "    menu \"File\" [enabled sensitive visible showing selectable] keys=\"Alt+F\"\n"
-                               "    menu \"View\" [enabled sensitive visible showing selectable] keys=\"Alt+V\"\n"
+                               "    menu \"File\" [enabled sensitive visible showing selectable expandable] keys=\"Alt+F\"\n"
+                               "    menu \"View\" [enabled sensitive visible showing selectable expandable] keys=\"Alt+V\"\n"
                                "    menu item \"Help\" [visible showing selectable] keys=\"Alt+H\"\n"
                                "    menu item \"About\" [enabled sensitive visible showing selectable] keys=\"Alt+A\"\n");
     ASSERT_EQ(Form->AccessibleItemCount(), 5);
@@ -181,6 +181,8 @@ TEST_F(AccessibleMenuTest, ClickOnABarItemChoosesItOrOpensItsMenuAsThePointerDoe
 
     std::string menu;
     bool fileSelected = false;
+    bool fileExpanded = false;
+    bool recentExpanded = false;
     Drive({
         [&] { EXPECT_TRUE(Form->DoAccessibleItemAction(BarItem("File"), AccessibleClick)); },
         [&] {
@@ -188,6 +190,7 @@ TEST_F(AccessibleMenuTest, ClickOnABarItemChoosesItOrOpensItsMenuAsThePointerDoe
             ASSERT_NE(m, nullptr);
             menu = AccessibleTreeText(m, true);
             fileSelected = Form->AccessibleItem(BarItem("File")).States.Contains(asSelected);
+            fileExpanded = Form->AccessibleItem(BarItem("File")).States.Contains(asExpanded);
             EXPECT_EQ(m->AccessibleItemActions(MenuItem("Print")), std::vector<std::string>{});
             EXPECT_FALSE(m->DoAccessibleItemAction(MenuItem("Print"), AccessibleClick));
             // Recent opens its sub-menu, whose item is then chosen.
@@ -197,6 +200,9 @@ TEST_F(AccessibleMenuTest, ClickOnABarItemChoosesItOrOpensItsMenuAsThePointerDoe
             TPopupMenuWindow* sub = TPopupMenuWindow::Current();
             ASSERT_NE(sub, nullptr);
             ASSERT_NE(sub->ParentMenu(), nullptr) << "the sub-menu is open";
+            TAccessibleItem recent = sub->ParentMenu()->AccessibleItem(3);
+            EXPECT_EQ(recent.Name, "Recent");
+            recentExpanded = recent.States.Contains(asExpanded);
             EXPECT_TRUE(sub->DoAccessibleItemAction(MenuItem("first.txt"), AccessibleClick));
         },
     });
@@ -204,8 +210,11 @@ TEST_F(AccessibleMenuTest, ClickOnABarItemChoosesItOrOpensItsMenuAsThePointerDoe
                     "  menu item \"Open...\" [enabled sensitive visible showing selectable] keys=\"O;Ctrl+O\"\n"
                     "  menu item \"Print\" [visible showing selectable] keys=\"P\"\n"
                     "  separator \"\" [visible showing horizontal]\n"
-                    "  menu \"Recent\" [enabled sensitive visible showing selectable] keys=\"R\"\n");
+                    "  menu \"Recent\" [enabled sensitive visible showing selectable expandable] keys=\"R\"\n");
     EXPECT_TRUE(fileSelected) << "the bar item whose menu is open";
+    EXPECT_TRUE(fileExpanded);
+    EXPECT_TRUE(recentExpanded) << "the item whose sub-menu is open";
+    EXPECT_FALSE(Form->AccessibleItem(BarItem("File")).States.Contains(asExpanded)) << "closed again";
     EXPECT_EQ(Clicked, (std::vector<std::string>{"About1", "First1"}));
     EXPECT_EQ(TPopupMenuWindow::Current(), nullptr);
 }

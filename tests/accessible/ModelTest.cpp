@@ -80,7 +80,7 @@ TEST_F(AccessibleModelTest, EachClassTellsItsRoleNameAndStates)
         {"TListBox", [](TDesk& d) { return d.Add<TListBox>(nullptr, 0, 0, 80, 60); },
          "list", "", "enabled sensitive focusable visible showing"},
         {"TComboBox", [](TDesk& d) { return d.Add<TComboBox>(nullptr, 0, 0, 80, 21); },
-         "combo box", "", "enabled sensitive focusable visible showing"},
+         "combo box", "", "enabled sensitive focusable visible showing expandable"},
         {"TLabel", [](TDesk& d) { auto* l = d.Add<TLabel>(nullptr, 0, 0, 80, 13); l->SetCaption("&Name:"); return l; },
          "label", "Name:", "enabled sensitive visible showing"},
         {"TPanel padded caption", [](TDesk& d) { auto* p = d.Add<TPanel>(nullptr, 0, 0, 80, 40); p->SetCaption("  Title "); return p; },

@@ -60,6 +60,8 @@ AtkStateType AtkStateOf(TAccessibleState state)
     case asDefault: return ATK_STATE_DEFAULT;
     case asHorizontal: return ATK_STATE_HORIZONTAL;
     case asVertical: return ATK_STATE_VERTICAL;
+    case asExpandable: return ATK_STATE_EXPANDABLE;
+    case asExpanded: return ATK_STATE_EXPANDED;
     }
     return ATK_STATE_INVALID;
 }
