@@ -405,9 +405,19 @@ bool TTextEditor::DeleteForward(bool word)
     return ReplaceSelection("", TEditKind::Deletion);
 }
 
+bool TTextEditor::IsCharBoundary(int offset) const
+{
+    if (offset < 0 || offset > OffsetOf(TextEnd()))
+        return false;
+    TTextPos p = PosOfOffset(offset);
+    if (OffsetOf(p) != offset)
+        return false;
+    return p.Col == 0 || NextInLine(Line(p.Line), PrevInLine(Line(p.Line), p.Col)) == p.Col;
+}
+
 bool TTextEditor::InsertAt(int offset, const std::string& text)
 {
-    if (FReadOnly || offset < 0 || offset > OffsetOf(TextEnd()))
+    if (FReadOnly || !IsCharBoundary(offset))
         return false;
     SetCaret(PosOfOffset(offset));
     return UserInsert(text, TEditKind::Other);
@@ -418,9 +428,7 @@ bool TTextEditor::DeleteRange(int from, int to)
     int end = OffsetOf(TextEnd());
     if (to < 0)
         to = end;
-    if (FReadOnly || from < 0 || from > to || to > end)
-        return false;
-    if (from == to)
+    if (FReadOnly || from >= to || !IsCharBoundary(from) || !IsCharBoundary(to))
         return false;
     Select(PosOfOffset(from), PosOfOffset(to));
     return ReplaceSelection("", TEditKind::Other);
@@ -428,8 +436,7 @@ bool TTextEditor::DeleteRange(int from, int to)
 
 bool TTextEditor::SelectOffsets(int anchor, int caret)
 {
-    int end = OffsetOf(TextEnd());
-    if (anchor < 0 || caret < 0 || anchor > end || caret > end)
+    if (!IsCharBoundary(anchor) || !IsCharBoundary(caret))
         return false;
     Select(PosOfOffset(anchor), PosOfOffset(caret));
     return true;

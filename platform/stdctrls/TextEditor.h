@@ -102,11 +102,12 @@ public:
     // Assistive technology's edits, by offsets of the text: `text` typed at `offset` (as
     // UserInsert, the caret after it), and bytes [from, to) deleted as Delete deletes a
     // selection; `to` -1 means the text's end. Each is an undo step of its own. False, changing
-    // nothing, while read-only or for an offset outside the text.
+    // nothing, while read-only or for an offset outside the text or inside a character or a
+    // line break.
     bool InsertAt(int offset, const std::string& text);
     bool DeleteRange(int from, int to);
     // Selects [anchor, caret) by offsets (the caret alone when they are equal); false for an
-    // offset outside the text.
+    // offset outside the text or inside a character or a line break.
     bool SelectOffsets(int anchor, int caret);
     // Copying nothing leaves the clipboard as it was; an empty clipboard pastes nothing.
     void CopyToClipboard() const;
@@ -146,6 +147,8 @@ private:
     void Splice(TTextPos from, TTextPos to, const std::vector<std::string>& pieces, bool select);
     void Remember(TTextPos from, TTextPos to, const std::string& text, TEditKind kind);
     int CharClassAt(int line, int col) const;
+    // The offset is a place in the text between two characters.
+    bool IsCharBoundary(int offset) const;
 
     TStrings* FLines;
     bool FMultiLine;

@@ -4,6 +4,7 @@
 #include "tests/stdctrls/StdCtrlsFixture.h"
 
 #include "platform/controls/Accessible.h"
+#include "platform/core/CodePage.h"
 #include "platform/stdctrls/ComboBox.h"
 #include "platform/stdctrls/Edit.h"
 #include "platform/stdctrls/Memo.h"
@@ -206,4 +207,43 @@ TEST_F(AccessibleEditableTextTest, EditsAreToldAsTextAndCaretChanges)
     Desk.Backend->Idle();
     EXPECT_EQ(rec.Lines, (std::vector<std::string>{"caret"}));
     RemoveAccessibleListener(&rec);
+}
+
+// Offsets are bytes of the text: one inside a character of several bytes (UTF-8) or between
+// the CR and LF of a line break would cut it, and is refused.
+TEST_F(AccessibleEditableTextTest, OffsetsInsideACharacterOrALineBreakAreRefused)
+{
+    TScopedCodePage utf8(cpUtf8);
+    auto* edit = Desk.Add<TEdit>(nullptr, 10, 10, 150, 21);
+    auto* memo = Desk.Add<TMemo>(nullptr, 10, 40, 150, 60);
+    Desk.Show();
+    const std::string omega = "\xCE\xA9"; // two bytes
+    struct Case {
+        const char* What;
+        TControl* Control;
+        std::string Text;
+        std::function<bool(TControl*)> Do;
+        bool Result;
+        std::string After;
+    };
+    const std::vector<Case> cases = {
+        {"insert inside a character", edit, omega + "z", [](TControl* c) { return c->AccessibleInsertText(1, "x"); }, false, omega + "z"},
+        {"insert after it", edit, omega + "z", [](TControl* c) { return c->AccessibleInsertText(2, "x"); }, true, omega + "xz"},
+        {"delete half of it", edit, omega + "z", [](TControl* c) { return c->AccessibleDeleteText(0, 1); }, false, omega + "z"},
+        {"delete all of it", edit, omega + "z", [](TControl* c) { return c->AccessibleDeleteText(0, 2); }, true, "z"},
+        {"select into it", edit, omega + "z", [](TControl* c) { return c->AccessibleSetSelection(3, 1); }, false, omega + "z"},
+        {"insert between CR and LF", memo, "ab\r\ncd", [](TControl* c) { return c->AccessibleInsertText(3, "x"); }, false, "ab\r\ncd"},
+        {"insert after the break", memo, "ab\r\ncd", [](TControl* c) { return c->AccessibleInsertText(4, "x"); }, true, "ab\r\nxcd"},
+        {"delete half the break", memo, "ab\r\ncd", [](TControl* c) { return c->AccessibleDeleteText(2, 3); }, false, "ab\r\ncd"},
+        {"delete the break", memo, "ab\r\ncd", [](TControl* c) { return c->AccessibleDeleteText(2, 4); }, true, "abcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.Control == memo)
+            memo->Lines()->SetText(c.Text);
+        else
+            edit->SetText(c.Text);
+        EXPECT_EQ(c.Do(c.Control), c.Result);
+        EXPECT_EQ(TextOf(c.Control), c.After);
+    }
 }
