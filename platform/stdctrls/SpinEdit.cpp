@@ -58,8 +58,10 @@ TSpinEdit::~TSpinEdit()
 
 int TSpinEdit::InRange(std::int64_t value) const
 {
+    // Clamping to the lower end first and then to the upper one would send a value back and
+    // forth between them when MinValue lies above MaxValue.
     if (FMaxValue != FMinValue)
-        value = value < FMinValue ? FMinValue : value > FMaxValue ? FMaxValue : value;
+        value = std::clamp<std::int64_t>(value, std::min(FMinValue, FMaxValue), std::max(FMinValue, FMaxValue));
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -42,7 +42,8 @@ public:
     void SetEditorEnabled(bool value) { FEditorEnabled = value; }
     int Increment() const { return FIncrement; }
     void SetIncrement(int value) { FIncrement = value; }
-    // The range of Value; while both are equal (0 and 0 by default), any whole number.
+    // The range of Value; while both are equal (0 and 0 by default), any whole number. A range
+    // given upside down (MinValue above MaxValue) holds the values between the two.
     int MaxValue() const { return FMaxValue; }
     void SetMaxValue(int value);
     int MinValue() const { return FMinValue; }

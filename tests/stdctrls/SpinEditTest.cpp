@@ -166,6 +166,25 @@ TEST_F(SpinEditTest, WithoutARangeAnyIntIsTakenAndAStepStopsAtItsEnds)
     EXPECT_EQ(Spin->Value(), -6);
 }
 
+// A range given upside down holds the values between its ends, and a value once in it stays
+// (a description written from it reads back to the same value).
+TEST_F(SpinEditTest, AnUpsideDownRangeHoldsTheValuesBetweenItsEnds)
+{
+    Spin->SetMinValue(50);
+    Spin->SetMaxValue(0);
+    struct TCase {
+        int Set;
+        int Value;
+    };
+    for (const TCase& c : {TCase{INT_MAX, 50}, TCase{-3, 0}, TCase{20, 20}, TCase{50, 50}, TCase{0, 0}}) {
+        SCOPED_TRACE(c.Set);
+        Spin->SetValue(c.Set);
+        EXPECT_EQ(Spin->Value(), c.Value);
+        Spin->SetValue(Spin->Value());
+        EXPECT_EQ(Spin->Value(), c.Value);
+    }
+}
+
 TEST(LabeledEditTest, TheLabelStandsWhereItsPositionSaysAndFollowsTheEdit)
 {
     TDesk desk(300, 200);
