@@ -413,6 +413,24 @@ TEST_F(AtkAdaptorTest, EditingTextAndTheCaretThroughAtk)
     EXPECT_EQ(std::vector<int>({start, end}), std::vector<int>({1, 3}));
     EXPECT_FALSE(atk_text_set_caret_offset(t, 9)) << "past the end";
 
+    // Offsets from outside, out of range: read clamped, edits refused.
+    atk_editable_text_set_text_contents(e, "abc");
+    EXPECT_EQ(Take(atk_text_get_text(t, 1, 100)), "bc");
+    int s = -1, f = -1;
+    EXPECT_EQ(Take(atk_text_get_string_at_offset(t, 1000, ATK_TEXT_GRANULARITY_WORD, &s, &f)), "");
+    EXPECT_EQ(atk_text_get_character_at_offset(t, -1), gunichar(0));
+    for (gint bad : {-1, 4, 1000}) {
+        gint p = bad;
+        atk_editable_text_insert_text(e, "x", -1, &p);
+        EXPECT_EQ(p, bad);
+        atk_editable_text_delete_text(e, bad, bad + 1);
+        EXPECT_FALSE(atk_text_set_caret_offset(t, bad));
+    }
+    atk_editable_text_delete_text(e, 2, 1);
+    gint mid = 1;
+    atk_editable_text_insert_text(e, "\xff\xfe", -1, &mid);
+    EXPECT_EQ(edit->Text(), "abc") << "nothing done for offsets out of range, an end before the start, bad UTF-8";
+
     gint fixedAt = 0;
     atk_editable_text_insert_text(ATK_EDITABLE_TEXT(Object(fixed)), "not ", -1, &fixedAt);
     atk_editable_text_delete_text(ATK_EDITABLE_TEXT(Object(fixed)), 0, 2);

@@ -35,9 +35,11 @@ int CharOffset(const std::string& text, int byteOffset)
     return chars;
 }
 
-// The byte offset in the model's text of character `chars`; -1 past the end.
+// The byte offset in the model's text of character `chars`; -1 before the start or past the end.
 int ByteOffset(const std::string& text, int chars)
 {
+    if (chars < 0)
+        return -1;
     std::size_t i = 0;
     for (int n = 0; n < chars; ++n) {
         if (i >= text.size())
@@ -509,7 +511,8 @@ gchar* StringAt(AtkText* text, gint offset, AtkTextGranularity granularity, gint
     TTextNow t;
     int s = 0, e = 0;
     gchar* out = nullptr;
-    if (TextOf(text, t)) {
+    // Outside the text there is nothing at the offset.
+    if (TextOf(text, t) && offset >= 0 && offset <= CharCount(t.Utf8)) {
         std::vector<gunichar> chars;
         for (const gchar* p = t.Utf8.c_str(); *p; p = g_utf8_next_char(p))
             chars.push_back(g_utf8_get_char(p));
