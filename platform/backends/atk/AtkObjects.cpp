@@ -1,5 +1,6 @@
 // Sections: text in UTF-8; the root; control objects (AtkObject); AtkComponent; AtkAction;
-// AtkText; AtkValue; the types by interface set; item objects; changes told.
+// AtkText; AtkEditableText; AtkValue; AtkSelection; the types by interface set; item objects;
+// changes told.
 #include "AtkObjects.h"
 
 #include "AtkAdaptor.h"
