@@ -90,6 +90,10 @@ struct TSignals {
     {
         static_cast<TSignals*>(self)->Heard.push_back("child " + std::to_string(at) + " " + Name(ATK_OBJECT(child)));
     }
+    static void ChildGone(AtkObject*, guint at, gpointer child, gpointer self)
+    {
+        static_cast<TSignals*>(self)->Heard.push_back("gone " + std::to_string(at) + " " + Name(ATK_OBJECT(child)));
+    }
     std::vector<std::pair<AtkObject*, gulong>> Handlers;
     ~TSignals()
     {
@@ -107,6 +111,7 @@ struct TSignals {
             g_signal_connect(o, "state-change", G_CALLBACK(State), this),
             g_signal_connect(o, "property-change", G_CALLBACK(Property), this),
             g_signal_connect(o, "children-changed::add", G_CALLBACK(Children), this),
+            g_signal_connect(o, "children-changed::remove", G_CALLBACK(ChildGone), this),
         };
         if (ATK_IS_SELECTION(o))
             ids.push_back(g_signal_connect(o, "selection-changed", G_CALLBACK(SelectionChanged), this));
@@ -510,4 +515,25 @@ TEST_F(AtkAdaptorTest, SelectionOfPagesAndListItems)
     EXPECT_EQ(Name(chosen), "beta");
     g_object_unref(chosen);
     EXPECT_EQ(std::count(itemSignals.Heard.begin(), itemSignals.Heard.end(), "selection"), 1);
+}
+
+// Windows shown and hidden come and go as the application's children, each told at its index.
+TEST_F(AtkAdaptorTest, WindowsShownAndHiddenComeAndGoAsTheApplicationsChildren)
+{
+    Desk.Window->SetCaption("First");
+    Desk.Show();
+    TSignals rootSignals;
+    rootSignals.Listen(Adaptor->Root());
+    auto second = std::make_unique<TWinControl>(nullptr);
+    second->SetCaption("Second");
+    second->SetBounds(300, 300, 100, 80);
+    second->Show();
+    Desk.Backend->Idle();
+    EXPECT_EQ(atk_object_get_n_accessible_children(Adaptor->Root()), 2);
+    Desk.Window->Hide();
+    Desk.Backend->Idle();
+    second->Hide();
+    Desk.Backend->Idle();
+    EXPECT_EQ(rootSignals.Heard, (std::vector<std::string>{"child 1 Second", "gone 0 First", "gone 0 Second"}));
+    EXPECT_EQ(atk_object_get_n_accessible_children(Adaptor->Root()), 0);
 }

@@ -28,6 +28,7 @@ TAtkAdaptor::TAtkAdaptor()
     gCurrent = this;
     InstallUtil();
     FRoot = NewRootObject();
+    FToldTop = TopLevels();
     AddAccessibleListener(this);
 }
 
@@ -99,9 +100,11 @@ void TAtkAdaptor::AccessibleEvent(const TAccessibleEvent& e)
     case TAccessibleEventKind::Shown:
         // A window shown or hidden is a child of the application added or removed.
         if (!e.Control->Parent()) {
-            std::vector<TControl*> top = TopLevels();
-            auto it = std::find(top.begin(), top.end(), e.Control);
-            int index = it == top.end() ? int(top.size()) : int(it - top.begin());
+            // Shown: its index now; hidden: the index it had when last told.
+            const std::vector<TControl*>& list = e.Value ? TopLevels() : FToldTop;
+            auto it = std::find(list.begin(), list.end(), e.Control);
+            int index = it == list.end() ? -1 : int(it - list.begin());
+            FToldTop = TopLevels();
             g_signal_emit_by_name(FRoot, e.Value ? "children-changed::add" : "children-changed::remove", index, o);
             if (ATK_IS_WINDOW(o))
                 g_signal_emit_by_name(o, e.Value ? "create" : "destroy");
@@ -136,6 +139,7 @@ void TAtkAdaptor::AccessibleEvent(const TAccessibleEvent& e)
 
 void TAtkAdaptor::AccessibleControlFreed(TControl* control)
 {
+    std::erase(FToldTop, control);
     auto it = FObjects.find(control);
     if (it == FObjects.end())
         return;

@@ -38,4 +38,6 @@ private:
     AtkObject* FRoot = nullptr;
     std::unordered_map<TControl*, AtkObject*> FObjects;
     std::vector<TDeferred*> FDeferred;
+    // The root's children as last told, so that a window hidden is told at the index it had.
+    std::vector<TControl*> FToldTop;
 };
