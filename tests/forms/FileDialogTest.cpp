@@ -561,3 +561,32 @@ TEST_F(FileDialogTest, TheDialogLooksClassic)
     });
     EXPECT_FALSE(d->Execute());
 }
+
+TEST_F(FileDialogTest, TheSaveDialogAsksBeforeReplacingAFile)
+{
+    const fs::path folder = Scratch / "Documents";
+    MakeFiles(folder, {"Budget.txt", "notes.txt", "Photos/"});
+    std::unique_ptr<TOpenDialog> d(NewDialog(true));
+    d->SetInitialDir(folder.string());
+    d->SetFilter("Text files (*.txt)|*.txt|All files|*.*");
+    d->SetOptions({ofOverwritePrompt, ofHideReadOnly});
+    Script({
+        Type(d.get(), "notes.txt"),
+        [&] {
+            ASSERT_NE(ActiveMessageBox(), nullptr);
+            TFileDialogForm* f = Shown(d.get());
+            TPoint o = f->OwnHost()->ScreenOrigin();
+            TRect r = f->BoundsRect();
+            TBitmap shot(r.Width(), r.Height());
+            for (int y = 0; y < r.Height(); ++y)
+                for (int x = 0; x < r.Width(); ++x)
+                    shot.Surface().At(x, y) = Backend->ScreenPixel(o.X + x, o.Y + y);
+            EXPECT_TRUE(Golden::MatchesGolden("file_dialog_overwrite", shot));
+            Backend->PressKey(VK_ESCAPE);
+        },
+        Key(VK_ESCAPE),
+    });
+    EXPECT_FALSE(d->Execute());
+    EXPECT_EQ(LastMessageBox().Caption, "Save As");
+    EXPECT_EQ(LastMessageBox().Result, mrNo);
+}
