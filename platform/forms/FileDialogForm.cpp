@@ -275,6 +275,8 @@ void TFileDialogForm::ShowFolderName()
 void TFileDialogForm::Fill(const std::string& selectName)
 {
     SetStatus("");
+    FClickedText.clear();
+    FClickedPaths.clear();
     FEntries.clear();
     if (FFolder.has_relative_path())
         FEntries.push_back({"..", "..", true, true});
@@ -342,9 +344,12 @@ void TFileDialogForm::Up()
 void TFileDialogForm::ListClick()
 {
     std::vector<std::string> names;
+    std::vector<fs::path> paths;
     for (int i = 0; i < int(FEntries.size()); ++i)
-        if (!FEntries[std::size_t(i)].Folder && (FFileList->MultiSelect() ? FFileList->Selected(i) : i == FFileList->ItemIndex()))
+        if (!FEntries[std::size_t(i)].Folder && (FFileList->MultiSelect() ? FFileList->Selected(i) : i == FFileList->ItemIndex())) {
             names.push_back(FEntries[std::size_t(i)].Text);
+            paths.push_back(FFolder / FEntries[std::size_t(i)].Name);
+        }
     if (names.size() == 1) {
         FFileNameEdit->SetText(names.front());
     } else if (names.size() > 1) {
@@ -352,6 +357,10 @@ void TFileDialogForm::ListClick()
         for (const std::string& n : names)
             text += (text.empty() ? "\"" : " \"") + n + "\"";
         FFileNameEdit->SetText(text);
+    }
+    if (!names.empty()) {
+        FClickedText = FFileNameEdit->Text();
+        FClickedPaths = std::move(paths);
     }
     if (FDialog->OnSelectionChange)
         FDialog->OnSelectionChange(FDialog);
@@ -409,6 +418,13 @@ void TFileDialogForm::Accept(const std::string& text)
     const std::string typed = Trimmed(text);
     if (typed.empty())
         return;
+    // The files clicked, by their own names: their text may have lost characters.
+    if (!FClickedPaths.empty() && text == FClickedText) {
+        std::vector<fs::path> paths = FClickedPaths;
+        if (Validate(paths))
+            Finish(paths);
+        return;
+    }
     std::vector<std::string> names = typed.front() == '"' ? QuotedNames(typed) : std::vector<std::string>{typed};
     if (names.empty())
         return;
@@ -452,6 +468,14 @@ bool TFileDialogForm::Validate(std::vector<fs::path>& paths)
         if (!FDialog->DefaultExt().empty() && (save || !Exists(p)))
             p = WithDefaultExt(p.string(), TextToFileSystem(FDialog->DefaultExt()));
         const std::string name = PathText(p.filename());
+        // The program gets the name as text in the code page; one that does not come back to the
+        // same bytes would name another file.
+        if (TextToFileSystem(PathText(p)) != p.string()) {
+            const std::string why = CodePage() == cpUtf8 ? "it is not UTF-8 text"
+                                                         : "code page " + std::to_string(CodePage()) + " lacks some of its characters";
+            Ask(PathText(p) + "\nThis name cannot be used here: " + why + ".\nChoose another file or folder, or rename it.", MB_OK | MB_ICONWARNING);
+            return false;
+        }
         if ((options.Contains(ofPathMustExist) || options.Contains(ofFileMustExist)) && !IsFolder(p.parent_path())) {
             Ask(PathText(p.parent_path()) + "\nThe folder does not exist.\nCheck the path and try again.", MB_OK | MB_ICONWARNING);
             return false;

@@ -89,6 +89,10 @@ private:
     std::vector<TEntry> FEntries;
     std::vector<std::string> FTypedMasks; // a pattern typed into the name edit, until the filter changes
     std::vector<std::filesystem::path> FChosen;
+    // What a click on files put into the name edit, and those files: a name the code page cannot
+    // hold shows with '?', so while the edit still says so the files are taken as they are.
+    std::string FClickedText;
+    std::vector<std::filesystem::path> FClickedPaths;
 
     TLabel* FFolderName = nullptr;
     TListBox* FFileList = nullptr;

@@ -3,6 +3,7 @@
 // how the dialog looks.
 #include "FormsFixture.h"
 
+#include "platform/core/CodePage.h"
 #include "platform/forms/FileDialogForm.h"
 #include "platform/forms/FileDialogs.h"
 #include "platform/stdctrls/CheckBox.h"
@@ -472,6 +473,55 @@ TEST_F(FileDialogTest, AFolderThatCannotBeReadIsSaidSo)
         }});
         EXPECT_FALSE(l->Execute());
         fs::permissions(Scratch / "locked", fs::perms::owner_all);
+    }
+}
+
+// File names are bytes, usually UTF-8; the dialog shows them in the code page. A name the code
+// page cannot hold shows with '?' and is refused by name rather than turned into another file;
+// names the edit cannot quote back are taken as clicked.
+TEST_F(FileDialogTest, NamesAreTakenAsTheFileSystemHoldsThemOrRefused)
+{
+    MakeFiles(Scratch, {"\xc3\xa9t\xc3\xa9.txt", "\xe4\xb8\xad\xe6\x96\x87.txt", "caf\xe9.txt", "say \"hi\".txt", "\xe4\xb8\xad/"});
+    struct TCase {
+        const char* Name;
+        int CodePage;
+        bool Save;
+        TOpenOptions Options;
+        std::function<std::vector<TStep>(TOpenDialog*)> Steps;
+        std::vector<std::string> Files; // bytes, relative to the scratch folder; none: nothing chosen
+    };
+    const TCase cases[] = {
+        {"a 1252 name of a UTF-8 file", 1252, false, {},
+            [&](TOpenDialog* d) { return std::vector{ClickRow(d, "\xe9t\xe9.txt"), Key(VK_RETURN)}; }, {"\xc3\xa9t\xc3\xa9.txt"}},
+        {"Chinese under 1252 is refused", 1252, false, {},
+            [&](TOpenDialog* d) { return std::vector{ClickRow(d, "??.txt"), Key(VK_RETURN), Answer("code page 1252 lacks", VK_RETURN), Key(VK_ESCAPE)}; },
+            {}},
+        {"a save into a folder 1252 cannot name is refused", 1252, true, {},
+            [&](TOpenDialog* d) { return std::vector{DoubleClickRow(d, "?/"), Type(d, "report"), Answer("code page 1252 lacks", VK_RETURN), Key(VK_ESCAPE)}; },
+            {}},
+        {"Chinese under UTF-8", cpUtf8, false, {},
+            [&](TOpenDialog* d) { return std::vector{DoubleClickRow(d, "\xe4\xb8\xad\xe6\x96\x87.txt")}; }, {"\xe4\xb8\xad\xe6\x96\x87.txt"}},
+        {"a name that is not UTF-8 under UTF-8 is refused", cpUtf8, false, {},
+            [&](TOpenDialog* d) { return std::vector{ClickRow(d, "caf?.txt"), Key(VK_RETURN), Answer("not UTF-8 text", VK_RETURN), Key(VK_ESCAPE)}; }, {}},
+        {"a clicked name with quotes among several", 1252, false, {ofAllowMultiSelect},
+            [&](TOpenDialog* d) { return std::vector{ClickRow(d, "say \"hi\".txt"), ClickRow(d, "\xe9t\xe9.txt", {ssCtrl}), Key(VK_RETURN)}; },
+            {"say \"hi\".txt", "\xc3\xa9t\xc3\xa9.txt"}},
+        {"a name typed over a click is the typed one", 1252, false, {},
+            [&](TOpenDialog* d) { return std::vector{ClickRow(d, "??.txt"), Type(d, "new.txt")}; }, {"new.txt"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TScopedCodePage page(c.CodePage);
+        std::unique_ptr<TOpenDialog> d(NewDialog(c.Save));
+        d->SetOptions(c.Options);
+        std::vector<TStep> steps = c.Steps(d.get());
+        Script(steps);
+        EXPECT_EQ(d->Execute(), !c.Files.empty());
+        EXPECT_EQ(StepsRun(), steps.size());
+        std::vector<std::string> files;
+        for (const std::string& f : d->Files()->ToVector())
+            files.push_back(Rel(TextToFileSystem(f)));
+        EXPECT_EQ(files, c.Files);
     }
 }
 
