@@ -327,8 +327,12 @@ void TMenuBar::MouseMove(TPoint p)
     SetHot(p.Y >= 0 && p.Y < Height() ? ItemAt(p) : -1);
 }
 
+// While the bar holds the keys, the keyboard highlight follows the pointer onto another enabled
+// item (and stays where it was when the pointer leaves the bar), so Enter or a click opens it.
 void TMenuBar::SetHot(int index)
 {
+    if (FActive && FOpen < 0 && index >= 0 && index < int(FItems.size()) && FItems[std::size_t(index)]->Enabled())
+        SetHighlight(index);
     if (index == FHot)
         return;
     FHot = index;

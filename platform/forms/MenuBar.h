@@ -9,6 +9,7 @@
 //   Escape or Alt on the bar      the bar gives the keys back
 //   Alt+letter                    that item's menu opens (when no control took the letter)
 //   pointer over an item          it looks raised while no menu is open
+//   pointer over another item     while the bar holds the keys, the highlight moves there
 //   click on an item              its menu opens; a click on it again closes it
 //   Left / Right in a menu        the menu beside it opens
 //   pointer onto another item     while a menu is open, that item's menu opens instead

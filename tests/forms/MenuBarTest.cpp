@@ -278,6 +278,48 @@ TEST_F(MenuBarTest, ThePointerOpensMenusAndMovesBetweenThem)
     }
 }
 
+TEST_F(MenuBarTest, WhileTheBarHoldsTheKeysThePointerMovesTheHighlight)
+{
+    const TPoint client = Form->ClientToScreen({100, 60});
+    auto intoClient = [&] { Backend->MoveMouse(client.X, client.Y); };
+    auto expectHighlight = [this](int index) {
+        return [this, index] {
+            EXPECT_TRUE(Bar->Active());
+            EXPECT_EQ(Bar->Highlight(), index);
+        };
+    };
+    struct TCase {
+        const char* Name;
+        std::vector<std::function<void()>> Actions;
+        std::vector<std::string> Chosen;
+        bool StillActive;
+        int Highlight;
+    };
+    const TCase cases[] = {
+        {"Alt, over Edit: Edit is highlighted", {Key(VK_MENU), HoverBar(1), expectHighlight(1)}, {}, true, 1},
+        {"F10, over About, then off the bar: the highlight stays", {Key(VK_F10), HoverBar(3), intoClient}, {}, true, 3},
+        {"over the disabled item the highlight stays", {Key(VK_MENU), HoverBar(1), HoverBar(2)}, {}, true, 1},
+        {"Enter opens the item the pointer moved to", {Key(VK_MENU), HoverBar(1), Key(VK_RETURN), ExpectOpen("&Word wrap"), Key(VK_DOWN), Key(VK_RETURN)}, {"SelectAll1"}, false, -1},
+        {"the arrows go on from there", {Key(VK_MENU), HoverBar(1), Key(VK_RIGHT), expectHighlight(3), Key(VK_RETURN)}, {"About1"}, false, -1},
+        {"a click on the highlighted item opens it", {Key(VK_F10), HoverBar(1), ClickBar(1), ExpectOpen("&Word wrap"), ClickItem(0)}, {"Wrap1"}, false, -1},
+        {"a click on a top item without a menu chooses it", {Key(VK_MENU), HoverBar(3), ClickBar(3)}, {"About1"}, false, -1},
+        {"Escape after a menu opened from the pointer keeps the bar there", {Key(VK_MENU), HoverBar(1), Key(VK_DOWN), Key(VK_ESCAPE)}, {}, true, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clicked.clear();
+        Drive(c.Actions);
+        EXPECT_EQ(TPopupMenuWindow::Current(), nullptr);
+        EXPECT_EQ(Clicked, c.Chosen);
+        EXPECT_EQ(Bar->Active(), c.StillActive);
+        EXPECT_EQ(Bar->Highlight(), c.Highlight);
+        EXPECT_EQ(MemoText(), "") << "no key reached the memo";
+        Backend->PressKey(VK_ESCAPE);
+        intoClient();
+        EXPECT_FALSE(Bar->Active());
+    }
+}
+
 TEST_F(MenuBarTest, ShortcutsFireBeforeTheFocusedControlUnlessDisabled)
 {
     struct TCase {
