@@ -156,11 +156,12 @@ struct TAtkAdaptor::TDeferred {
     TAtkAdaptor* Adaptor;
     TControl* Control;
     std::string Action;
+    int Item;
 };
 
-void TAtkAdaptor::Defer(TControl* control, const std::string& action)
+void TAtkAdaptor::Defer(TControl* control, const std::string& action, int item)
 {
-    auto* d = new TDeferred{this, control, action};
+    auto* d = new TDeferred{this, control, action, item};
     FDeferred.push_back(d);
     g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, RunDeferred, d, [](gpointer p) { delete static_cast<TDeferred*>(p); });
 }
@@ -171,8 +172,12 @@ gboolean TAtkAdaptor::RunDeferred(gpointer data)
     TAtkAdaptor* a = d->Adaptor;
     std::erase(a->FDeferred, d);
     // Freed meanwhile, the control is no longer in the registry.
-    if (a->FObjects.contains(d->Control))
-        d->Control->DoAccessibleAction(d->Action);
+    if (a->FObjects.contains(d->Control)) {
+        if (d->Item >= 0)
+            d->Control->DoAccessibleItemAction(d->Item, d->Action);
+        else
+            d->Control->DoAccessibleAction(d->Action);
+    }
     return G_SOURCE_REMOVE;
 }
 

@@ -24,9 +24,9 @@ public:
     AtkObject* ObjectOf(TControl* control);
     // The root's children: the top-level controls whose windows are shown.
     std::vector<TControl*> TopLevels() const;
-    // Does an action of the control at the next turn of GLib's loop, if the control is still
-    // there then.
-    void Defer(TControl* control, const std::string& action);
+    // Does an action of the control (or of its item `item`) at the next turn of GLib's loop,
+    // if the control is still there then.
+    void Defer(TControl* control, const std::string& action, int item = -1);
 
     void AccessibleEvent(const TAccessibleEvent& event) override;
     void AccessibleControlFreed(TControl* control) override;

@@ -202,10 +202,43 @@ AtkObject* ControlParent(AtkObject* o)
     return a->Root();
 }
 
+// Items lie in one another only in menus (a form's menu bar holds its items, an open menu its
+// own); a list's items are all the control's own, and lists may be long, so they are not read.
+bool NestsItems(TControl* c)
+{
+    TAccessibleRole r = c->AccessibleRole();
+    return r == arFrame || r == arDialog || r == arMenu || r == arMenuBar;
+}
+
+// The items lying directly in item `parent` of the control (-1: in the control itself).
+std::vector<int> ItemsIn(TControl* c, int parent)
+{
+    std::vector<int> out;
+    const int n = c->AccessibleItemCount();
+    if (!NestsItems(c)) {
+        if (parent == -1)
+            for (int i = 0; i < n; ++i)
+                out.push_back(i);
+        return out;
+    }
+    for (int i = 0; i < n; ++i)
+        if (c->AccessibleItem(i).Parent == parent)
+            out.push_back(i);
+    return out;
+}
+
+int ItemParentIndex(TControl* c, int index)
+{
+    return NestsItems(c) ? c->AccessibleItem(index).Parent : -1;
+}
+
 gint ControlChildCount(AtkObject* o)
 {
     TControl* c = Ctl(o);
-    return c ? gint(AccessibleChildren(c).size()) + c->AccessibleItemCount() : 0;
+    if (!c)
+        return 0;
+    int items = NestsItems(c) ? int(ItemsIn(c, -1).size()) : c->AccessibleItemCount();
+    return gint(AccessibleChildren(c).size()) + items;
 }
 
 AtkObject* ControlChild(AtkObject* o, gint i)
@@ -218,6 +251,12 @@ AtkObject* ControlChild(AtkObject* o, gint i)
     if (std::size_t(i) < children.size())
         return ATK_OBJECT(g_object_ref(a->ObjectOf(children[std::size_t(i)])));
     int item = i - int(children.size());
+    if (NestsItems(c)) {
+        std::vector<int> own = ItemsIn(c, -1);
+        if (std::size_t(item) >= own.size())
+            return nullptr;
+        item = own[std::size_t(item)];
+    }
     if (item >= c->AccessibleItemCount())
         return nullptr;
     AtkObject* leaf = ItemObject(o, item);
@@ -273,6 +312,8 @@ AtkRelationSet* ControlRelations(AtkObject* o)
         atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABELLED_BY, a->ObjectOf(label));
     if (TControl* named = c->AccessibleLabelFor())
         atk_relation_set_add_relation_by_type(set, ATK_RELATION_LABEL_FOR, a->ObjectOf(named));
+    for (TControl* member : c->AccessibleGroupMembers())
+        atk_relation_set_add_relation_by_type(set, ATK_RELATION_MEMBER_OF, a->ObjectOf(member));
     return set;
 }
 
@@ -410,6 +451,36 @@ const gchar* ActionName(AtkAction* action, gint i)
     return i >= 0 && std::size_t(i) < names.size() ? names[std::size_t(i)].c_str() : nullptr;
 }
 
+// Keys as the model writes them ("Alt+F", "Ctrl+Shift+O", "O") as ATK does ("<Alt>f",
+// "<Control><Shift>o", "o").
+std::string AtkKeys(const std::string& keys)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t plus; (plus = keys.find('+', start)) != std::string::npos && plus + 1 < keys.size(); start = plus + 1) {
+        std::string m = keys.substr(start, plus - start);
+        out += m == "Ctrl" ? "<Control>" : "<" + m + ">";
+    }
+    std::string key = Utf8(keys.substr(start));
+    if (g_utf8_strlen(key.c_str(), -1) == 1) {
+        gchar* lower = g_utf8_strdown(key.c_str(), -1);
+        key = lower;
+        g_free(lower);
+    }
+    return key.empty() ? "" : out + key;
+}
+
+// "mnemonic;sequence;shortcut", left empty where there is none; empty for no keys at all.
+std::string AtkKeyBinding(const std::string& mnemonic, const std::string& shortcut)
+{
+    if (mnemonic.empty() && shortcut.empty())
+        return "";
+    std::string s = AtkKeys(mnemonic);
+    if (!shortcut.empty())
+        s += ";;" + AtkKeys(shortcut);
+    return s;
+}
+
 // The accelerator of a caption's "&C" as ATK writes a mnemonic: "<Alt>c", for the click.
 const gchar* ActionKeyBinding(AtkAction* action, gint i)
 {
@@ -417,13 +488,7 @@ const gchar* ActionKeyBinding(AtkAction* action, gint i)
     const gchar* name = ActionName(action, i);
     if (!d || !d->Control || !name || AccessibleClick != name)
         return nullptr;
-    std::string binding = d->Control->AccessibleKeyBinding(); // "Alt+C"
-    d->KeyBinding.clear();
-    if (binding.rfind("Alt+", 0) == 0 && binding.size() > 4) {
-        gchar* key = g_utf8_strdown(Utf8(binding.substr(4)).c_str(), -1);
-        d->KeyBinding = std::string("<Alt>") + key;
-        g_free(key);
-    }
+    d->KeyBinding = AtkKeyBinding(d->Control->AccessibleKeyBinding(), "");
     return d->KeyBinding.empty() ? nullptr : d->KeyBinding.c_str();
 }
 
@@ -793,17 +858,21 @@ gboolean IsChildSelected(AtkSelection* selection, gint i)
     return ChildSelected(ATK_OBJECT(selection), i);
 }
 
-// A page is chosen as its tab's click would; items have no way of their own yet.
+// A page or an item is chosen as a click on its tab or on it would.
 gboolean AddSelection(AtkSelection* selection, gint i)
 {
-    TControl* c = Ctl(selection);
-    std::vector<TControl*> children = c ? AccessibleChildren(c) : std::vector<TControl*>{};
-    if (i < 0 || std::size_t(i) >= children.size() || !Adaptor())
+    AtkObject* child = atk_object_ref_accessible_child(ATK_OBJECT(selection), i);
+    if (!child)
         return FALSE;
-    AtkObject* child = Adaptor()->ObjectOf(children[std::size_t(i)]);
-    const std::vector<std::string>& names = Actions(child);
-    auto click = std::find(names.begin(), names.end(), AccessibleClick);
-    return click != names.end() && atk_action_do_action(ATK_ACTION(child), gint(click - names.begin()));
+    gboolean done = FALSE;
+    if (ATK_IS_ACTION(child)) {
+        AtkAction* a = ATK_ACTION(child);
+        for (int k = 0; k < atk_action_get_n_actions(a) && !done; ++k)
+            if (AccessibleClick == atk_action_get_name(a, k))
+                done = atk_action_do_action(a, k);
+    }
+    g_object_unref(child);
+    return done;
 }
 
 void SelectionInit(gpointer iface, gpointer)
@@ -893,11 +962,17 @@ GType ControlType(unsigned set)
 // ---------------------------------------------------------------------------------------------
 // Item objects: leaves for a list's or menu's items, read from their control each time.
 
+struct TItemData {
+    std::string Name;
+    std::vector<std::string> Actions;
+    std::string KeyBinding;
+};
+
 struct WyAtkItem {
     AtkObject Parent;
     AtkObject* Owner; // not held: the owner holds its items and forgets them first
     int Index;
-    std::string* Name;
+    TItemData* D;
 };
 struct WyAtkItemClass {
     AtkObjectClass Parent;
@@ -928,21 +1003,57 @@ const gchar* ItemName(AtkObject* o)
     if (!item)
         return "";
     if (ItemControl(item, it))
-        *item->Name = Utf8(it.Name);
-    return item->Name->c_str();
+        item->D->Name = Utf8(it.Name);
+    return item->D->Name.c_str();
 }
 
 AtkObject* ItemParent(AtkObject* o)
 {
     WyAtkItem* item = Item(o);
-    return item ? item->Owner : nullptr;
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    if (!c)
+        return item ? item->Owner : nullptr;
+    int parent = ItemParentIndex(c, item->Index);
+    return parent >= 0 ? ItemObject(item->Owner, parent) : item->Owner;
 }
 
 gint ItemIndexInParent(AtkObject* o)
 {
     WyAtkItem* item = Item(o);
-    TControl* c = item ? Ctl(item->Owner) : nullptr;
-    return c ? gint(AccessibleChildren(c).size()) + item->Index : -1;
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    if (!c)
+        return -1;
+    if (!NestsItems(c))
+        return gint(AccessibleChildren(c).size()) + item->Index;
+    int parent = it.Parent;
+    std::vector<int> siblings = ItemsIn(c, parent);
+    auto at = std::find(siblings.begin(), siblings.end(), item->Index);
+    int before = parent < 0 ? int(AccessibleChildren(c).size()) : 0;
+    return at == siblings.end() ? -1 : gint(before + (at - siblings.begin()));
+}
+
+gint ItemChildCount(AtkObject* o)
+{
+    WyAtkItem* item = Item(o);
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    return c && NestsItems(c) ? gint(ItemsIn(c, item->Index).size()) : 0;
+}
+
+AtkObject* ItemChild(AtkObject* o, gint i)
+{
+    WyAtkItem* item = Item(o);
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    if (!c || i < 0 || !NestsItems(c))
+        return nullptr;
+    std::vector<int> own = ItemsIn(c, item->Index);
+    if (std::size_t(i) >= own.size())
+        return nullptr;
+    AtkObject* leaf = ItemObject(item->Owner, own[std::size_t(i)]);
+    return leaf ? ATK_OBJECT(g_object_ref(leaf)) : nullptr;
 }
 
 AtkRole ItemRole(AtkObject* o)
@@ -967,12 +1078,12 @@ void ItemInit(GTypeInstance* instance, gpointer)
     auto* item = reinterpret_cast<WyAtkItem*>(instance);
     item->Owner = nullptr;
     item->Index = 0;
-    item->Name = new std::string();
+    item->D = new TItemData();
 }
 
 void ItemFinalize(GObject* object)
 {
-    delete reinterpret_cast<WyAtkItem*>(object)->Name;
+    delete reinterpret_cast<WyAtkItem*>(object)->D;
     G_OBJECT_CLASS(gItemParentClass)->finalize(object);
 }
 
@@ -984,6 +1095,8 @@ void ItemClassInit(gpointer klass, gpointer)
     c->get_name = ItemName;
     c->get_parent = ItemParent;
     c->get_index_in_parent = ItemIndexInParent;
+    c->get_n_children = ItemChildCount;
+    c->ref_child = ItemChild;
     c->get_role = ItemRole;
     c->ref_state_set = ItemStates;
 }
@@ -1001,6 +1114,67 @@ void ItemExtents(AtkComponent* component, gint* x, gint* y, gint* w, gint* h, At
 AtkLayer ItemLayer(AtkComponent*)
 {
     return ATK_LAYER_WIDGET;
+}
+
+// AtkAction of an item: its control's actions for it ("click" on a menu item, a list item),
+// done at the next turn of the loop as the control's own are.
+const std::vector<std::string>& ItemActions(gpointer p)
+{
+    static const std::vector<std::string> none;
+    WyAtkItem* item = Item(p);
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    if (!item)
+        return none;
+    if (c)
+        item->D->Actions = c->AccessibleItemActions(item->Index);
+    else
+        item->D->Actions.clear();
+    return item->D->Actions;
+}
+
+gboolean ItemDoAction(AtkAction* action, gint i)
+{
+    WyAtkItem* item = Item(action);
+    TAccessibleItem it;
+    TControl* c = ItemControl(item, it);
+    const std::vector<std::string>& names = ItemActions(action);
+    if (!c || i < 0 || std::size_t(i) >= names.size() || !Adaptor() || !it.States.Contains(asEnabled))
+        return FALSE;
+    Adaptor()->Defer(c, names[std::size_t(i)], item->Index);
+    return TRUE;
+}
+
+gint ItemActionCount(AtkAction* action)
+{
+    return gint(ItemActions(action).size());
+}
+
+const gchar* ItemActionName(AtkAction* action, gint i)
+{
+    const std::vector<std::string>& names = ItemActions(action);
+    return i >= 0 && std::size_t(i) < names.size() ? names[std::size_t(i)].c_str() : nullptr;
+}
+
+const gchar* ItemActionKeyBinding(AtkAction* action, gint i)
+{
+    WyAtkItem* item = Item(action);
+    TAccessibleItem it;
+    const gchar* name = ItemActionName(action, i);
+    if (!ItemControl(item, it) || !name || AccessibleClick != name)
+        return nullptr;
+    item->D->KeyBinding = AtkKeyBinding(it.KeyBinding, it.Shortcut);
+    return item->D->KeyBinding.empty() ? nullptr : item->D->KeyBinding.c_str();
+}
+
+void ItemActionInit(gpointer iface, gpointer)
+{
+    auto* i = static_cast<AtkActionIface*>(iface);
+    i->do_action = ItemDoAction;
+    i->get_n_actions = ItemActionCount;
+    i->get_name = ItemActionName;
+    i->get_localized_name = ItemActionName;
+    i->get_keybinding = ItemActionKeyBinding;
 }
 
 void ItemComponentInit(gpointer iface, gpointer)
@@ -1022,6 +1196,8 @@ GType ItemType()
         type = g_type_register_static(ATK_TYPE_OBJECT, "WyAtkItem", &info, GTypeFlags(0));
         const GInterfaceInfo component{ItemComponentInit, nullptr, nullptr};
         g_type_add_interface_static(type, ATK_TYPE_COMPONENT, &component);
+        const GInterfaceInfo action{ItemActionInit, nullptr, nullptr};
+        g_type_add_interface_static(type, ATK_TYPE_ACTION, &action);
     }
     return type;
 }
@@ -1141,11 +1317,13 @@ void ItemsChanged(AtkObject* object)
     }
     for (int i = before; i < now; ++i) {
         d->ItemStates.push_back(ItemStatesNow(c, i));
-        g_signal_emit_by_name(object, "children-changed::add", first + i, ItemObject(object, i));
+        AtkObject* leaf = ItemObject(object, i);
+        g_signal_emit_by_name(atk_object_get_parent(leaf), "children-changed::add", atk_object_get_index_in_parent(leaf), leaf);
     }
+    // Items gone are no longer there to ask where they lay in a menu.
     for (int i = before - 1; i >= now; --i) {
         AtkObject* leaf = std::size_t(i) < d->Items.size() ? d->Items[std::size_t(i)] : nullptr;
-        g_signal_emit_by_name(object, "children-changed::remove", first + i, leaf);
+        g_signal_emit_by_name(object, "children-changed::remove", NestsItems(c) ? -1 : first + i, leaf);
         if (leaf) {
             Item(leaf)->Owner = nullptr;
             g_object_unref(leaf);
