@@ -42,6 +42,12 @@ public:
     void SetTabVisible(bool value);
     // The place among the visible tabs (-1 while hidden).
     int TabIndex() const;
+    // Read, kept and written as stored forms hold them (their designer numbers every sheet's
+    // image); the tabs are drawn without images or a highlight.
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int value) { FImageIndex = value; }
+    bool Highlighted() const { return FHighlighted; }
+    void SetHighlighted(bool value) { FHighlighted = value; }
 
     void SetParent(TWinControl* value) override;
     void Dispatch(TMessage& Message) override;
@@ -50,6 +56,8 @@ private:
     friend class TPageControl;
     TPageControl* FPageControl = nullptr;
     bool FTabVisible = true;
+    int FImageIndex = 0;
+    bool FHighlighted = false;
 };
 
 using TTabChangingEvent = TEvent<void(TObject* Sender, bool& AllowChange)>;
@@ -86,6 +94,11 @@ public:
     bool ScrollArrowsShown() const;
     TRect ScrollArrowRect(bool right) const;
     bool CanScrollRight() const;
+    // Read, kept and written; the tabs stay in one row that scrolls and do not follow the pointer.
+    bool HotTrack() const { return FHotTrack; }
+    void SetHotTrack(bool value) { FHotTrack = value; }
+    bool MultiLine() const { return FMultiLine; }
+    void SetMultiLine(bool value) { FMultiLine = value; }
 
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
@@ -117,4 +130,6 @@ private:
     TTabSheet* FLoadedActive = nullptr;
     int FLoadedIndex = -1;
     int FFirstTab = 0;
+    bool FHotTrack = false;
+    bool FMultiLine = false;
 };

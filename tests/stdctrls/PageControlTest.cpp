@@ -242,6 +242,58 @@ end
     EXPECT_EQ(dynamic_cast<TPageControl*>(third.FindComponent("PageControl1"))->ActivePageIndex(), 0);
 }
 
+// As stored forms hold a tabbed dialog: their designer numbers each sheet's image, so a strict
+// reading must take ImageIndex and the other tab settings and write them back unchanged.
+TEST(PageControlStreamingTest, TheTabSettingsOfStoredFormsReadAndWriteBack)
+{
+    RegisterPlatformClasses();
+    RegisterStdControls();
+    TDesk desk(300, 200);
+    const std::string text = R"(object Window: TWinControl
+  Left = 40
+  Top = 30
+  Width = 300
+  Height = 200
+  object PageControl1: TPageControl
+    Left = 8
+    Top = 8
+    Width = 280
+    Height = 180
+    ActivePage = Second
+    HotTrack = True
+    MultiLine = True
+    TabOrder = 0
+    object First: TTabSheet
+      Left = 4
+      Top = 25
+      Width = 272
+      Height = 151
+      Caption = '&First'
+    end
+    object Second: TTabSheet
+      Left = 4
+      Top = 25
+      Width = 272
+      Height = 151
+      Caption = '&Second'
+      Highlighted = True
+      ImageIndex = 1
+    end
+  end
+end
+)";
+    TWinControl root(nullptr);
+    ReadComponent(&root, text);
+    auto* pages = dynamic_cast<TPageControl*>(root.FindComponent("PageControl1"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->HotTrack());
+    EXPECT_TRUE(pages->MultiLine());
+    EXPECT_EQ(pages->Pages(0)->ImageIndex(), 0);
+    EXPECT_EQ(pages->Pages(1)->ImageIndex(), 1);
+    EXPECT_TRUE(pages->Pages(1)->Highlighted());
+    EXPECT_EQ(WriteComponent(&root), text);
+}
+
 namespace {
 
 std::function<void(TBitmap&)> PagesOnDesk(std::function<void(TDesk&, TPageControl*)> state)
