@@ -177,11 +177,36 @@ void TFileDialogForm::Build()
     FCancel->SetTabOrder(5);
     SetClientWidth(DialogWidth);
     SetClientHeight(FReadOnly->Visible() ? 310 : 290);
+    if (options.Contains(ofEnableSizing))
+        MakeSizeable();
     SetActiveControl(FFileNameEdit);
     OnShow = [this](TObject*) {
         if (FDialog->OnShow)
             FDialog->OnShow(FDialog);
     };
+}
+
+// The list takes what the window grows by; the rows below it keep to the bottom, their edit
+// and choice stretching, the buttons to the corner. It never gets smaller than it was made.
+void TFileDialogForm::MakeSizeable()
+{
+    SetBorderStyle(bsSizeable);
+    SetBorderIcons({biSystemMenu, biMaximize});
+    const TAnchors below{akLeft, akBottom};
+    const TAnchors stretchedBelow{akLeft, akRight, akBottom};
+    FFileList->SetAnchors({akLeft, akTop, akRight, akBottom});
+    FFolderName->SetAnchors({akLeft, akTop, akRight});
+    FStatus->SetAnchors(stretchedBelow);
+    FFileNameEdit->SetAnchors(stretchedBelow);
+    FFilterCombo->SetAnchors(stretchedBelow);
+    FReadOnly->SetAnchors(below);
+    for (const char* name : {"FileNameLabel", "FilterLabel"})
+        if (auto* label = dynamic_cast<TControl*>(FindComponent(name)))
+            label->SetAnchors(below);
+    FOk->SetAnchors({akRight, akBottom});
+    FCancel->SetAnchors({akRight, akBottom});
+    Constraints()->SetMinWidth(Width());
+    Constraints()->SetMinHeight(Height());
 }
 
 void TFileDialogForm::FillFilters()

@@ -64,6 +64,7 @@ private:
     };
 
     void Build();
+    void MakeSizeable();
     void FillFilters();
     void Fill(const std::string& selectName);
     void ShowFolderName();

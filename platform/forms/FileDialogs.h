@@ -17,7 +17,8 @@
 
 // Every member of the classic options set reads and is kept; the dialog acts on ofReadOnly,
 // ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofAllowMultiSelect, ofExtensionDifferent
-// (set on return), ofPathMustExist, ofFileMustExist, ofCreatePrompt and ofForceShowHidden.
+// (set on return), ofPathMustExist, ofFileMustExist, ofCreatePrompt, ofEnableSizing (a window
+// the user can make larger) and ofForceShowHidden.
 enum TOpenOption : std::uint8_t {
     ofReadOnly, ofOverwritePrompt, ofHideReadOnly, ofNoChangeDir, ofShowHelp, ofNoValidate, ofAllowMultiSelect,
     ofExtensionDifferent, ofPathMustExist, ofFileMustExist, ofCreatePrompt, ofShareAware, ofNoReadOnlyReturn,

@@ -640,3 +640,37 @@ TEST_F(FileDialogTest, TheSaveDialogAsksBeforeReplacingAFile)
     EXPECT_EQ(LastMessageBox().Caption, "Save As");
     EXPECT_EQ(LastMessageBox().Result, mrNo);
 }
+
+TEST_F(FileDialogTest, WithOfEnableSizingTheListTakesWhatTheWindowGrowsBy)
+{
+    MakeStandardFolder();
+    for (bool sizing : {true, false}) {
+        SCOPED_TRACE(sizing ? "ofEnableSizing" : "fixed");
+        std::unique_ptr<TOpenDialog> d(NewDialog(false));
+        d->SetOptions(sizing ? TOpenOptions{ofEnableSizing, ofHideReadOnly} : TOpenOptions{ofHideReadOnly});
+        Script({[&] {
+            TFileDialogForm* f = Shown(d.get());
+            EXPECT_EQ(f->BorderStyle(), sizing ? bsSizeable : bsDialog);
+            auto bounds = [&](const char* name) { return static_cast<TControl*>(f->FindComponent(name))->BoundsRect(); };
+            const TRect list = bounds("FileList"), edit = bounds("FileNameEdit"), ok = bounds("OkButton"), label = bounds("FilterLabel");
+            const int w = f->ClientWidth(), h = f->ClientHeight();
+            f->SetClientWidth(w + 100);
+            f->SetClientHeight(h + 80);
+            const int dx = sizing ? 100 : 0, dy = sizing ? 80 : 0;
+            EXPECT_EQ(bounds("FileList"), (TRect{list.Left, list.Top, list.Right + dx, list.Bottom + dy}));
+            EXPECT_EQ(bounds("FileNameEdit"), (TRect{edit.Left, edit.Top + dy, edit.Right + dx, edit.Bottom + dy}));
+            EXPECT_EQ(bounds("OkButton"), (TRect{ok.Left + dx, ok.Top + dy, ok.Right + dx, ok.Bottom + dy}));
+            EXPECT_EQ(bounds("FilterLabel"), (TRect{label.Left, label.Top + dy, label.Right, label.Bottom + dy}));
+            if (sizing) {
+                // Never smaller than it was made.
+                f->SetClientWidth(w - 150);
+                f->SetClientHeight(h - 100);
+                EXPECT_EQ(f->ClientWidth(), w);
+                EXPECT_EQ(f->ClientHeight(), h);
+                EXPECT_EQ(bounds("OkButton"), ok);
+            }
+            Backend->PressKey(VK_ESCAPE);
+        }});
+        EXPECT_FALSE(d->Execute());
+    }
+}
