@@ -67,7 +67,7 @@ bool SameItems(const std::vector<TAccessibleItem>& a, const std::vector<TAccessi
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TAccessibleItem& x, const TAccessibleItem& y) {
         return x.Role == y.Role && x.Name == y.Name && x.States == y.States && x.KeyBinding == y.KeyBinding &&
-            x.Shortcut == y.Shortcut && x.Parent == y.Parent;
+            x.Shortcut == y.Shortcut && x.Description == y.Description && x.Parent == y.Parent;
     });
 }
 

@@ -102,6 +102,8 @@ struct TAccessibleItem {
     // the letter alone chooses it) and its shortcut ("Ctrl+O"); empty for none.
     std::string KeyBinding{};
     std::string Shortcut{};
+    // A menu item's hint's long part, when it says more than the name.
+    std::string Description{};
     // The item (an index among the same control's items) this one lies in; -1: directly in the
     // control. A form's menu bar is item 0, its menu items lie in it.
     int Parent = -1;

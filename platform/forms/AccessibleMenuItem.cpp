@@ -1,6 +1,7 @@
 // Menu items as assistive technology sees them.
 #include "AccessibleMenuItem.h"
 
+#include "platform/controls/Control.h"
 #include "platform/controls/Menus.h"
 #include "platform/graphics/Accelerator.h"
 
@@ -30,6 +31,8 @@ TAccessibleItem AccessibleMenuItem(const TMenuItem* item, bool onBar, bool highl
     }
     if (item->ShortCut())
         a.Shortcut = ShortCutToText(item->ShortCut());
+    if (std::string d = GetLongHint(item->Hint()); d != a.Name)
+        a.Description = d;
     if (MenuItemOpensMenu(item)) {
         a.Role = arMenu;
         s.Include(asExpandable);

@@ -30,6 +30,7 @@ const char* const ViewerForm = R"(object Viewer: TForm
       Caption = '&File'
       object Open1: TMenuItem
         Caption = '&Open...'
+        Hint = 'Open|Opens a file to view'
         ShortCut = 16463
       end
       object Print1: TMenuItem
@@ -191,6 +192,8 @@ TEST_F(AccessibleMenuTest, ClickOnABarItemChoosesItOrOpensItsMenuAsThePointerDoe
             menu = AccessibleTreeText(m, true);
             fileSelected = Form->AccessibleItem(BarItem("File")).States.Contains(asSelected);
             fileExpanded = Form->AccessibleItem(BarItem("File")).States.Contains(asExpanded);
+            EXPECT_EQ(m->AccessibleItem(MenuItem("Open...")).Description, "Opens a file to view");
+            EXPECT_EQ(m->AccessibleItem(MenuItem("Recent")).Description, "");
             EXPECT_EQ(m->AccessibleItemActions(MenuItem("Print")), std::vector<std::string>{});
             EXPECT_FALSE(m->DoAccessibleItemAction(MenuItem("Print"), AccessibleClick));
             // Recent opens its sub-menu, whose item is then chosen.
