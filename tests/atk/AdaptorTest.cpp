@@ -515,6 +515,14 @@ TEST_F(AtkAdaptorTest, SelectionOfPagesAndListItems)
     EXPECT_EQ(Name(chosen), "beta");
     g_object_unref(chosen);
     EXPECT_EQ(std::count(itemSignals.Heard.begin(), itemSignals.Heard.end(), "selection"), 1);
+    // An item chosen through the selection is clicked at the next turn.
+    EXPECT_TRUE(atk_selection_add_selection(items, 0));
+    RunGlib();
+    Desk.Backend->Idle();
+    EXPECT_EQ(list->ItemIndex(), 0);
+    EXPECT_TRUE(atk_selection_is_child_selected(items, 0));
+    EXPECT_FALSE(atk_selection_is_child_selected(items, 1));
+    EXPECT_FALSE(atk_selection_add_selection(items, 7));
 }
 
 // Windows shown and hidden come and go as the application's children, each told at its index.
