@@ -53,6 +53,8 @@ public:
     // The wheel turned by `delta` (WHEEL_DELTA a notch, positive away from the user) with the
     // pointer at p.
     virtual void MouseWheel(int delta, TPoint p, TShiftState shift) = 0;
+    // The wheel tilted or swept sideways by `delta` (WHEEL_DELTA a notch, positive to the right).
+    virtual void MouseHWheel(int delta, TPoint p, TShiftState shift) = 0;
     virtual void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) = 0;
     // A typed character, whole, in the code page (one byte, or one to four under UTF-8); `alt`
     // for Alt+character.

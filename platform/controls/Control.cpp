@@ -484,12 +484,15 @@ void TControl::Dispatch(TMessage& Message)
     case WM_MOUSEMOVE:
         MouseMove(TShiftState::FromBits(std::uint64_t(Message.WParam)), MouseX(Message.LParam), MouseY(Message.LParam));
         return;
-    case WM_MOUSEWHEEL: {
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL: {
         TComponentGuard alive(this);
         TWinControl* parent = Parent();
         TComponentGuard parentAlive(parent);
-        bool handled = DoMouseWheel(TShiftState::FromBits(WheelShiftBits(Message.WParam)), WheelDelta(Message.WParam),
-                                    {MouseX(Message.LParam), MouseY(Message.LParam)});
+        const TShiftState shift = TShiftState::FromBits(WheelShiftBits(Message.WParam));
+        const TPoint at{MouseX(Message.LParam), MouseY(Message.LParam)};
+        bool handled = Message.Msg == WM_MOUSEWHEEL ? DoMouseWheel(shift, WheelDelta(Message.WParam), at)
+                                                    : DoMouseHWheel(shift, WheelDelta(Message.WParam), at);
         Message.Result = handled ? 1 : 0;
         if (!handled && parent && parentAlive.Alive())
             parent->WndProc(Message);
@@ -548,6 +551,28 @@ bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
     }
     return handled;
 }
+
+bool TControl::DoMouseHWheel(TShiftState Shift, int WheelDelta, TPoint MousePos)
+{
+    TComponentGuard alive(this);
+    if ((FHWheelAccumulator > 0) != (WheelDelta > 0))
+        FHWheelAccumulator = 0;
+    FHWheelAccumulator += WheelDelta;
+    bool handled = false;
+    while (FHWheelAccumulator >= WHEEL_DELTA || FHWheelAccumulator <= -WHEEL_DELTA) {
+        bool right = FHWheelAccumulator > 0;
+        FHWheelAccumulator += right ? -WHEEL_DELTA : WHEEL_DELTA;
+        bool taken = right ? DoMouseWheelRight(Shift, MousePos) : DoMouseWheelLeft(Shift, MousePos);
+        if (!alive.Alive())
+            return true;
+        handled = handled || taken;
+    }
+    return handled;
+}
+
+bool TControl::DoMouseWheelRight(TShiftState, TPoint) { return false; }
+
+bool TControl::DoMouseWheelLeft(TShiftState, TPoint) { return false; }
 
 bool TControl::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
 {

@@ -307,6 +307,12 @@ protected:
     virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
     virtual bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos);
     virtual bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos);
+    // The wheel tilted or swept sideways (WheelDelta positive to the right): whole notches go to
+    // DoMouseWheelRight or DoMouseWheelLeft; as for the wheel, a control that does not take
+    // them hands the turn to its parent. A control that scrolls across overrides the two.
+    virtual bool DoMouseHWheel(TShiftState Shift, int WheelDelta, TPoint MousePos);
+    virtual bool DoMouseWheelRight(TShiftState Shift, TPoint MousePos);
+    virtual bool DoMouseWheelLeft(TShiftState Shift, TPoint MousePos);
     virtual void DragOver(TObject* Source, int X, int Y, TDragState State, bool& Accept);
     virtual void DoStartDrag(TDragObject*& DragObject);
     virtual void DoEndDrag(TObject* Target, int X, int Y);
@@ -356,6 +362,7 @@ private:
     TCursor FCursor = crDefault;
     // The wheel's turn short of a whole notch.
     int FWheelAccumulator = 0;
+    int FHWheelAccumulator = 0;
     THelpContext FHelpContext = 0;
     TAnchors FAnchors{akLeft, akTop};
     // The bounds and the parent's client size the anchors go by.

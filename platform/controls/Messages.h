@@ -34,6 +34,8 @@ constexpr unsigned WM_MBUTTONDOWN = 0x0207;
 constexpr unsigned WM_MBUTTONUP = 0x0208;
 constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
+// The wheel tilted or swept sideways: as WM_MOUSEWHEEL, positive turns to the right.
+constexpr unsigned WM_MOUSEHWHEEL = 0x020E;
 
 // Component messages: notifications between controls.
 constexpr unsigned CM_BASE = 0xB000;

@@ -309,6 +309,16 @@ void TWindowHost::MouseButton(TMouseButton button, bool down, bool doubleClick, 
 // turn hands it to its parent (TControl's WM_MOUSEWHEEL).
 void TWindowHost::MouseWheel(int delta, TPoint p, TShiftState shift)
 {
+    RouteWheel(WM_MOUSEWHEEL, delta, p, shift);
+}
+
+void TWindowHost::MouseHWheel(int delta, TPoint p, TShiftState shift)
+{
+    RouteWheel(WM_MOUSEHWHEEL, delta, p, shift);
+}
+
+void TWindowHost::RouteWheel(unsigned message, int delta, TPoint p, TShiftState shift)
+{
     GuardedDispatch([&] {
         SetPointerPosition(this, p);
         if (!FControl->Enabled() || delta == 0)
@@ -317,7 +327,7 @@ void TWindowHost::MouseWheel(int delta, TPoint p, TShiftState shift)
         if (!target)
             return;
         TPoint screen = FControl->ClientToScreen(p);
-        target->Perform(WM_MOUSEWHEEL, MakeWheelParam(delta, shift.Bits()), MakeMousePos(screen.X, screen.Y));
+        target->Perform(message, MakeWheelParam(delta, shift.Bits()), MakeMousePos(screen.X, screen.Y));
     });
 }
 

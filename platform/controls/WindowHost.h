@@ -70,6 +70,7 @@ public:
     void MouseButton(TMouseButton button, bool down, bool doubleClick, TPoint p, TShiftState shift) override;
     void MouseLeftWindow() override;
     void MouseWheel(int delta, TPoint p, TShiftState shift) override;
+    void MouseHWheel(int delta, TPoint p, TShiftState shift) override;
     void Key(bool down, int virtualKey, std::intptr_t keyData, TShiftState shift) override;
     void Char(std::string_view ch, bool alt) override;
     void FocusChanged(bool focused) override;
@@ -84,6 +85,8 @@ public:
     static bool IsLive(const TWindowHost* host);
 
 private:
+    // WM_MOUSEWHEEL or WM_MOUSEHWHEEL to the control under the pointer (or holding the capture).
+    void RouteWheel(unsigned message, int delta, TPoint p, TShiftState shift);
     TWinControl* KeyTarget() const;
     void RouteMouse(unsigned message, TPoint p, TShiftState shift);
     void SetInactiveLook(bool inactive);

@@ -534,6 +534,25 @@ bool TMemo::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
     return true;
 }
 
+bool TMemo::DoMouseWheelRight(TShiftState Shift, TPoint MousePos)
+{
+    return WheelAcross(1) || TCustomControl::DoMouseWheelRight(Shift, MousePos);
+}
+
+bool TMemo::DoMouseWheelLeft(TShiftState Shift, TPoint MousePos)
+{
+    return WheelAcross(-1) || TCustomControl::DoMouseWheelLeft(Shift, MousePos);
+}
+
+bool TMemo::WheelAcross(int notches)
+{
+    const TControlScrollBar b = Bar(false);
+    if (b.Rect.IsEmpty() || FWordWrap)
+        return false;
+    ScrollBarTo(false, b.Position + notches * WheelRows * b.Line);
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Scroll bars and their repeat
 

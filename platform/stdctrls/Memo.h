@@ -135,6 +135,9 @@ protected:
     // A notch scrolls WheelRows rows and leaves the caret where it is.
     bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+    // Sideways, WheelRows characters' widths a notch, while the horizontal bar shows.
+    bool DoMouseWheelRight(TShiftState Shift, TPoint MousePos) override;
+    bool DoMouseWheelLeft(TShiftState Shift, TPoint MousePos) override;
 
 private:
     // One line of the screen: bytes [Start, Start + Length) of line Line. The rows of a line
@@ -193,6 +196,8 @@ private:
     void Edited(bool changed);
     void ShowContextMenu(TPoint client);
     void WheelScroll(int rows);
+    // False when the memo does not scroll across (no horizontal bar).
+    bool WheelAcross(int notches);
 
     std::unique_ptr<TStringList> FLines;
     TAlignment FAlignment = taLeftJustify;

@@ -412,6 +412,11 @@ bool TScrollBox::WheelScroll(TShiftState shift, int notches)
     TScrollBarKind kind = shift.Contains(ssShift) ? sbHorizontal : sbVertical;
     if (kind == sbVertical && !FVertShown && FHorzShown)
         kind = sbHorizontal;
+    return WheelScroll(kind, notches);
+}
+
+bool TScrollBox::WheelScroll(TScrollBarKind kind, int notches)
+{
     if (!(kind == sbHorizontal ? FHorzShown : FVertShown) || !Enabled())
         return false;
     const TScrollBoxBar* bar = ScrollBar(kind);
@@ -431,6 +436,16 @@ bool TScrollBox::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
     if (TCustomControl::DoMouseWheelUp(Shift, MousePos))
         return true;
     return WheelScroll(Shift, -1);
+}
+
+bool TScrollBox::DoMouseWheelRight(TShiftState Shift, TPoint MousePos)
+{
+    return TCustomControl::DoMouseWheelRight(Shift, MousePos) || WheelScroll(sbHorizontal, 1);
+}
+
+bool TScrollBox::DoMouseWheelLeft(TShiftState Shift, TPoint MousePos)
+{
+    return TCustomControl::DoMouseWheelLeft(Shift, MousePos) || WheelScroll(sbHorizontal, -1);
 }
 
 void TScrollBox::Dispatch(TMessage& Message)

@@ -8,6 +8,7 @@
 //   press on the track             one page (the client's size) towards the press; held, it repeats
 //   thumb dragged                  Tracking: the children follow; otherwise they move on release
 //   wheel notch                    three Increments up or down; Shift: left or right
+//   sideways wheel notch           three Increments left or right
 //   a child inside takes the focus the box scrolls it into view
 //   Position set                   the children move by the difference
 // Children keep the places they are shown at: a scrolled box's children lie at negative or
@@ -80,6 +81,8 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
     bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+    bool DoMouseWheelRight(TShiftState Shift, TPoint MousePos) override;
+    bool DoMouseWheelLeft(TShiftState Shift, TPoint MousePos) override;
 
 private:
     friend class TScrollBoxBar;
@@ -90,6 +93,7 @@ private:
     TControlScrollBar Bar(TScrollBarKind kind) const;
     void BarStep(const TControlScrollBar& bar, TScrollBarPart part);
     bool WheelScroll(TShiftState shift, int notches);
+    bool WheelScroll(TScrollBarKind kind, int notches);
     void StartRepeat(int delay);
     void StopRepeat();
     void Repeat();

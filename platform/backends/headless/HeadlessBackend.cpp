@@ -279,6 +279,14 @@ void THeadlessBackend::Wheel(int delta)
     Idle();
 }
 
+void THeadlessBackend::WheelAcross(int delta)
+{
+    THeadlessWindow* target = FCaptureWindow ? FCaptureWindow : WindowAt(FCursor);
+    if (target)
+        target->FEvents->MouseHWheel(delta, ClientPoint(target, FCursor), FButtons + FModifiers);
+    Idle();
+}
+
 void THeadlessBackend::Click(int x, int y, TMouseButton button)
 {
     MoveMouse(x, y);

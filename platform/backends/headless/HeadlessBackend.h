@@ -51,6 +51,8 @@ public:
     // The wheel turns by `delta` (WHEEL_DELTA a notch, positive away from the user) with the
     // pointer where it is, to the window under it or the one holding the capture.
     void Wheel(int delta);
+    // The wheel tilted or swept sideways by `delta` (positive to the right), as Wheel.
+    void WheelAcross(int delta);
     void KeyDown(int virtualKey, TShiftState shift = {});
     // A key-down the keyboard's auto-repeat sends while the key is held.
     void RepeatKey(int virtualKey, TShiftState shift = {});

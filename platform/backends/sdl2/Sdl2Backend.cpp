@@ -417,19 +417,35 @@ void TSdl2Backend::HandleWheel(const SDL_Event& e)
 #endif
 #if SDL_VERSION_ATLEAST(2, 0, 18)
     int delta = int(std::lround(double(e.wheel.preciseY) * WHEEL_DELTA));
+    int across = int(std::lround(double(e.wheel.preciseX) * WHEEL_DELTA));
 #else
     int delta = e.wheel.y * WHEEL_DELTA;
+    int across = e.wheel.x * WHEEL_DELTA;
 #endif
-    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
         delta = -delta;
-    if (delta == 0)
-        return;
-    w = ThroughHint(w, p);
-    if (!w)
-        return;
-    w = IntoInset(w, p);
-    TSdl2Window* target = MouseTarget(w, p);
-    target->FEvents->MouseWheel(delta, p, Shift(std::uint16_t(SDL_GetModState())));
+        across = -across;
+    }
+    // SDL counts sideways motion positive to the right, as the horizontal wheel message does.
+    // The window is found again for the second: the first may have closed it.
+    const TPoint at = p;
+    for (bool sideways : {false, true}) {
+        const int turn = sideways ? across : delta;
+        if (turn == 0)
+            continue;
+        p = at;
+        w = WindowOf(e.wheel.windowID);
+        w = w ? ThroughHint(w, p) : nullptr;
+        if (!w)
+            return;
+        w = IntoInset(w, p);
+        TSdl2Window* target = MouseTarget(w, p);
+        const TShiftState shift = Shift(std::uint16_t(SDL_GetModState()));
+        if (sideways)
+            target->FEvents->MouseHWheel(turn, p, shift);
+        else
+            target->FEvents->MouseWheel(turn, p, shift);
+    }
 }
 
 TSdl2Window* TSdl2Backend::MouseTarget(TSdl2Window* w, TPoint& p) const
