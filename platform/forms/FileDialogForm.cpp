@@ -181,7 +181,7 @@ void TFileDialogForm::Build()
         MakeSizeable();
     SetActiveControl(FFileNameEdit);
     OnShow = [this](TObject*) {
-        if (FDialog->OnShow)
+        if (FDialog && FDialog->OnShow)
             FDialog->OnShow(FDialog);
     };
 }
@@ -220,6 +220,13 @@ void TFileDialogForm::FillFilters()
     const int index = FDialog->FilterIndex() - 1;
     FFilterCombo->SetItemIndex(items.empty() ? -1 : index >= 0 && index < int(items.size()) ? index : 0);
     FFilterCombo->SetEnabled(!items.empty());
+}
+
+void TFileDialogForm::DialogFreed()
+{
+    FDialog = nullptr;
+    FChosen.clear();
+    SetModalResult(mrCancel);
 }
 
 // An initial folder that is not there is said on the status line.
@@ -368,6 +375,8 @@ void TFileDialogForm::Up()
 
 void TFileDialogForm::ListClick()
 {
+    if (!FDialog)
+        return;
     std::vector<std::string> names;
     std::vector<fs::path> paths;
     for (int i = 0; i < int(FEntries.size()); ++i)
@@ -393,13 +402,15 @@ void TFileDialogForm::ListClick()
 
 void TFileDialogForm::ListDblClick()
 {
+    if (!FDialog)
+        return;
     if (!EnterRow(FFileList->ItemIndex()) && FFileList->ItemIndex() >= 0)
         Accept(FFileNameEdit->Text());
 }
 
 void TFileDialogForm::ListKeyDown(int& key)
 {
-    if (key == VK_BACK) {
+    if (key == VK_BACK && FDialog) {
         key = 0;
         Up();
     }
@@ -408,6 +419,8 @@ void TFileDialogForm::ListKeyDown(int& key)
 // Enter comes here too, as the Open button is the default one.
 void TFileDialogForm::OkClick()
 {
+    if (!FDialog)
+        return;
     if (ActiveControl() == FFileList) {
         const int index = FFileList->ItemIndex();
         if (index >= 0 && (!FFileList->MultiSelect() || FFileList->SelCount() <= 1) && EnterRow(index))
@@ -418,6 +431,8 @@ void TFileDialogForm::OkClick()
 
 void TFileDialogForm::FilterChange()
 {
+    if (!FDialog)
+        return;
     FTypedMasks.clear();
     FDialog->SetFilterIndex(FFilterCombo->ItemIndex() + 1);
     Fill("");
@@ -538,7 +553,7 @@ void TFileDialogForm::Finish(const std::vector<fs::path>& paths)
     TComponentGuard alive(this);
     if (FDialog->OnCanClose)
         FDialog->OnCanClose(FDialog, canClose);
-    if (!alive.Alive())
+    if (!alive.Alive() || !FDialog)
         return;
     if (!canClose) {
         FDialog->SetFileName(oldName);
@@ -552,6 +567,8 @@ void TFileDialogForm::Finish(const std::vector<fs::path>& paths)
 int TFileDialogForm::Ask(const std::string& text, unsigned flags)
 {
     const int answer = MessageBox(text, FDialog->EffectiveTitle(), flags);
+    if (!FDialog)
+        return IDCANCEL;
     if (FFileNameEdit->CanFocus())
         FFileNameEdit->SetFocus();
     return answer;

@@ -54,6 +54,9 @@ public:
     TListBox* FileList() const { return FFileList; }
     TEdit* FileNameEdit() const { return FFileNameEdit; }
     TComboBox* FilterCombo() const { return FFilterCombo; }
+    // The dialog is being freed while this shows: the form ends without a choice and asks
+    // nothing more of it.
+    void DialogFreed();
 
 private:
     struct TEntry {

@@ -15,7 +15,11 @@ TOpenDialog::TOpenDialog(TComponent* AOwner)
 {
 }
 
-TOpenDialog::~TOpenDialog() = default;
+TOpenDialog::~TOpenDialog()
+{
+    if (FForm)
+        FForm->DialogFreed();
+}
 
 std::string TOpenDialog::EffectiveTitle() const
 {
@@ -34,16 +38,27 @@ bool TOpenDialog::Execute()
     }
     const int filterIndex = FFilterIndex;
     auto form = std::make_unique<TFileDialogForm>(this);
+    // A handler or a timer may free this dialog while its form shows: then nothing of it is
+    // touched again.
+    TComponentGuard alive(this);
     struct TShowing {
-        TFileDialogForm*& Slot;
-        ~TShowing() { Slot = nullptr; }
-    } showing{FForm = form.get()};
+        TOpenDialog* Dialog;
+        const TComponentGuard& Alive;
+        ~TShowing()
+        {
+            if (Alive.Alive())
+                Dialog->FForm = nullptr;
+        }
+    } showing{this, alive};
+    FForm = form.get();
     form->Start();
-    const TModalResult result = form->ShowModal();
+    const TModalResult result = alive.Alive() ? form->ShowModal() : mrCancel;
+    if (!alive.Alive())
+        return false;
+    FForm = nullptr;
     const std::vector<fs::path> chosen = form->Chosen();
     const bool readOnly = form->ReadOnlyChecked();
     form.reset();
-    FForm = nullptr;
     if (OnClose)
         OnClose(this);
     if (result != mrOk || chosen.empty()) {

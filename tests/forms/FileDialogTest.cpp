@@ -525,6 +525,47 @@ TEST_F(FileDialogTest, NamesAreTakenAsTheFileSystemHoldsThemOrRefused)
     }
 }
 
+// A dialog freed while it shows (its owner released by a timer, a handler freeing it) ends the
+// form without a choice and touches nothing of it afterwards.
+TEST_F(FileDialogTest, ADialogFreedWhileItShowsEndsWithoutAChoice)
+{
+    MakeStandardFolder();
+    struct TCase {
+        const char* Name;
+        TOpenOptions Options;
+        bool FreedOnCanClose;
+        std::function<std::vector<TStep>(TOpenDialog*&)> Steps;
+    };
+    const TCase cases[] = {
+        {"freed while it shows", {}, false,
+            [&](TOpenDialog*& d) { return std::vector{Type(d, "notes.txt", 0), TStep([&d] { delete d; d = nullptr; })}; }},
+        {"freed by OnCanClose", {}, true, [&](TOpenDialog*& d) { return std::vector{Type(d, "notes.txt")}; }},
+        {"freed while its message box asks", {ofFileMustExist}, false,
+            [&](TOpenDialog*& d) {
+                return std::vector{Type(d, "missing.txt"), TStep([&d] { delete d; d = nullptr; }), Answer("File not found", VK_RETURN)};
+            }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenDialog* d = NewDialog(false);
+        TOpenDialog* dialog = d;
+        d->SetOptions(c.Options);
+        if (c.FreedOnCanClose)
+            d->OnCanClose = [&d](TObject*, bool&) {
+                TOpenDialog** slot = &d; // this handler goes with the dialog
+                delete *slot;
+                *slot = nullptr;
+            };
+        std::vector<TStep> steps = c.Steps(d);
+        Script(steps);
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_EQ(StepsRun(), steps.size());
+        EXPECT_EQ(d, nullptr);
+        EXPECT_EQ(Owner->ComponentCount(), 0);
+        EXPECT_EQ(ActiveMessageBox(), nullptr);
+    }
+}
+
 TEST_F(FileDialogTest, EventsLabelsAndTheFilterChoice)
 {
     MakeStandardFolder();
