@@ -112,7 +112,8 @@ TEST(WyformFormFile, ASettingScrollsAScrollBox)
     struct TCase {
         const char* Setting;
         int Position, Top;
-    } cases[] = {{"S.VertScrollBar.Position=40", 40, -40}, {"s.vertscrollbar.position=0", 0, 0}, {"S.VertScrollBar.Position=1000", 200 - 56, -144}};
+    } cases[] = {{"S.VertScrollBar.Position=40", 40, -40}, {"s.vertscrollbar.position=0", 0, 0}, {"S.VertScrollBar.Position=1000", 200 - 56, -144},
+        {"S.VertScrollBar.Position=99999999999", 200 - 56, -144}, {"S.VertScrollBar.Position=-99999999999", 0, 0}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Setting);
         TFormFile file("case.dfm", FormText(box), {ParsePropertySetting(c.Setting)});

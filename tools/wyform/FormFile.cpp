@@ -127,10 +127,14 @@ bool IsScrollPosition(TObjectNode& doc, const TPropertySetting& setting)
 
 void Scroll(TForm* form, const TPropertySetting& setting)
 {
+    // Any whole number scrolls as far as the box goes, however large.
     int value = 0;
     const char* end = setting.Value.data() + setting.Value.size();
-    if (auto [at, error] = std::from_chars(setting.Value.data(), end, value); error != std::errc() || at != end)
+    auto [at, error] = std::from_chars(setting.Value.data(), end, value);
+    if (at != end || (error != std::errc() && error != std::errc::result_out_of_range))
         throw Exception("--set " + setting.Text + ": '" + setting.Value + "' is not a whole number");
+    if (error == std::errc::result_out_of_range)
+        value = setting.Value.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     auto* box = dynamic_cast<TScrollBox*>(form->FindComponent(setting.Component));
     if (!box)
         throw Exception("--set " + setting.Text + ": " + setting.Component + " was not read");
