@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -278,17 +279,27 @@ TRect AccessibleScreenBounds(const TControl* control)
 
 namespace {
 
-TRect ToDesktop(TRect r)
+// A place on the screen of the control's window, in the desktop's pixels: scaled, then moved by
+// what the window's desktop place has beyond its place in the program's pixels.
+TRect ToDesktop(const TControl* control, TRect r)
 {
     int scale = CurrentBackend() ? std::max(1, CurrentBackend()->DesktopScale()) : 1;
-    return {r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+    TRect d{r.Left * scale, r.Top * scale, r.Right * scale, r.Bottom * scale};
+    TWindowHost* host = control->Host();
+    if (host && host->Window())
+        if (std::optional<TPoint> origin = host->Window()->DesktopClientOrigin()) {
+            TPoint o = host->ScreenOrigin();
+            int dx = origin->X - o.X * scale, dy = origin->Y - o.Y * scale;
+            d = {d.Left + dx, d.Top + dy, d.Right + dx, d.Bottom + dy};
+        }
+    return d;
 }
 
 } // namespace
 
 TRect AccessibleDesktopBounds(const TControl* control)
 {
-    return ToDesktop(AccessibleScreenBounds(control));
+    return ToDesktop(control, AccessibleScreenBounds(control));
 }
 
 TRect AccessibleItemDesktopBounds(const TControl* control, int index)
@@ -297,7 +308,7 @@ TRect AccessibleItemDesktopBounds(const TControl* control, int index)
     if (r.IsEmpty())
         return {};
     TPoint p = control->ClientToScreen({r.Left, r.Top});
-    return ToDesktop(Bounds(p.X, p.Y, r.Width(), r.Height()));
+    return ToDesktop(control, Bounds(p.X, p.Y, r.Width(), r.Height()));
 }
 
 std::string AccessibleTreeText(const TControl* control, bool showingOnly)

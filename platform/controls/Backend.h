@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,10 @@ public:
     virtual void Activate() = 0;
     virtual void SetWindowState(TWindowState state) { (void)state; }
     virtual void SetIcon(const TSurface& icon) { (void)icon; }
+    // Where the client area's (0, 0) lies on the screen in the desktop's pixels, where the
+    // window knows it more finely than ClientBounds in the program's (a scaled window may lie
+    // at an odd desktop pixel); nothing where it does not.
+    virtual std::optional<TPoint> DesktopClientOrigin() const { return std::nullopt; }
 };
 
 // Milliseconds of a steady clock, counted from its first use.

@@ -151,17 +151,21 @@ TEST_F(ScreenReaderTest, ListsClicksAndFollowsTheFocusAndTheWindow)
         << out;
 }
 
-// The places a magnifier goes by, at the window's scale: the form's at the window's place and
-// size on the screen, an entry's inside it, twice as large at scale 2.
+// The places a magnifier goes by, at the window's scale: the form's where the X server has its
+// window, an entry's inside it, twice as large at scale 2.
 TEST_F(ScreenReaderTest, PlacesAreInDesktopPixelsAtTheWindowScale)
 {
     std::vector<int> single = Extents(Lines(RunScript({{"WY_SCALE", "1"}}, {"extents"})), "entry");
     std::vector<std::string> lines = Lines(RunScript({{"WY_SCALE", "2"}}, {"extents"}));
     std::vector<int> form = Extents(lines, "form");
     std::vector<int> entry = Extents(lines, "entry");
+    std::vector<int> window = Extents(lines, "window");
     ASSERT_EQ(single.size(), 4u);
     ASSERT_EQ(form.size(), 4u);
     ASSERT_EQ(entry.size(), 4u);
+    ASSERT_EQ(window.size(), 4u);
+    EXPECT_EQ(std::vector<int>(form.begin(), form.begin() + 2), std::vector<int>(window.begin(), window.begin() + 2));
+    EXPECT_EQ(form[2], 2 * 632) << "the form's width at scale 2";
     EXPECT_EQ(entry[2], 2 * single[2]);
     EXPECT_EQ(entry[3], 2 * single[3]);
     EXPECT_GE(entry[0], form[0]);

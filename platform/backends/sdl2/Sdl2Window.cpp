@@ -167,6 +167,16 @@ TRect TSdl2Window::ClientBounds() const
     return Bounds(ToProgramPixels(x, u), ToProgramPixels(y, u), ToProgramLength(w, u), ToProgramLength(h, u));
 }
 
+std::optional<TPoint> TSdl2Window::DesktopClientOrigin() const
+{
+    if (!FBackend || FInset)
+        return std::nullopt;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(FWindow, &x, &y);
+    const int b = FBackend->BufferScale();
+    return TPoint{x * b, y * b};
+}
+
 void TSdl2Window::SetVisible(bool visible)
 {
     if (!FBackend || visible == FVisible)

@@ -23,6 +23,7 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetClientBounds(const TRect& screenRect) override;
     TRect ClientBounds() const override;
+    std::optional<TPoint> DesktopClientOrigin() const override;
     void SetVisible(bool visible) override;
     void Present(const TSurface& surface, const std::vector<TRect>& rects) override;
     void SetCapture(bool capture) override;

@@ -109,6 +109,14 @@ def main():
         for what, acc in (("form", form), ("entry", find(form, "toggle button", "Standard features"))):
             x, y, w, h = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             print("extents %s %d %d %d %d" % (what, x, y, w, h))
+        # Where the X server has the window, to compare with.
+        ids = subprocess.run([xdotool, "search", "--onlyvisible", "--name", "^Form2$"], capture_output=True,
+                             text=True).stdout.split()
+        if ids:
+            shell = subprocess.run([xdotool, "getwindowgeometry", "--shell", ids[0]], capture_output=True,
+                                   text=True).stdout
+            g = dict(l.split("=", 1) for l in shell.split() if "=" in l)
+            print("extents window %s %s %s %s" % (g.get("X"), g.get("Y"), g.get("WIDTH"), g.get("HEIGHT")))
         if only_extents:
             return 0
 
