@@ -175,19 +175,17 @@ TMsgDlgButtons ButtonsOfFlags(unsigned flags)
     }
 }
 
-TModalResult ShowDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, const std::string& caption)
+TModalResult ShowDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, const std::string& caption, int defaultButton = 0)
 {
-    std::unique_ptr<TCustomForm> box(CreateMessageDialog(text, type, buttons, caption));
+    std::unique_ptr<TCustomForm> box(CreateMessageDialog(text, type, buttons, caption, defaultButton));
     TMessageBoxReport& report = Report();
     report = {box->Caption(), text, type, mrNone, report.Count + 1};
     TModalResult result = mrNone;
     if (!CurrentBackend()) {
         std::fprintf(stderr, "%s: %s\n", report.Caption.c_str(), text.c_str());
-        for (const TButtonKind& k : ButtonKinds)
-            if (buttons.Contains(k.Button) && k.Result != mrNone) {
-                result = k.Result;
-                break;
-            }
+        for (TControl* c : box->ControlList())
+            if (auto* b = dynamic_cast<TButton*>(c); b && b->Default())
+                result = b->ModalResult();
     } else {
         OpenBoxes().push_back(box.get());
         try {
@@ -204,7 +202,7 @@ TModalResult ShowDialog(const std::string& text, TMsgDlgType type, TMsgDlgButton
 
 }
 
-TCustomForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, const std::string& caption)
+TCustomForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, const std::string& caption, int defaultButton)
 {
     auto form = std::make_unique<TForm>(nullptr);
     form->SetName("MessageBox");
@@ -259,7 +257,9 @@ TCustomForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsg
 
     const TMsgDlgBtn cancelKind = buttons.Contains(mbCancel) ? mbCancel : buttons.Contains(mbNo) ? mbNo : mbOK;
     int x = (clientWidth - rowWidth) / 2;
-    TButton* first = nullptr;
+    if (defaultButton < 0 || defaultButton >= int(kinds.size()))
+        defaultButton = 0;
+    TButton* chosen = nullptr;
     for (const TButtonKind* k : kinds) {
         auto* b = new TButton(form.get());
         b->SetName(k->Name);
@@ -267,15 +267,15 @@ TCustomForm* CreateMessageDialog(const std::string& text, TMsgDlgType type, TMsg
         b->SetCaption(k->Caption);
         b->SetBounds(x, buttonTop, ButtonWidth, ButtonHeight);
         b->SetModalResult(k->Result);
-        if (!first) {
-            first = b;
+        if (!chosen && defaultButton-- == 0) {
+            chosen = b;
             b->SetDefault(true);
         }
         if (k->Button == cancelKind)
             b->SetCancel(true);
         x += ButtonWidth + ButtonGap;
     }
-    form->SetActiveControl(first);
+    form->SetActiveControl(chosen);
     return form.release();
 }
 
@@ -287,7 +287,7 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {
-    return ShowDialog(text, TypeOfFlags(flags), ButtonsOfFlags(flags), caption.empty() ? Application->Title() : caption);
+    return ShowDialog(text, TypeOfFlags(flags), ButtonsOfFlags(flags), caption.empty() ? Application->Title() : caption, int((flags & 0xF00) >> 8));
 }
 
 void ShowMessage(const std::string& text)

@@ -533,7 +533,7 @@ bool TFileDialogForm::Validate(std::vector<fs::path>& paths)
             && Ask(name + " does not exist.\nDo you want to create it?", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return false;
         if (exists && save && options.Contains(ofOverwritePrompt)
-            && Ask(name + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING) != IDYES)
+            && Ask(name + " already exists.\nDo you want to replace it?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return false;
     }
     return true;

@@ -62,6 +62,39 @@ TEST_F(FormsTest, MessageBoxFlagsChooseButtonsAndIconAndAClickAnswers)
     EXPECT_EQ(LastMessageBox().Type, mtConfirmation);
 }
 
+TEST_F(FormsTest, TheDefaultButtonFlagChoosesWhatEnterPresses)
+{
+    struct TCase {
+        const char* Name;
+        unsigned Flags;
+        const char* Default; // the button with the default frame and the focus
+        int Result;          // Enter's answer
+    };
+    const TCase cases[] = {
+        {"first", MB_YESNO | MB_DEFBUTTON1, "Yes", IDYES},
+        {"second", MB_YESNO | MB_DEFBUTTON2, "No", IDNO},
+        {"second of three, with an icon", MB_ABORTRETRYIGNORE | MB_ICONSTOP | MB_DEFBUTTON2, "Retry", IDRETRY},
+        {"third", MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3, "Cancel", IDCANCEL},
+        {"a third of two is the first", MB_YESNO | MB_DEFBUTTON3, "Yes", IDYES},
+        {"a fourth of three is the first", MB_YESNOCANCEL | MB_DEFBUTTON4, "Yes", IDYES},
+        {"a second of one is the first", MB_OK | MB_DEFBUTTON2, "OK", IDOK},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Script({[&] {
+            TCustomForm* box = ActiveMessageBox();
+            ASSERT_NE(box, nullptr);
+            for (TControl* control : box->ControlList())
+                if (auto* b = dynamic_cast<TButton*>(control)) {
+                    EXPECT_EQ(b->Default(), b->Name() == c.Default) << b->Name();
+                    EXPECT_EQ(b->Focused(), b->Name() == c.Default) << b->Name();
+                }
+            Backend->PressKey(VK_RETURN);
+        }});
+        EXPECT_EQ(MessageBox("Replace it?", "Editor", c.Flags), c.Result);
+    }
+}
+
 TEST_F(FormsTest, LongTextWrapsAtHalfTheScreen)
 {
     std::string text;
@@ -81,5 +114,6 @@ TEST_F(FormsTest, WithoutABackEndTheTextGoesToStderrAndTheDefaultAnswers)
     Backend = nullptr;
     testing::internal::CaptureStderr();
     EXPECT_EQ(MessageDlg("No screen", mtWarning, {mbNo, mbYes}), mrYes);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: No screen\n");
+    EXPECT_EQ(MessageBox("Replace it?", "Editor", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: No screen\nEditor: Replace it?\n");
 }

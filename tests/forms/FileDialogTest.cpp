@@ -151,6 +151,18 @@ protected:
             Backend->PressKey(key);
         };
     }
+    // Answers the message box on top, which must say `says`, with a click on the button `name`.
+    TStep AnswerWith(const std::string& says, const std::string& name)
+    {
+        return [=, this] {
+            TCustomForm* box = ActiveMessageBox();
+            ASSERT_NE(box, nullptr) << "no message box saying " << says;
+            EXPECT_NE(LastMessageBox().Text.find(says), std::string::npos) << LastMessageBox().Text;
+            auto* b = dynamic_cast<TButton*>(box->FindComponent(name));
+            ASSERT_NE(b, nullptr) << name;
+            ClickMiddle(b);
+        };
+    }
     static TStep Expect(std::function<void()> check) { return check; }
 
     fs::path Scratch;
@@ -279,9 +291,10 @@ TEST_F(FileDialogTest, ChoicesByKeysAndPointer)
             false, {}},
         {"without ofPathMustExist a missing folder is taken", false, {}, "", [&](TOpenDialog* d) { return std::vector{Type(d, "nowhere/x.txt")}; },
             true, {"nowhere/x.txt"}},
-        {"ofOverwritePrompt: No keeps the dialog, Yes replaces", true, {ofOverwritePrompt}, "",
+        {"ofOverwritePrompt: Escape and Enter (No is the default) keep the dialog, Yes replaces", true, {ofOverwritePrompt}, "",
             [&](TOpenDialog* d) {
-                return std::vector{Type(d, "notes.txt"), Answer("notes.txt already exists", VK_ESCAPE), Type(d, "notes.txt"), Answer("already exists", VK_RETURN)};
+                return std::vector{Type(d, "notes.txt"), Answer("notes.txt already exists", VK_ESCAPE), Type(d, "notes.txt"),
+                    Answer("already exists", VK_RETURN), Type(d, "notes.txt"), AnswerWith("already exists", "Yes")};
             },
             true, {"notes.txt"}},
         {"ofOverwritePrompt asks nothing of a new name", true, {ofOverwritePrompt}, "txt", [&](TOpenDialog* d) { return std::vector{Type(d, "fresh")}; },
