@@ -59,8 +59,12 @@ TEST_F(ClipboardTest, TwoLinesOfTheMemoReachTheXClipboardWithLf)
     ASSERT_TRUE(g) << "the demonstration did not open";
     ASSERT_TRUE(WaitForColour(g->X + 400, g->Y + 25, RGB(0xD6, 0xD3, 0xDE))) << "the window was not painted";
     auto at = [&](int x, int y) { return std::vector<std::string>{"mousemove", std::to_string(g->X + x), std::to_string(g->Y + y), "click", "1"}; };
+    // The memo is clicked once the Introduction page shows where it stands.
+    auto before = Screenshot();
+    ASSERT_TRUE(before);
+    const int memoLeft = g->X + MemoX - 20, memoTop = g->Y + MemoY - 10;
     Xdotool(at(EntryX, IntroductionY));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForChange(Area(*before, memoLeft, memoTop, 40, 20), memoLeft, memoTop, 40, 20)) << "no Introduction page";
     Xdotool(at(MemoX, MemoY));
     Xdotool({"key", "ctrl+a", "key", "ctrl+c"});
     const std::string expected = "TWyButton offers nearly the same properties as TWySpeedButton, but it is a\n"

@@ -13,11 +13,11 @@ class CodePageInputTest : public DesktopTest {
 protected:
     std::vector<std::pair<std::string, std::string>> MoreTools() const override { return {{"xclip", "xclip"}}; }
 
-    // The X clipboard once it holds `expected`, or what it held last after a few seconds.
-    std::string ClipboardBecomes(const std::string& expected)
+    // The X clipboard once it holds `expected`, or what it held last after `timeout`.
+    std::string ClipboardBecomes(const std::string& expected, std::chrono::milliseconds timeout = 5s)
     {
         std::string text;
-        for (auto end = std::chrono::steady_clock::now() + 5s; text != expected && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms))
+        for (auto end = std::chrono::steady_clock::now() + timeout; text != expected && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms))
             text = Tool("xclip", {"-o", "-selection", "clipboard"});
         return text;
     }
@@ -74,11 +74,18 @@ TEST_F(CodePageInputTest, TypedAndPastedTextIsHeldWholeInTheCodePage)
         const std::string pasted = std::string(c.Pasted) + "!";
         EXPECT_EQ(ClipboardBecomes(pasted), pasted) << "pasted";
 
-        // Alt with zhe clicks the button "&Жми", which adds "+".
+        // Alt with zhe clicks the button "&Жми", which adds "+"; the text is copied out until it
+        // shows, so Escape comes only once the click has been taken.
         Xdotool({"key", "End", "key", "alt+Cyrillic_zhe"});
-        std::this_thread::sleep_for(300ms);
+        const std::string clicked = pasted + "+";
+        std::string copied;
+        for (auto end = std::chrono::steady_clock::now() + 10s; copied != clicked && std::chrono::steady_clock::now() < end;) {
+            Xdotool({"key", "ctrl+a", "key", "ctrl+c"});
+            copied = ClipboardBecomes(clicked, 1s);
+        }
+        EXPECT_EQ(copied, clicked) << "Alt+zhe";
         Xdotool({"key", "Escape"});
         ASSERT_EQ(program->Wait(10s), std::optional<int>(0)) << "the program did not end on Escape";
-        EXPECT_EQ(program->ReadAll(), pasted + "+\n") << "what the program held at its end";
+        EXPECT_EQ(program->ReadAll(), clicked + "\n") << "what the program held at its end";
     }
 }

@@ -334,6 +334,48 @@ protected:
         return std::nullopt;
     }
 
+    // A screenshot once the area looks different from `before` and then the same in three shots
+    // in a row: the program has taken a burst of input (a press, a release, a move away) and
+    // painted what follows it, not a step on the way.
+    std::optional<TScreenshot> WaitForSettled(const std::vector<std::uint32_t>& before, int left, int top, int width, int height)
+    {
+        std::vector<std::uint32_t> last;
+        int same = 0;
+        for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            auto shot = Screenshot();
+            if (!shot)
+                continue;
+            std::vector<std::uint32_t> now = Area(*shot, left, top, width, height);
+            same = now != before && now == last ? same + 1 : 0;
+            last = std::move(now);
+            if (same == 2)
+                return shot;
+        }
+        return std::nullopt;
+    }
+
+    // A screenshot once the screen (or the area, when given) has not changed for `quiet`: longer
+    // than a caret's blink, so a window that still has the focus does not count as still.
+    std::optional<TScreenshot> WaitForStill(std::chrono::milliseconds quiet = 700ms, int left = 0, int top = 0, int width = 0, int height = 0)
+    {
+        std::optional<TScreenshot> last;
+        auto look = [&](const TScreenshot& shot) { return width > 0 ? Area(shot, left, top, width, height) : shot.Rgb; };
+        auto since = std::chrono::steady_clock::now();
+        for (auto end = since + 10s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            auto shot = Screenshot();
+            if (!shot)
+                continue;
+            auto now = std::chrono::steady_clock::now();
+            if (!last || look(*shot) != look(*last)) {
+                last = std::move(shot);
+                since = now;
+            } else if (now - since >= quiet) {
+                return last;
+            }
+        }
+        return std::nullopt;
+    }
+
     void SaveWindow(const TScreenshot& shot, const TGeometry& g, const std::string& name)
     {
         TBitmap b(g.Width, g.Height);

@@ -75,9 +75,9 @@ TEST_F(PageFocusTest, BackOnIntroductionTheFirstButtonShowsTheFocusAndSpacePress
     auto shown = WaitForFirstChange(First(*start));
     ASSERT_TRUE(shown) << "no Introduction page";
     ClickAt(FirstLeft + FirstWidth / 2, FirstTop + FirstHeight / 2);
-    std::this_thread::sleep_for(300ms);
-    auto focusedShot = Screenshot();
-    ASSERT_TRUE(focusedShot);
+    // Its look once the press, the release and the pointer's leaving are all painted.
+    auto focusedShot = WaitForStill(700ms, Form.X + FirstLeft, Form.Y + FirstTop, FirstWidth, FirstHeight);
+    ASSERT_TRUE(focusedShot) << "the first button does not keep still";
     const auto focused = First(*focusedShot);
     ClickAt(GoldenX, GoldenY);
     auto unfocused = WaitForFirstChange(focused);

@@ -153,8 +153,10 @@ TEST_F(HintDemoTest, AHintShowsBelowThePointerRestingOnANavigationEntry)
     // A press hides it.
     Xdotool({"mousedown", "1"});
     Xdotool({"mouseup", "1"});
-    std::this_thread::sleep_for(300ms);
-    auto after = Shot();
+    std::optional<TScreenshot> after;
+    for (auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms))
+        if ((after = Shot()) && after->At(next->X + 2, next->Y + 2) != ColorToRGB(clInfoBk))
+            break;
     ASSERT_TRUE(after);
     EXPECT_NE(after->At(next->X + 2, next->Y + 2), ColorToRGB(clInfoBk)) << "still showing after a click";
     Demo->Terminate();

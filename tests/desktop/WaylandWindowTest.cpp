@@ -129,11 +129,20 @@ TEST_F(WaylandWindowTest, TheExamplesPopupMenuDropsAtItsButtonsCornerPastTheDial
     Click(w->X + button.Left + 35, w->Y + button.Top + 12);
     TRect menu;
     ASSERT_TRUE(WaitFor([&] { return (after = Screenshot()) && !(menu = ChangedOutside(*before, *after, *w, button)).IsEmpty(); }, 5s)) << "no menu";
-    // The menu's items come once it is painted whole: wait for the picture to settle.
-    std::this_thread::sleep_for(300ms);
-    after = Screenshot();
-    ASSERT_TRUE(after);
-    menu = ChangedOutside(*before, *after, *w, button);
+    // The menu's items come once it is painted whole: wait for the picture to settle (the same
+    // place changed in three shots in a row).
+    int same = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (!(after = Screenshot()))
+                return false;
+            TRect now = ChangedOutside(*before, *after, *w, button);
+            same = now == menu ? same + 1 : 0;
+            menu = now;
+            return same == 2;
+        },
+        5s))
+        << "the menu did not settle";
     EXPECT_EQ(menu.Left, button.Left);
     EXPECT_EQ(menu.Top, button.Bottom);
     // Wider than the room right of the button: the menu stands out past the dialog's edge.

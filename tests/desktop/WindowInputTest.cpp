@@ -42,11 +42,14 @@ protected:
         Form = *g;
         ASSERT_TRUE(WaitForColour(Form.X + RestX, Form.Y + RestY + 10, RGB(0xD6, 0xD3, 0xDE))) << "the window was not painted";
         ASSERT_GE(Form.X, OtherWindow.X + OtherWindow.Width) << "the windows overlap";
-        // The page with the push buttons.
+        // The page with the push buttons, once its first button shows and the pointer rests.
+        auto before = Screenshot();
+        ASSERT_TRUE(before);
+        const int left = Form.X + FirstButtonX - 20, top = Form.Y + FirstButtonY - 8;
         MoveTo(EntryX, IntroductionY);
         Xdotool({"click", "1"});
         MoveTo(RestX, RestY);
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(WaitForSettled(Area(*before, left, top, 40, 16), left, top, 40, 16)) << "no Introduction page";
     }
 
     void MoveTo(int x, int y) { Xdotool({"mousemove", std::to_string(Form.X + x), std::to_string(Form.Y + y)}); }

@@ -13,8 +13,8 @@ using namespace desktop;
 
 constexpr int FormWidth = 632, FormHeight = 423;
 // Client coordinates of the demonstration's form: the Introduction entry and, on its page,
-// the Close button's middle.
-constexpr int EntryX = 60, IntroductionY = 127, CloseX = 554, CloseY = 389;
+// the first button's middle and the Close button's middle.
+constexpr int EntryX = 60, IntroductionY = 127, FirstButtonX = 244, FirstButtonY = 74, CloseX = 554, CloseY = 389;
 
 class WindowPresentTest : public DesktopTest {
 protected:
@@ -42,7 +42,7 @@ protected:
             OtherId = other->Id;
         }
         Xdotool({"windowfocus", "--sync", OtherId});
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(WaitForStill()) << "the screen does not keep still without the focus";
     }
     // The demonstration at a scale, once its window is painted.
     std::unique_ptr<TProcess> StartDemo(const std::string& scale, TGeometry& g)
@@ -55,7 +55,6 @@ protected:
         g = *found;
         // The title panel's colour in the window's top right.
         EXPECT_TRUE(WaitForColour(g.X + g.Width - 10, g.Y + 10, RGB(0xD6, 0xD3, 0xDE))) << "not painted at WY_SCALE=" << scale;
-        std::this_thread::sleep_for(300ms);
         return demo;
     }
     static std::map<std::string, std::string> ProcStatus(pid_t pid)
@@ -124,8 +123,10 @@ TEST_F(WindowPresentTest, Scale2DoublesEveryPixelAndMapsThePointerBack)
     EXPECT_EQ(differing, 0) << "pixels unlike the 1x picture doubled";
 
     // A click in screen pixels reaches the control under it in the program's pixels.
+    // Close is clicked once the Introduction page shows its first button.
+    const int left = two.X + 2 * (FirstButtonX - 20), top = two.Y + 2 * (FirstButtonY - 8);
     Xdotool({"mousemove", std::to_string(two.X + 2 * EntryX), std::to_string(two.Y + 2 * IntroductionY), "click", "1"});
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForSettled(Area(*large, left, top, 80, 32), left, top, 80, 32)) << "no Introduction page at twice the size";
     Xdotool({"mousemove", std::to_string(two.X + 2 * CloseX + 1), std::to_string(two.Y + 2 * CloseY + 1), "click", "1"});
     EXPECT_EQ(demo->Wait(5s), std::optional<int>(0)) << "the click on Close at twice the size";
 }
