@@ -12,31 +12,28 @@
 //   a child inside takes the focus the box scrolls it into view
 //   Position set                   the children move by the difference
 // Children keep the places they are shown at: a scrolled box's children lie at negative or
-// far offsets, and a description stores them so, with the bars' Position.
+// far offsets, and a description stores them so, with the bars' Position. The scrolling itself
+// is TScroller's.
 #pragma once
 
-#include "ControlScrollBar.h"
-#include "ScrollBoxBar.h"
+#include "Scroller.h"
 #include "platform/controls/BorderStyle.h"
 #include "platform/controls/CustomControl.h"
-#include "platform/controls/TimerQueue.h"
-
-#include <memory>
 
 class TScrollBox : public TCustomControl {
 public:
-    static constexpr int ScrollRepeatDelay = 400;
-    static constexpr int ScrollRepeatInterval = 50;
+    static constexpr int ScrollRepeatDelay = TScroller::ScrollRepeatDelay;
+    static constexpr int ScrollRepeatInterval = TScroller::ScrollRepeatInterval;
     // A notch of the wheel scrolls this many Increments.
-    static constexpr int WheelIncrements = 3;
+    static constexpr int WheelIncrements = TScroller::WheelIncrements;
 
     explicit TScrollBox(TComponent* AOwner);
     ~TScrollBox() override;
 
     std::string ClassName() const override { return "TScrollBox"; }
 
-    bool AutoScroll() const { return FAutoScroll; }
-    void SetAutoScroll(bool value);
+    bool AutoScroll() const { return FScroller.AutoScroll(); }
+    void SetAutoScroll(bool value) { FScroller.SetAutoScroll(value); }
     // bsSingle: a sunken two-pixel edge around the bars and the client area.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
@@ -45,27 +42,19 @@ public:
     void SetCtl3D(bool value) { FCtl3D = value; }
     bool ParentCtl3D() const { return FParentCtl3D; }
     void SetParentCtl3D(bool value) { FParentCtl3D = value; }
-    TScrollBoxBar* HorzScrollBar() const { return FHorzScrollBar.get(); }
-    TScrollBoxBar* VertScrollBar() const { return FVertScrollBar.get(); }
-    TScrollBoxBar* ScrollBar(TScrollBarKind kind) const { return kind == sbHorizontal ? HorzScrollBar() : VertScrollBar(); }
+    TScrollBoxBar* HorzScrollBar() const { return FScroller.HorzScrollBar(); }
+    TScrollBoxBar* VertScrollBar() const { return FScroller.VertScrollBar(); }
+    TScrollBoxBar* ScrollBar(TScrollBarKind kind) const { return FScroller.ScrollBar(kind); }
 
-    // The extent a bar scrolls through: with AutoScroll the far edge of the children (those
-    // not aligned against that edge) and the bar's Margin, or the bar's Range when that is
-    // more; without, the Range.
-    int ScrollRange(TScrollBarKind kind) const;
-    // Moves every child by dx, dy (what a change of Position does).
-    void ScrollBy(int dx, int dy);
-    // Scrolls so that `control`, a control anywhere inside the box, lies in view (its
-    // top-left corner when it is larger than the view).
-    void ScrollInView(TControl* control);
-    // Where a shown bar lies, in client coordinates (right of and below the client area);
-    // empty when it does not show.
-    TRect ScrollBarRect(TScrollBarKind kind) const;
+    // See TScroller.
+    int ScrollRange(TScrollBarKind kind) const { return FScroller.ScrollRange(kind); }
+    void ScrollBy(int dx, int dy) { FScroller.ScrollBy(dx, dy); }
+    void ScrollInView(TControl* control) { FScroller.ScrollInView(control); }
+    TRect ScrollBarRect(TScrollBarKind kind) const { return FScroller.ScrollBarRect(kind); }
 
     TRect BorderWidths() const override;
     void PaintNonClient(TCanvas* canvas) override;
-    // Aligned children share the whole scrolled extent.
-    void AdjustClientRect(TRect& rect) const override;
+    void AdjustClientRect(TRect& rect) const override { FScroller.AdjustClientRect(rect); }
 
     void Loaded() override;
 
@@ -85,37 +74,10 @@ protected:
     bool DoMouseWheelLeft(TShiftState Shift, TPoint MousePos) override;
 
 private:
-    friend class TScrollBoxBar;
     int EdgeWidth() const { return FBorderStyle == bsSingle ? 2 : 0; }
-    // Works out which bars show and keeps both positions within their ranges.
-    void UpdateScrollBars();
-    void SetBarPosition(TScrollBarKind kind, int value);
-    TControlScrollBar Bar(TScrollBarKind kind) const;
-    void BarStep(const TControlScrollBar& bar, TScrollBarPart part);
-    bool WheelScroll(TShiftState shift, int notches);
-    bool WheelScroll(TScrollBarKind kind, int notches);
-    void StartRepeat(int delay);
-    void StopRepeat();
-    void Repeat();
-    void EndBarPress(bool apply);
 
-    std::unique_ptr<TScrollBoxBar> FHorzScrollBar;
-    std::unique_ptr<TScrollBoxBar> FVertScrollBar;
-    bool FAutoScroll = true;
+    TScroller FScroller{this};
     TBorderStyle FBorderStyle = bsSingle;
     bool FCtl3D = true;
     bool FParentCtl3D = true;
-    bool FHorzShown = false;
-    bool FVertShown = false;
-    bool FUpdatingBars = false;
-    bool FScrolling = false;
-    // The bar part held by the left button, and where.
-    TScrollBarPart FBarPart = TScrollBarPart::None;
-    TScrollBarKind FBarKind = sbVertical;
-    bool FBarPartHot = false;
-    TPoint FPointer{};
-    int FDragOffset = 0;
-    // Where the dragged thumb puts the position, while Tracking is off.
-    int FDragPosition = 0;
-    TTimerId FRepeatTimer = 0;
 };

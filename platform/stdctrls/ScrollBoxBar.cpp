@@ -1,12 +1,12 @@
-// TScrollBoxBar: its setters keep values in range and tell the box.
+// TScrollBoxBar: its setters keep values in range and tell the scroller.
 #include "ScrollBoxBar.h"
 
-#include "ScrollBox.h"
+#include "Scroller.h"
 
 #include <algorithm>
 
-TScrollBoxBar::TScrollBoxBar(TScrollBox* box, TScrollBarKind kind)
-    : FBox(box)
+TScrollBoxBar::TScrollBoxBar(TScroller* scroller, TScrollBarKind kind)
+    : FBox(scroller)
     , FKind(kind)
 {
 }
@@ -64,5 +64,5 @@ void TScrollBoxBar::SetVisible(bool value)
 
 bool TScrollBoxBar::IsScrollBarVisible() const
 {
-    return FKind == sbHorizontal ? FBox->FHorzShown : FBox->FVertShown;
+    return FBox->Shown(FKind);
 }

@@ -1,6 +1,6 @@
 // TScrollBoxBar: the published settings of one of a scroll box's two bars (HorzScrollBar,
 // VertScrollBar): its range, position and step, whether it may show, and the looks that
-// descriptions store. The scroll box decides when it shows and moves its children.
+// descriptions store. Its scroller decides when it shows and moves the children.
 #pragma once
 
 #include "platform/core/Persistent.h"
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-class TScrollBox;
+class TScroller;
 
 enum TScrollBarKind : std::uint8_t { sbHorizontal, sbVertical };
 enum TScrollBarStyle : std::uint8_t { ssRegular, ssFlat, ssHotTrack };
@@ -22,7 +22,7 @@ inline constexpr std::array<std::pair<TScrollBarStyle, std::string_view>, 3> Scr
 
 class TScrollBoxBar : public TPersistent {
 public:
-    TScrollBoxBar(TScrollBox* box, TScrollBarKind kind);
+    TScrollBoxBar(TScroller* scroller, TScrollBarKind kind);
 
     std::string ClassName() const override { return "TControlScrollBar"; }
     void Assign(const TPersistent* Source) override;
@@ -38,7 +38,7 @@ public:
     int Position() const { return FPosition; }
     void SetPosition(int value);
     // The extent to scroll through as given; with AutoScroll the box reaches at least as far as
-    // its children (see TScrollBox::ScrollRange).
+    // its children (see TScroller::ScrollRange).
     int Range() const { return FRange; }
     void SetRange(int value);
     // Whether the children follow the thumb while it is dragged, or only where it is let go.
@@ -67,8 +67,8 @@ public:
     void SetThumbSize(int value) { FThumbSize = value; }
 
 private:
-    friend class TScrollBox;
-    TScrollBox* FBox;
+    friend class TScroller;
+    TScroller* FBox;
     TScrollBarKind FKind;
     int FIncrement = 8;
     int FMargin = 0;
