@@ -10,6 +10,7 @@
 // sky.bmp      96 x 96, 8 bits: a blurred sky-blue and pale cyan backdrop.
 // Every cell's bottom-left pixel is its background, which the buttons leave out. The optional
 // preview shows every picture eight times enlarged.
+#include "platform/core/CodePage.h"
 #include "platform/core/CommandLine.h"
 #include "platform/graphics/Graphics.h"
 
@@ -471,7 +472,7 @@ int main(int argc, char** argv)
             {"arrow", &arrow}, {"printer", &printer}, {"globe", &globe}, {"check", &check}, {"sky", &sky}};
         for (auto [name, picture] : files) {
             std::string path = folder + "/" + name + ".bmp";
-            picture->SaveToFile(path);
+            picture->SaveToFile(FileSystemToText(path));
             std::printf("%s  %dx%d, %d colours\n", path.c_str(), picture->Width(), picture->Height(), DistinctColours(*picture));
         }
         if (operands.size() == 2) {

@@ -6,6 +6,7 @@
 //
 // Sections: 1. option values  2. the built-in glyph strip  3. contrast  4. face  5. gallery
 #include "pack/WyButtons.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Canvas.h"
@@ -331,7 +332,7 @@ int RunFace(const std::vector<std::string>& args)
     if (!glyphFile.empty()) {
         auto strip = std::make_shared<TBitmap>();
         try {
-            strip->LoadFromFile(glyphFile);
+            strip->LoadFromFile(FileSystemToText(glyphFile));
         } catch (const Exception& e) {
             std::fprintf(stderr, "faceview: %s: %s\n", glyphFile.c_str(), e.Message().c_str());
             return 1;

@@ -6,6 +6,7 @@
 // Each glyph is a strip of two 18-pixel cells: the picture as drawn here, then its disabled
 // form, an embossed outline derived from the picture's shape. The optional preview shows every
 // strip eight times enlarged on a silver sheet.
+#include "platform/core/CodePage.h"
 #include "platform/core/CommandLine.h"
 #include "platform/graphics/Graphics.h"
 
@@ -414,11 +415,11 @@ int main(int argc, char** argv)
         for (const TGlyph& g : glyphs) {
             strips.push_back(Draw(g));
             std::string path = folder + "/" + g.File + ".bmp";
-            strips.back().SaveToFile(path);
+            strips.back().SaveToFile(FileSystemToText(path));
             std::printf("%s\n", path.c_str());
         }
         std::string iconPath = folder + "/twybutton.bmp";
-        DrawIcon().SaveToFile(iconPath);
+        DrawIcon().SaveToFile(FileSystemToText(iconPath));
         std::printf("%s\n", iconPath.c_str());
         if (operands.size() == 2) {
             SavePreview(strips, operands[1]);

@@ -7,10 +7,12 @@
 #include "IdleProcessing.h"
 #include "MouseState.h"
 #include "WinControl.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/ScopedChange.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -457,9 +459,21 @@ void TWindowHost::Resized(int windowWidth, int windowHeight)
     FControl->SetBounds(FControl->Left(), FControl->Top(), width, height);
 }
 
+// The names arrive as the file system holds them and go on as text in the code page; one the
+// code page cannot hold would name another file, so it is left out and said on stderr.
 void TWindowHost::FilesDropped(const std::vector<std::string>& paths)
 {
-    GuardedDispatch([&] { FControl->DropFiles(paths); });
+    std::vector<std::string> names;
+    for (const std::string& path : paths) {
+        if (TextHoldsFileName(path))
+            names.push_back(FileSystemToText(path));
+        else
+            std::fprintf(stderr, "%s: the dropped file %s is left out: code page %d cannot hold its name\n", FControl->Name().c_str(),
+                FileSystemToText(path).c_str(), CodePage());
+    }
+    if (names.empty())
+        return;
+    GuardedDispatch([&] { FControl->DropFiles(names); });
 }
 
 const std::vector<TWindowHost*>& TWindowHost::All()

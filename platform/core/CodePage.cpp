@@ -526,6 +526,12 @@ std::string Utf8ToCodePage(std::string_view utf8, char missing)
     return out;
 }
 
+std::string FileSystemToText(const std::string& bytes) { return Utf8ToCodePage(bytes, '?'); }
+
+std::string TextToFileSystem(const std::string& text) { return CodePageToUtf8(text); }
+
+bool TextHoldsFileName(const std::string& bytes) { return TextToFileSystem(FileSystemToText(bytes)) == bytes; }
+
 std::string Cp1252ToCodePage(std::string_view text)
 {
     if (CodePage() == 1252)

@@ -82,6 +82,12 @@ std::optional<std::string> EncodeChar(char32_t cp);
 // becomes `missing`, or is dropped when `missing` is 0.
 std::string CodePageToUtf8(std::string_view text);
 std::string Utf8ToCodePage(std::string_view utf8, char missing = '\0');
+// A file name as programs hold it, text in the code page (what the file dialogs give, what
+// LoadFromFile takes, what OnDropFiles gets), and as the file system does: bytes, UTF-8 as a
+// rule. A name that does not come back to the same bytes cannot be held in the code page.
+std::string FileSystemToText(const std::string& bytes);
+std::string TextToFileSystem(const std::string& text);
+bool TextHoldsFileName(const std::string& bytes);
 // Windows-1252 text (the pack's own captions) in the code page; '?' where it lacks a character.
 std::string Cp1252ToCodePage(std::string_view text);
 // The well-formed UTF-8 sequence of two to four bytes at `text[i]`: its code point and length,

@@ -20,9 +20,6 @@
 
 namespace fs = std::filesystem;
 
-std::string FileSystemToText(const std::string& bytes) { return Utf8ToCodePage(bytes, '?'); }
-std::string TextToFileSystem(const std::string& text) { return CodePageToUtf8(text); }
-
 namespace {
 
 std::string PathText(const fs::path& p) { return FileSystemToText(p.string()); }
@@ -510,7 +507,7 @@ bool TFileDialogForm::Validate(std::vector<fs::path>& paths)
         const std::string name = PathText(p.filename());
         // The program gets the name as text in the code page; one that does not come back to the
         // same bytes would name another file.
-        if (TextToFileSystem(PathText(p)) != p.string()) {
+        if (!TextHoldsFileName(p.string())) {
             const std::string why = CodePage() == cpUtf8 ? "it is not UTF-8 text"
                                                          : "code page " + std::to_string(CodePage()) + " lacks some of its characters";
             Ask(PathText(p) + "\nThis name cannot be used here: " + why + ".\nChoose another file or folder, or rename it.", MB_OK | MB_ICONWARNING);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "FileDialogs.h"
+#include "platform/core/CodePage.h"
 
 #include <filesystem>
 #include <string>
@@ -107,7 +108,3 @@ private:
     TButton* FOk = nullptr;
     TButton* FCancel = nullptr;
 };
-
-// Text in the application's code page from the file system's bytes and back.
-std::string FileSystemToText(const std::string& bytes);
-std::string TextToFileSystem(const std::string& text);

@@ -5,6 +5,7 @@
 #include "BmpCodec.h"
 #include "PngCodec.h"
 #include "Resources.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/SysUtils.h"
 
 #include <algorithm>
@@ -14,9 +15,10 @@
 
 namespace {
 
+// File names are text in the code page, as the file dialogs give them.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
+    std::ifstream in(TextToFileSystem(fileName), std::ios::binary);
     if (!in)
         throw EInvalidGraphic("Cannot open file '" + fileName + "'");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -27,7 +29,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName)
 
 void WriteWholeFile(const std::string& fileName, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    std::ofstream out(TextToFileSystem(fileName), std::ios::binary | std::ios::trunc);
     if (!out)
         throw EInvalidGraphic("Cannot create file '" + fileName + "'");
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

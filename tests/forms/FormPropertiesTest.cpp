@@ -3,6 +3,7 @@
 #include "FormsFixture.h"
 
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/CodePage.h"
 #include "platform/streaming/PlatformRegistration.h"
 #include "platform/streaming/Reader.h"
 
@@ -86,6 +87,42 @@ TEST_F(FormsTest, FilesDroppedOnTheWindowReachOnDropFilesWhileAllowed)
         window->DropFiles({"/home/user/a.txt", "/home/user/b c.txt"});
         const std::vector<std::string> expected = {"/home/user/a.txt", "/home/user/b c.txt"};
         EXPECT_EQ(dropped, allowed ? expected : std::vector<std::string>());
+        delete form;
+    }
+}
+
+// Dropped names come as the file system holds them and reach the program as text in the code
+// page; a name the code page cannot hold is left out rather than turned into another file.
+TEST_F(FormsTest, DroppedFileNamesArriveAsTextInTheCodePage)
+{
+    struct TCase {
+        int CodePage;
+        std::vector<std::string> Dropped, Received;
+        bool Called;
+    };
+    const TCase cases[] = {
+        {1252, {"/d/\xc3\xa9t\xc3\xa9.txt", "/d/\xe4\xb8\xad.txt", "/d/a.txt"}, {"/d/\xe9t\xe9.txt", "/d/a.txt"}, true},
+        {1251, {"/d/\xd0\xb6.txt", "/d/\xc3\xa9.txt"}, {"/d/\xe6.txt"}, true},
+        {cpUtf8, {"/d/\xe4\xb8\xad.txt", "/d/caf\xe9.txt"}, {"/d/\xe4\xb8\xad.txt"}, true},
+        {1252, {"/d/\xe4\xb8\xad.txt"}, {}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dropped.front());
+        TScopedCodePage page(c.CodePage);
+        TForm* form = NewForm("Drop");
+        form->SetAllowDropFiles(true);
+        std::vector<std::string> dropped;
+        bool called = false;
+        form->OnDropFiles = [&](TObject*, const std::vector<std::string>& files) {
+            dropped = files;
+            called = true;
+        };
+        form->Show();
+        auto* window = dynamic_cast<THeadlessWindow*>(form->OwnHost()->Window());
+        ASSERT_NE(window, nullptr);
+        window->DropFiles(c.Dropped);
+        EXPECT_EQ(dropped, c.Received);
+        EXPECT_EQ(called, c.Called);
         delete form;
     }
 }

@@ -1,5 +1,6 @@
 // Bitmaps and pictures: BMP/DIB reading and writing at every depth, broken files, PNG,
 // transparency, resizing, Assign, TPicture and bitmap resources.
+#include "platform/core/CodePage.h"
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Resources.h"
@@ -871,6 +872,40 @@ TEST(Picture, KeepsItsOwnCopyAndReportsChanges)
     EXPECT_EQ(changes, 5);
     TFont font;
     EXPECT_THROW(picture.Assign(&font), EConvertError);
+}
+
+// A file name is text in the code page, as the file dialogs give it; on disk it is UTF-8.
+TEST(Picture, AFileNameIsTextInTheCodePage)
+{
+    TBitmap b(3, 2);
+    SetAt(b, 0, 0, clRed);
+    struct TCase {
+        int CodePage;
+        std::string Name; // in the code page
+        std::string OnDisk; // UTF-8
+    };
+    const TCase cases[] = {
+        {1252, "\xe9t\xe9.png", "\xc3\xa9t\xc3\xa9.png"},
+        {1251, "\xe6\xf3\xea.bmp", "\xd0\xb6\xd1\x83\xd0\xba.bmp"},
+        {cpUtf8, "\xe4\xb8\xad.bmp", "\xe4\xb8\xad.bmp"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.OnDisk);
+        TScopedCodePage page(c.CodePage);
+        const std::filesystem::path onDisk = OutputDir() / "code-page" / c.OnDisk;
+        std::filesystem::remove_all(onDisk.parent_path());
+        std::filesystem::create_directories(onDisk.parent_path());
+        const std::string name = FileSystemToText((OutputDir() / "code-page").string()) + "/" + c.Name;
+        TPicture picture;
+        picture.SetBitmap(&b);
+        picture.SaveToFile(name);
+        EXPECT_TRUE(std::filesystem::exists(onDisk));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(onDisk.parent_path()), std::filesystem::directory_iterator()), 1);
+        TPicture loaded;
+        loaded.LoadFromFile(name);
+        ASSERT_NE(loaded.Graphic(), nullptr);
+        EXPECT_TRUE(SamePixels(loaded.Bitmap()->Surface(), b.Surface()));
+    }
 }
 
 TEST(Picture, LoadsAndSavesByExtension)
