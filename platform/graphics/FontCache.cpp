@@ -105,9 +105,9 @@ TFontFace& TFontCache::Face(const TFont& font)
     std::unique_ptr<TFontFace>& face = FFaces[{source, em}];
     if (!face) {
         try {
-            face = std::make_unique<TFontFace>(FLibrary, source, em, [this, family = source.Family, bold, italic](char32_t cp) {
-                return FallbackSource(family, bold, italic, cp);
-            });
+            face = std::make_unique<TFontFace>(
+                FLibrary, source, em, [this, family = source.Family, bold, italic](char32_t cp) { return FallbackSource(family, bold, italic, cp); },
+                &FGlyphs);
         } catch (...) {
             FFaces.erase({source, em});
             throw;
@@ -122,21 +122,9 @@ TFontFace& TFontCache::Face(const TFont& font)
     return Remember(font, bold, italic, found);
 }
 
-std::size_t TFontCache::CachedBytes() const
-{
-    std::size_t total = 0;
-    for (const auto& [k, f] : FFaces)
-        total += f->CachedBytes();
-    return total;
-}
-
 void TFontCache::Trim(const TFontFace* keep)
 {
-    auto bytes = [](const TFontFace& f) { return f.CachedBytes() + (std::size_t(64) << 10); };
-    std::size_t total = 0;
-    for (const auto& [k, f] : FFaces)
-        total += bytes(*f);
-    while (FFaces.size() > MaxFaces || (total > MaxCachedBytes && FFaces.size() > 1)) {
+    while (FFaces.size() > MaxFaces) {
         auto oldest = FFaces.end();
         for (auto it = FFaces.begin(); it != FFaces.end(); ++it)
             if (it->second.get() != keep && (oldest == FFaces.end() || FLastUse[it->second.get()] < FLastUse[oldest->second.get()]))
@@ -148,7 +136,6 @@ void TFontCache::Trim(const TFontFace* keep)
         FLastUse.erase(gone);
         if (FLastFace == gone)
             FLastFace = nullptr;
-        total -= bytes(*oldest->second);
         FFaces.erase(oldest);
     }
 }

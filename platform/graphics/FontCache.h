@@ -1,6 +1,7 @@
 // TFontCache: the process-wide FreeType library and the faces that fontconfig finds for font
-// names, kept so that a repaint never opens or rasterises again: within a budget of glyph
-// memory, beyond which the faces used least recently go. GUI thread only.
+// names, kept so that a repaint never opens or rasterises again: up to a number of faces, beyond
+// which those used least recently go, and within one budget of glyph memory for all of them and
+// their fallback faces, beyond which the glyphs used least recently go. GUI thread only.
 #pragma once
 
 #include "Font.h"
@@ -30,12 +31,12 @@ public:
     static std::string SubstituteName(std::string_view name);
 
     // Bytes of the glyph bitmaps of the faces kept now.
-    std::size_t CachedBytes() const;
+    std::size_t CachedBytes() const { return FGlyphs.Bytes(); }
 
     static constexpr int MaxPixelHeight = 1024;
-    // Faces and their glyph bitmaps kept at most (a face is counted at 64 KB besides its glyphs).
+    // Faces and bytes of glyphs kept at most.
     static constexpr std::size_t MaxFaces = 64;
-    static constexpr std::size_t MaxCachedBytes = std::size_t(64) << 20;
+    static constexpr std::size_t MaxCachedBytes = TGlyphBudget::DefaultMaxBytes;
 
 private:
     TFontCache();
@@ -51,12 +52,14 @@ private:
 
     FT_Library FLibrary = nullptr;
     FcConfig* FConfig = nullptr;
+    // Before the faces, so that it outlives them.
+    TGlyphBudget FGlyphs{MaxCachedBytes};
     // Name, height, bold, italic of a TFont to its face.
     std::map<std::tuple<std::string, int, bool, bool>, TFontFace*> FByFont;
     std::map<std::tuple<std::string, bool, bool>, TFaceSource> FSources;
     std::map<std::pair<TFaceSource, int>, std::unique_ptr<TFontFace>> FFaces;
 
-    // Drops the faces used least recently, other than `keep`, until the rest fit the budget.
+    // Drops the faces used least recently, other than `keep`, until at most MaxFaces are left.
     void Trim(const TFontFace* keep);
     std::map<const TFontFace*, std::uint64_t> FLastUse;
     std::uint64_t FUseClock = 0;

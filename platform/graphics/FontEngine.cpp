@@ -34,7 +34,7 @@ int FontEngine::TextWidth(const TFont& font, std::string_view text)
     TFontFace& face = TFontCache::Instance().Face(font);
     int w = 0;
     for (std::size_t i = 0; i < text.size();)
-        w += face.Glyph(DecodeChar(text, i)).Advance;
+        w += face.Advance(DecodeChar(text, i));
     return w;
 }
 
@@ -45,12 +45,13 @@ void FontEngine::DrawString(TSurface& target, const TRect& clip, int x, int y, c
     int baseline = y + face.Metrics().Ascent;
     int pen = x;
     const std::uint32_t pixel = ColorToPixel(rgb);
-    if (const TGlyphRun* run = TGlyphRunCache::Instance().Find(face, text)) {
+    const TGlyphRun* run = TGlyphRunCache::Instance().Find(face, text);
+    if (run && !run->Large) {
         if (!c.IsEmpty())
             run->Draw(target, c, x, baseline, pixel);
         pen += run->Advance;
     } else {
-        // Too long to keep: glyph by glyph.
+        // Too long to keep, or too large for one mask: glyph by glyph.
         for (std::size_t i = 0; i < text.size();) {
             const TGlyph& g = face.Glyph(DecodeChar(text, i));
             if (!c.IsEmpty())

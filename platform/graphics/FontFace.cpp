@@ -65,8 +65,10 @@ TFontMetrics MetricsAt(FT_Face face, int em)
 
 }
 
-TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback)
-    : FLibrary(library)
+TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback, TGlyphBudget* budget)
+    : FOwnBudget(budget ? nullptr : std::make_unique<TGlyphBudget>())
+    , FBudget(budget ? budget : FOwnBudget.get())
+    , FLibrary(library)
     , FFace(OpenFace(library, source))
     , FSource(source)
     , FEm(emPixels)
@@ -79,6 +81,7 @@ TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels
         throw EInvalidGraphic("Cannot size font '" + source.File + "' to " + std::to_string(emPixels) + " px (FreeType error " + std::to_string(err) + ")");
     }
     FMetrics = MetricsAt(FFace, emPixels);
+    FLowAdvance.fill(-1);
 
     int upem = FFace->units_per_EM;
     FLineThickness = std::max(1, ScaleRound(FFace->underline_thickness, emPixels, upem));
@@ -96,7 +99,32 @@ TFontFace::TFontFace(FT_Library library, const TFaceSource& source, int emPixels
 
 TFontFace::~TFontFace()
 {
+    for (auto& [cp, slot] : FGlyphs) {
+        FBudget->FBytes -= slot.Use->Bytes;
+        FBudget->FUsed.erase(slot.Use);
+    }
     FT_Done_Face(FFace);
+}
+
+void TGlyphBudget::Trim()
+{
+    while (FHolds == 0 && FBytes > FMaxBytes && FUsed.size() > 1) {
+        const TUse oldest = FUsed.back();
+        FUsed.pop_back();
+        FBytes -= oldest.Bytes;
+        oldest.Face->Forget(oldest.Char);
+    }
+}
+
+void TFontFace::Forget(char32_t cp)
+{
+    auto it = FGlyphs.find(cp);
+    if (it == FGlyphs.end())
+        return;
+    FCachedBytes -= it->second.Use->Bytes;
+    if (cp < FLow.size())
+        FLow[cp] = nullptr;
+    FGlyphs.erase(it);
 }
 
 int TFontFace::EmForCellHeight(FT_Library library, const TFaceSource& source, int cellPixels)
@@ -121,44 +149,84 @@ std::size_t TFontFace::CachedBytes() const
 
 // The characters of Windows-1252 and the C1 controls stay this face's own (its missing-glyph
 // box where it lacks one), as they always were.
-const TGlyph& TFontFace::Load(char32_t cp)
+TFontFace* TFontFace::Route(char32_t cp)
 {
-    const TGlyph* glyph = nullptr;
-    if (cp > 0xFF && !FSymbolMap && FFindFallback && !HasGlyph(cp))
-        glyph = FallbackGlyph(cp);
-    if (!glyph) {
-        auto own = std::make_unique<TGlyph>();
-        if (cp >= 0x20)
-            Rasterize(cp, *own);
-        FCachedBytes += sizeof(TGlyph) + own->Coverage.size();
-        glyph = own.get();
-        FOwn.push_back(std::move(own));
-    }
-    if (cp < FLow.size())
-        FLow[cp] = glyph;
-    else
-        FHigh[cp] = glyph;
-    return *glyph;
+    if (cp <= 0xFF || FSymbolMap || !FFindFallback)
+        return nullptr;
+    if (auto it = FRoutes.find(cp); it != FRoutes.end())
+        return it->second;
+    TFontFace* face = HasGlyph(cp) ? nullptr : FindFallback(cp);
+    FRoutes.emplace(cp, face);
+    return face;
 }
 
 // A face found for one character of a script usually has the rest of it: those kept are asked
 // first, fontconfig only when none has the character.
-const TGlyph* TFontFace::FallbackGlyph(char32_t cp)
+TFontFace* TFontFace::FindFallback(char32_t cp)
 {
     for (const auto& [source, face] : FFallbacks)
         if (face->HasGlyph(cp))
-            return &face->Glyph(cp);
+            return face.get();
     const std::optional<TFaceSource> source = FFindFallback(cp);
     if (!source || *source == FSource || FFallbacks.count(*source))
         return nullptr;
     std::unique_ptr<TFontFace> face;
     try {
-        face = std::make_unique<TFontFace>(FLibrary, *source, FEm);
+        face = std::make_unique<TFontFace>(FLibrary, *source, FEm, TFallbackFinder{}, FBudget);
     } catch (const EInvalidGraphic&) {
         return nullptr;
     }
     TFontFace& kept = *FFallbacks.emplace(*source, std::move(face)).first->second;
-    return kept.HasGlyph(cp) ? &kept.Glyph(cp) : nullptr;
+    return kept.HasGlyph(cp) ? &kept : nullptr;
+}
+
+// Bitmap, bookkeeping and the budget's entry are all counted: a glyph's real cost.
+const TGlyph& TFontFace::Load(char32_t cp)
+{
+    if (TFontFace* fallback = Route(cp))
+        return fallback->Glyph(cp);
+    if (auto kept = FGlyphs.find(cp); kept != FGlyphs.end()) {
+        FBudget->FUsed.splice(FBudget->FUsed.begin(), FBudget->FUsed, kept->second.Use);
+        return *kept->second.Glyph;
+    }
+    auto own = std::make_unique<TGlyph>();
+    if (cp >= 0x20)
+        Rasterize(cp, *own);
+    KeepAdvance(cp, own->Advance);
+    const std::size_t bytes = sizeof(TGlyph) + own->Coverage.capacity() + sizeof(TSlot) + sizeof(TGlyphBudget::TUse) + 64;
+    FBudget->FUsed.push_front({this, cp, bytes});
+    FBudget->FBytes += bytes;
+    FCachedBytes += bytes;
+    TSlot& slot = FGlyphs[cp];
+    slot.Glyph = std::move(own);
+    slot.Use = FBudget->FUsed.begin();
+    if (cp < FLow.size())
+        FLow[cp] = &slot;
+    const TGlyph& glyph = *slot.Glyph;
+    FBudget->Trim();
+    return glyph;
+}
+
+int TFontFace::LoadAdvance(char32_t cp)
+{
+    if (cp >= FLowAdvance.size())
+        if (auto it = FHighAdvance.find(cp); it != FHighAdvance.end())
+            return it->second;
+    int advance = 0;
+    if (TFontFace* fallback = Route(cp))
+        advance = fallback->Advance(cp);
+    else if (cp >= 0x20)
+        advance = LoadOutline(cp).value_or(0);
+    KeepAdvance(cp, advance);
+    return advance;
+}
+
+void TFontFace::KeepAdvance(char32_t cp, int advance)
+{
+    if (cp < FLowAdvance.size())
+        FLowAdvance[cp] = advance;
+    else
+        FHighAdvance[cp] = advance;
 }
 
 // A symbol font's characters are the bytes of Windows-1252 text, in its private area.
@@ -174,13 +242,12 @@ unsigned TFontFace::GlyphIndex(char32_t cp) const
     return FT_Get_Char_Index(FFace, cp);
 }
 
-void TFontFace::Rasterize(char32_t cp, TGlyph& glyph)
+std::optional<int> TFontFace::LoadOutline(char32_t cp)
 {
-    ++FRasterized;
     const FT_Int32 flags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL;
     // A character the font lacks shows the font's missing-glyph box, as classic text does.
     if (FT_Load_Glyph(FFace, GlyphIndex(cp), flags) != 0 && FT_Load_Glyph(FFace, 0, flags) != 0)
-        return;
+        return std::nullopt;
     FT_GlyphSlot slot = FFace->glyph;
     FT_Pos advance = slot->advance.x;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
@@ -195,7 +262,17 @@ void TFontFace::Rasterize(char32_t cp, TGlyph& glyph)
             advance += strength;
         }
     }
-    glyph.Advance = int((advance + 32) >> 6);
+    return int((advance + 32) >> 6);
+}
+
+void TFontFace::Rasterize(char32_t cp, TGlyph& glyph)
+{
+    ++FRasterized;
+    const std::optional<int> advance = LoadOutline(cp);
+    if (!advance)
+        return;
+    glyph.Advance = *advance;
+    FT_GlyphSlot slot = FFace->glyph;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
         return;
     const FT_Bitmap& bm = slot->bitmap;

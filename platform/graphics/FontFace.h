@@ -1,7 +1,8 @@
 // TFontFace: one font file opened with FreeType at one pixel size and style, with the grey
-// glyph bitmaps of its characters (Unicode code points) rasterised once, on first use. A
-// character the face lacks is taken from a face that has it, which the face's finder names and
-// the face keeps, each with its own glyphs.
+// glyph bitmaps of its characters (Unicode code points) rasterised on first use and kept within
+// a budget of bytes shared with other faces, and their advances, kept always. A character the
+// face lacks is taken from a face that has it, which the face's finder names and the face keeps,
+// each with its own glyphs.
 #pragma once
 
 #include "Font.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,13 +40,51 @@ struct TFaceSource {
     auto operator<=>(const TFaceSource&) const = default;
 };
 
+class TFontFace;
+
+// Glyph bitmaps of any number of faces kept within one budget of bytes (the bitmaps' own and
+// their bookkeeping): a glyph rasterised beyond it pushes out those used least recently. The
+// budget outlives its faces.
+class TGlyphBudget {
+public:
+    static constexpr std::size_t DefaultMaxBytes = std::size_t(64) << 20;
+
+    explicit TGlyphBudget(std::size_t maxBytes = DefaultMaxBytes)
+        : FMaxBytes(maxBytes)
+    {
+    }
+    TGlyphBudget(const TGlyphBudget&) = delete;
+    TGlyphBudget& operator=(const TGlyphBudget&) = delete;
+
+    std::size_t Bytes() const { return FBytes; }
+    std::size_t MaxBytes() const { return FMaxBytes; }
+    std::size_t GlyphCount() const { return FUsed.size(); }
+
+private:
+    friend class TFontFace;
+    struct TUse {
+        TFontFace* Face = nullptr;
+        char32_t Char = 0;
+        std::size_t Bytes = 0;
+    };
+    // Drops the glyphs used least recently, never the latest, until the rest fit.
+    void Trim();
+
+    std::list<TUse> FUsed; // most recently used first
+    std::size_t FBytes = 0;
+    std::size_t FMaxBytes;
+    int FHolds = 0; // while above 0, no glyph goes (a caller holds references)
+};
+
 class TFontFace {
 public:
     // The face to draw a character from that this face lacks; none when no installed face has it.
     using TFallbackFinder = std::function<std::optional<TFaceSource>(char32_t)>;
 
-    // Raises EInvalidGraphic when FreeType cannot open the file or set the size.
-    TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback = {});
+    // Raises EInvalidGraphic when FreeType cannot open the file or set the size. The glyphs go
+    // into `budget` (with its fallback faces' glyphs), or into the face's own of the default size
+    // when none is given.
+    TFontFace(FT_Library library, const TFaceSource& source, int emPixels, TFallbackFinder findFallback = {}, TGlyphBudget* budget = nullptr);
     ~TFontFace();
     TFontFace(const TFontFace&) = delete;
     TFontFace& operator=(const TFontFace&) = delete;
@@ -62,17 +102,47 @@ public:
     int StrikeOutOffset() const { return FStrikeOutOffset; }
 
     // The glyph of a Unicode code point. Control characters (below 0x20) are empty and have no
-    // advance; a character no face has shows this face's missing-glyph box.
+    // advance; a character no face has shows this face's missing-glyph box. The reference holds
+    // until the next glyph is asked of any face of the budget, or while a TKeepGlyphs lives.
     const TGlyph& Glyph(char32_t cp)
     {
         if (cp < FLow.size())
-            if (const TGlyph* g = FLow[cp])
-                return *g;
+            if (TSlot* s = FLow[cp]) {
+                FBudget->FUsed.splice(FBudget->FUsed.begin(), FBudget->FUsed, s->Use);
+                return *s->Glyph;
+            }
         return Load(cp);
     }
+    // The glyph's advance in pixels, without rasterising it: what measuring text needs.
+    int Advance(char32_t cp)
+    {
+        if (cp < FLowAdvance.size() && FLowAdvance[cp] >= 0)
+            return FLowAdvance[cp];
+        return LoadAdvance(cp);
+    }
+    // While one lives, the glyphs of the face's budget stay, so that references to several stay
+    // good; when the last goes, the budget is held again.
+    class TKeepGlyphs {
+    public:
+        explicit TKeepGlyphs(TFontFace& face)
+            : FBudget(*face.FBudget)
+        {
+            ++FBudget.FHolds;
+        }
+        ~TKeepGlyphs()
+        {
+            if (--FBudget.FHolds == 0)
+                FBudget.Trim();
+        }
+        TKeepGlyphs(const TKeepGlyphs&) = delete;
+        TKeepGlyphs& operator=(const TKeepGlyphs&) = delete;
+
+    private:
+        TGlyphBudget& FBudget;
+    };
     // Whether the face's own file has the character.
     bool HasGlyph(char32_t cp) const { return GlyphIndex(cp) != 0; }
-    // Bytes of the glyph bitmaps rasterised so far, the fallback faces' included.
+    // Bytes of the glyph bitmaps kept now, the fallback faces' included.
     std::size_t CachedBytes() const;
 
     // The largest em height whose cell (ascent + descent) fits `cellPixels`, at least 1; for
@@ -83,11 +153,28 @@ public:
     static long long RasterizedCount() { return FRasterized; }
 
 private:
+    friend class TGlyphBudget;
+    struct TSlot {
+        std::unique_ptr<TGlyph> Glyph;
+        std::list<TGlyphBudget::TUse>::iterator Use;
+    };
+
     const TGlyph& Load(char32_t cp);
-    const TGlyph* FallbackGlyph(char32_t cp);
+    int LoadAdvance(char32_t cp);
+    void KeepAdvance(char32_t cp, int advance);
+    // The fallback face a character is drawn from; nullptr: this face's own glyph.
+    TFontFace* Route(char32_t cp);
+    TFontFace* FindFallback(char32_t cp);
+    // Loads the character's outline (or the missing-glyph box) into the glyph slot, shaped for
+    // the style; returns its advance, or nothing when not even the box loads.
+    std::optional<int> LoadOutline(char32_t cp);
     void Rasterize(char32_t cp, TGlyph& glyph);
     unsigned GlyphIndex(char32_t cp) const;
+    void Forget(char32_t cp);
 
+    // First, so that it goes last: the fallback faces' glyphs leave it when they go.
+    std::unique_ptr<TGlyphBudget> FOwnBudget;
+    TGlyphBudget* FBudget = nullptr;
     FT_Library FLibrary = nullptr;
     FT_Face FFace = nullptr;
     TFaceSource FSource;
@@ -97,10 +184,14 @@ private:
     int FUnderlineOffset = 1;
     int FLineThickness = 1;
     int FStrikeOutOffset = 3;
-    // The glyph of each character asked for: this face's own, or a fallback face's.
-    std::array<const TGlyph*, 256> FLow{};
-    std::unordered_map<char32_t, const TGlyph*> FHigh;
-    std::vector<std::unique_ptr<TGlyph>> FOwn;
+    // This face's glyphs kept now; the first 256 characters' also by index.
+    std::unordered_map<char32_t, TSlot> FGlyphs;
+    std::array<TSlot*, 256> FLow{};
+    // Advances of the characters asked for (-1: not yet), kept while the face lives.
+    std::array<int, 256> FLowAdvance;
+    std::unordered_map<char32_t, int> FHighAdvance;
+    // Characters beyond 0xFF this face lacks, to the fallback face that has them (nullptr: none).
+    std::unordered_map<char32_t, TFontFace*> FRoutes;
     std::size_t FCachedBytes = 0;
     TFallbackFinder FFindFallback;
     std::map<TFaceSource, std::unique_ptr<TFontFace>> FFallbacks;

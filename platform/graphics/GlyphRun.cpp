@@ -84,6 +84,7 @@ void BlendGlyph(TSurface& target, const TRect& clip, int x, int baseline, const 
 TGlyphRun TGlyphRun::Build(TFontFace& face, std::string_view text)
 {
     TGlyphRun run;
+    const TFontFace::TKeepGlyphs keep(face); // the line's glyphs, until the mask is made
     std::vector<std::pair<int, const TGlyph*>> glyphs;
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN; // box relative to pen start and baseline
     int pen = 0;
@@ -102,7 +103,7 @@ TGlyphRun TGlyphRun::Build(TFontFace& face, std::string_view text)
     if (glyphs.empty())
         return run;
     if ((long long)(x1 - x0) * (y1 - y0) > kMaxMaskPixels) {
-        run.Glyphs = std::move(glyphs);
+        run.Large = true;
         return run;
     }
     run.Left = x0;
@@ -161,11 +162,6 @@ TGlyphRun TGlyphRun::Build(TFontFace& face, std::string_view text)
 
 void TGlyphRun::Draw(TSurface& target, const TRect& clip, int x, int baseline, std::uint32_t pixel) const
 {
-    if (!Glyphs.empty()) {
-        for (const auto& [at, g] : Glyphs)
-            BlendGlyph(target, clip, x + at, baseline, *g, pixel);
-        return;
-    }
     if (Weights.empty())
         return;
     std::uint8_t colour[32];

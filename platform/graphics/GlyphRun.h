@@ -39,12 +39,13 @@ struct TGlyphRun {
         std::vector<std::uint8_t> Coverages;
     };
     std::vector<TOverlap> Overlaps;
-    // A run too large for a mask keeps its glyphs (pen offset, glyph) instead.
-    std::vector<std::pair<int, const TGlyph*>> Glyphs;
+    // Too large for a mask (a long line in a large font): it is drawn glyph by glyph, from the
+    // face's glyphs, which a run does not keep (they come and go within the font cache's budget).
+    bool Large = false;
 
     static TGlyphRun Build(TFontFace& face, std::string_view text);
     // Blends the run in colour `pixel` with its pen start at (x, baseline), inside `clip`
-    // (surface coordinates, within the surface).
+    // (surface coordinates, within the surface). A Large run draws nothing.
     void Draw(TSurface& target, const TRect& clip, int x, int baseline, std::uint32_t pixel) const;
 };
 

@@ -58,10 +58,24 @@ struct TTextMeasure {
     {
         return Runs(text, [](int, std::string_view) {});
     }
+    // The width of a line that starts with a part `x` wide and goes on with `more`: the same as
+    // measuring it whole, in the time of `more` alone.
+    int Extend(int x, std::string_view more) const
+    {
+        for (;;) {
+            const std::size_t tab = TabStop > 0 ? more.find('\t') : std::string_view::npos;
+            x += FontEngine::TextWidth(Font, more.substr(0, tab));
+            if (tab == std::string_view::npos)
+                return x;
+            x = (x / TabStop + 1) * TabStop;
+            more.remove_prefix(tab + 1);
+        }
+    }
 };
 
 // Greedy wrap at spaces: as many words per line as fit `maxWidth`; a word wider than that
-// stays whole on its own line. The spaces at a break are dropped.
+// stays whole on its own line. The spaces at a break are dropped. Each word is measured once,
+// added to the width of the line so far, so a long paragraph costs its length, not its square.
 void WrapLine(const TTextMeasure& measure, const TTextLine& line, int maxWidth, std::vector<TTextLine>& out)
 {
     std::string_view text = line.Text;
@@ -78,11 +92,13 @@ void WrapLine(const TTextMeasure& measure, const TTextLine& line, int maxWidth, 
     while (start < n) {
         std::size_t end = std::string_view::npos;
         std::size_t p = start;
+        int width = 0; // of text[start, p)
         for (;;) {
             std::size_t cand = text.find(' ', p + 1);
             if (cand == std::string_view::npos)
                 cand = n;
-            if (measure.Width(text.substr(start, cand - start)) <= maxWidth) {
+            width = measure.Extend(width, text.substr(p, cand - p));
+            if (width <= maxWidth) {
                 end = cand;
                 if (cand == n)
                     break;
