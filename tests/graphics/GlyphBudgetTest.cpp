@@ -130,25 +130,26 @@ TEST_F(GlyphBudgetTest, AdvancesWithoutBitmapsMatchTheGlyphs)
     }
 }
 
-// Through the font cache: drawing every character of Windows-1252 in one huge face, which alone
-// would take far more than the budget, keeps within it; measuring them adds no bitmap.
-TEST(FontCacheBudget, OneHugeFaceStaysWithinTheBudget)
+// Through the font cache: drawing every character of Windows-1252 in two huge faces, each of
+// which takes about as much as the whole budget, keeps within it; measuring adds no bitmap.
+TEST(FontCacheBudget, HugeFacesStayWithinTheBudget)
 {
-    const TFont font = NamedFont("Times New Roman", -1000);
     TSurface s(64, 64);
     std::string all;
     for (int c = 0x20; c <= 0xFF; ++c)
         all += char(c);
-    for (char c : all) {
-        FontEngine::DrawString(s, s.Bounds(), 0, 0, font, std::string(1, c), clBlack);
-        ASSERT_LE(FontEngine::CachedGlyphBytes(), TFontCache::MaxCachedBytes) << int(static_cast<unsigned char>(c));
+    for (const char* name : {"Times New Roman", "Arial"}) {
+        const TFont font = NamedFont(name, -1000);
+        for (char c : all) {
+            FontEngine::DrawString(s, s.Bounds(), 0, 0, font, std::string(1, c), clBlack);
+            ASSERT_LE(FontEngine::CachedGlyphBytes(), TFontCache::MaxCachedBytes) << name << " " << int(static_cast<unsigned char>(c));
+        }
+        const std::size_t drawn = FontEngine::CachedGlyphBytes();
+        const long long before = FontEngine::RasterizedGlyphCount();
+        EXPECT_GT(FontEngine::TextWidth(font, all), 0);
+        EXPECT_EQ(FontEngine::RasterizedGlyphCount(), before) << name;
+        EXPECT_EQ(FontEngine::CachedGlyphBytes(), drawn) << name;
     }
-    const std::size_t drawn = FontEngine::CachedGlyphBytes();
-    const long long before = FontEngine::RasterizedGlyphCount();
-    const int width = FontEngine::TextWidth(font, all);
-    EXPECT_GT(width, 0);
-    EXPECT_EQ(FontEngine::RasterizedGlyphCount(), before);
-    EXPECT_EQ(FontEngine::CachedGlyphBytes(), drawn);
 }
 
 }
