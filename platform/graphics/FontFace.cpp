@@ -110,9 +110,9 @@ void TGlyphBudget::Trim()
 {
     while (FHolds == 0 && FBytes > FMaxBytes && FUsed.size() > 1) {
         const TUse oldest = FUsed.back();
+        oldest.Face->Forget(oldest.Char); // reads its entry, so before the entry goes
         FUsed.pop_back();
         FBytes -= oldest.Bytes;
-        oldest.Face->Forget(oldest.Char);
     }
 }
 
