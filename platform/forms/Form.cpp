@@ -483,8 +483,13 @@ void TCustomForm::SetMenu(TMainMenu* value)
         FMenuBar.reset();
     if (ComponentState().Contains(csDestroying))
         return;
-    SetClientWidth(clientWidth);
-    SetClientHeight(clientHeight);
+    // From the border itself: a window lower than a tall (wrapped) bar has no client area, so
+    // Height less ClientHeight would not be the bar's height.
+    const TRect b = BorderWidths();
+    const bool loading = ComponentState().Contains(csLoading);
+    const int width = clientWidth == 0 && loading ? Width() : CoordAdd(clientWidth, CoordAdd(b.Left, b.Right));
+    const int height = clientHeight == 0 && loading ? Height() : CoordAdd(clientHeight, CoordAdd(b.Top, b.Bottom));
+    SetBounds(Left(), Top(), width, height);
     Invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/stdctrls/Memo.h"
 #include "platform/streaming/PlatformRegistration.h"
 #include "platform/streaming/Reader.h"
+#include "platform/streaming/Writer.h"
 #include "platform/stdctrls/StdCtrlsRegistration.h"
 #include "tests/support/Golden.h"
 
@@ -378,6 +379,39 @@ TEST_F(MenuBarTest, AMenuOpenOnTheBarLooksClassic)
         EXPECT_TRUE(Golden::MatchesGolden("menu_bar_open", shot));
     },
         Key(VK_ESCAPE), Key(VK_ESCAPE)});
+}
+
+// A description's client size holds with a bar of any number of rows, also when the rows are
+// taller than the stored window (a narrow form: its bar's height came to be more than Height
+// less ClientHeight while it was read); written and read again, it stays the same.
+TEST_F(MenuBarTest, AReadFormKeepsItsClientSizeUnderABarOfManyRows)
+{
+    struct {
+        int ClientWidth, ClientHeight;
+        int Rows;
+    } cases[] = {{320, 140, 1}, {120, 20, 2}, {30, 20, 4}, {30, 2, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ClientWidth) + " x " + std::to_string(c.ClientHeight));
+        std::string text = EditorForm;
+        for (auto [from, to] : {std::pair<std::string, std::string>{"ClientHeight = 140", "ClientHeight = " + std::to_string(c.ClientHeight)},
+                 {"ClientWidth = 320", "ClientWidth = " + std::to_string(c.ClientWidth)}, {"object Editor:", "object Narrow:"}})
+            text.replace(text.find(from), from.size(), to);
+        std::string written;
+        for (int pass = 0; pass < 2; ++pass) {
+            TForm* form = NewForm("Narrow");
+            ReadComponent(form, text);
+            EXPECT_EQ(form->ClientWidth(), c.ClientWidth);
+            EXPECT_EQ(form->ClientHeight(), c.ClientHeight);
+            EXPECT_EQ(form->MenuBar()->Height(), c.Rows * TMenuBar::RowHeight());
+            EXPECT_EQ(form->Height(), c.ClientHeight + c.Rows * TMenuBar::RowHeight());
+            if (pass == 1) {
+                EXPECT_EQ(WriteComponent(form), written) << "read again, it writes the same";
+            }
+            written = WriteComponent(form);
+            text = written;
+            delete form;
+        }
+    }
 }
 
 // Narrowed, the bar puts what does not fit on further rows; the window keeps its height, so the
