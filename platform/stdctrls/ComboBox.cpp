@@ -13,7 +13,9 @@
 
 #include <algorithm>
 
-// The edit of csDropDown: the edit's own keys, less those that change the box's choice.
+// The edit of csDropDown: the edit's own keys, less those that change the box's choice. The
+// box's OnKeyDown, OnKeyPress and OnKeyUp see the keys first, as if the box took them; a key a
+// handler sets to 0 goes no further.
 class TComboEdit : public TEdit {
 public:
     explicit TComboEdit(TComboBox* combo)
@@ -30,12 +32,29 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override
     {
         TComponentGuard alive(this);
+        FCombo->TWinControl::KeyDown(Key, Shift);
+        if (!alive.Alive() || Key == 0)
+            return;
         if (Key == VK_HOME || Key == VK_END || !FCombo->ChoiceKey(Key, Shift)) {
             if (alive.Alive())
                 TEdit::KeyDown(Key, Shift);
             return;
         }
         Key = 0;
+    }
+    void KeyUp(int& Key, TShiftState Shift) override
+    {
+        TComponentGuard alive(this);
+        FCombo->TWinControl::KeyUp(Key, Shift);
+        if (alive.Alive() && Key != 0)
+            TEdit::KeyUp(Key, Shift);
+    }
+    void KeyPressChar(std::string& Key) override
+    {
+        TComponentGuard alive(this);
+        FCombo->TWinControl::KeyPressChar(Key);
+        if (alive.Alive() && !Key.empty())
+            TEdit::KeyPressChar(Key);
     }
     // Shift+Tab goes on from the box, not from the edit (the box would hand the focus back).
     void Dispatch(TMessage& Message) override

@@ -9,6 +9,7 @@
 #include "platform/stdctrls/ComboListWindow.h"
 #include "platform/stdctrls/Edit.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +235,45 @@ TEST_F(ComboBoxTest, TextAndStyle)
     EXPECT_EQ(Combo->ItemIndex(), -1);
     Key(VK_DOWN);
     EXPECT_EQ(Combo->Text(), "Letter");
+}
+
+// The box's key events see what is typed in its edit, as a box without an edit of its own does;
+// a key set to 0 neither types nor chooses.
+TEST_F(ComboBoxTest, AnEditableBoxsKeyEventsSeeTheKeysOfItsEdit)
+{
+    Combo->SetStyle(csDropDown);
+    Combo->OnKeyDown = [this](TObject*, int& key, TShiftState) {
+        Log.push_back("down:" + std::to_string(key));
+        if (key == VK_DOWN)
+            key = 0;
+    };
+    Combo->OnKeyUp = [this](TObject*, int& key, TShiftState) { Log.push_back("up:" + std::to_string(key)); };
+    Combo->OnKeyPress = [this](TObject*, char& key) {
+        Log.push_back(std::string("press:") + key);
+        if (key >= '0' && key <= '9')
+            key = 0;
+    };
+    Combo->SetFocus();
+    ASSERT_TRUE(Combo->EditControl()->Focused());
+    Events();
+    struct TCase {
+        const char* Name;
+        std::function<void()> Input;
+        std::string Events, Text;
+    };
+    const TCase cases[] = {
+        {"a letter types", [&] { Desk.Backend->TypeChar('A'); }, "press:A change:A", "A"},
+        {"a digit dropped by the handler", [&] { Desk.Backend->TypeChar('7'); }, "press:7", "A"},
+        {"a key goes down and up", [&] { Key(VK_RETURN); }, "down:13 up:13", "A"},
+        {"Down set to 0 does not choose", [&] { Key(VK_DOWN); }, "down:40 up:40", "A"},
+        {"Up chooses as before", [&] { Key(VK_UP); }, "down:38 change:Letter select up:38", "Letter"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Input();
+        EXPECT_EQ(Events(), c.Events);
+        EXPECT_EQ(Combo->Text(), c.Text);
+    }
 }
 
 TEST_F(ComboBoxTest, AnEditableBoxTypesInItsEditAndTheKeysStillChoose)
