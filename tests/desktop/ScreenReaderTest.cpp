@@ -179,8 +179,11 @@ TEST_F(ScreenReaderTest, PlacesAreInDesktopPixelsAtTheWindowScale)
 TEST_F(ScreenReaderTest, WithoutABusTheDemonstrationSaysNothing)
 {
     auto demo = Start(DEMO_PATH, {{"DBUS_SESSION_BUS_ADDRESS", ""}, {"AT_SPI_BUS_ADDRESS", ""}}, {}, true);
-    ASSERT_TRUE(WaitForWindow("Form2")) << "the demonstration did not open";
-    std::this_thread::sleep_for(500ms);
+    auto g = WaitForWindow("Form2");
+    ASSERT_TRUE(g) << "the demonstration did not open";
+    // Painted (the title panel's colour in the top right) means the back-end, and with it the
+    // bridge's start, is behind it.
+    ASSERT_TRUE(WaitForColour(g->X + g->Width - 10, g->Y + 10, RGB(0xD6, 0xD3, 0xDE))) << "the demonstration was not painted";
     demo->Terminate();
     EXPECT_EQ(demo->ReadErrors(), "");
 }

@@ -15,7 +15,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 # The model's order of states, as the headless tree prints them.
 STATE_ORDER = ["enabled", "sensitive", "focusable", "focused", "visible", "showing", "pressed", "checkable",
@@ -70,6 +70,15 @@ def pump(seconds, until=None):
     return bool(until and until())
 
 
+def accessibility_bus_up():
+    """True once the launcher owns its name on the session bus."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                              GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(b)"),
+                              Gio.DBusCallFlags.NONE, 1000, None)
+    return reply.unpack()[0]
+
+
 def main():
     demo_path, xdotool, launcher = sys.argv[1:4]
     only_extents = sys.argv[4:] == ["extents"]
@@ -81,7 +90,9 @@ def main():
     bus = subprocess.Popen([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     demo = None
     try:
-        time.sleep(0.3)
+        if not pump(20, accessibility_bus_up):
+            print("the accessibility bus did not start")
+            return 1
         demo = subprocess.Popen([demo_path], stdout=subprocess.DEVNULL)
         app = None
         def found():
