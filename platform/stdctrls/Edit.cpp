@@ -1,6 +1,7 @@
 // TEdit. Sections: construction and properties; the text and its lines; geometry and the
 // caret; editing commands; keyboard and mouse; painting.
 #include "Edit.h"
+#include "AccessibleTextChange.h"
 
 #include "platform/controls/Menus.h"
 #include "platform/core/CaseMap.h"
@@ -615,24 +616,12 @@ TAccessibleStates TEdit::AccessibleStates() const
 
 bool TEdit::AccessibleInsertText(int offset, const std::string& text)
 {
-    if (!AccessibleStates().Contains(asEnabled))
-        return false;
-    TComponentGuard alive(this);
-    bool changed = FEditor.InsertAt(offset, text);
-    if (alive.Alive())
-        Edited(changed);
-    return changed;
+    return AccessibleChangeText(this, [&] { return FEditor.InsertAt(offset, text); }, [this](bool changed) { Edited(changed); });
 }
 
 bool TEdit::AccessibleDeleteText(int from, int to)
 {
-    if (!AccessibleStates().Contains(asEnabled))
-        return false;
-    TComponentGuard alive(this);
-    bool changed = FEditor.DeleteRange(from, to);
-    if (alive.Alive())
-        Edited(changed);
-    return changed;
+    return AccessibleChangeText(this, [&] { return FEditor.DeleteRange(from, to); }, [this](bool changed) { Edited(changed); });
 }
 
 bool TEdit::AccessibleSetSelection(int anchor, int caret)

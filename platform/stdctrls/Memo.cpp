@@ -2,6 +2,7 @@
 // blink; places in the text, words, the selection; editing and the clipboard; scroll bars and
 // their repeat; keyboard and mouse; painting; the cursor.
 #include "Memo.h"
+#include "AccessibleTextChange.h"
 
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/Menus.h"
@@ -1004,24 +1005,12 @@ TAccessibleStates TMemo::AccessibleStates() const
 
 bool TMemo::AccessibleInsertText(int offset, const std::string& text)
 {
-    if (!AccessibleStates().Contains(asEnabled))
-        return false;
-    TComponentGuard alive(this);
-    bool changed = FEditor.InsertAt(offset, text);
-    if (alive.Alive())
-        Edited(changed);
-    return changed;
+    return AccessibleChangeText(this, [&] { return FEditor.InsertAt(offset, text); }, [this](bool changed) { Edited(changed); });
 }
 
 bool TMemo::AccessibleDeleteText(int from, int to)
 {
-    if (!AccessibleStates().Contains(asEnabled))
-        return false;
-    TComponentGuard alive(this);
-    bool changed = FEditor.DeleteRange(from, to);
-    if (alive.Alive())
-        Edited(changed);
-    return changed;
+    return AccessibleChangeText(this, [&] { return FEditor.DeleteRange(from, to); }, [this](bool changed) { Edited(changed); });
 }
 
 bool TMemo::AccessibleSetSelection(int anchor, int caret)
